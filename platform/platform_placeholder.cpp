@@ -1,0 +1,1 @@
+namespace pelu_platform_placeholder { int unused; }

@@ -1,0 +1,1 @@
+namespace pelu_shell_placeholder { int unused; }
