@@ -1,0 +1,71 @@
+// pelu-inspect SUBCOMMAND ARGS...: dispatches to one subcommand of the table.
+//
+// To add a subcommand NAME: write NAME_command.cpp defining
+// `int Inspect_NAME_command(int argc, char** argv)` (argv[0] is NAME), declare
+// it below and add one row to Inspect_table.
+#include "tools/inspect/inspect.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int Inspect_astro_command(int argc, char** argv);
+
+namespace {
+
+struct Inspect_subcommand {
+    const char* name;                  // first argument that selects it
+    int (*run)(int argc, char** argv); // argv[0] is the subcommand's name
+    const char* usage;                 // its arguments, for the usage text
+};
+
+const Inspect_subcommand Inspect_table[] = {
+    {"astro", Inspect_astro_command, "LAT LON TZOFFSET YYYY-MM-DD [--24h] [--at EPOCH]"},
+};
+
+void Inspect_print_usage(FILE* out) {
+    std::fprintf(out, "usage:\n");
+    for (const Inspect_subcommand& c : Inspect_table)
+        std::fprintf(out, "  pelu-inspect %s %s\n", c.name, c.usage);
+}
+
+} // namespace
+
+int Inspect_usage_error(const std::string& message) {
+    std::fprintf(stderr, "pelu-inspect: %s\n", message.c_str());
+    return Inspect_exit_usage;
+}
+
+std::string Inspect_json_string(const char* text) {
+    std::string out = "\"";
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        const unsigned char c = *p;
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else if (c >= 0x80) { // Latin-1 to UTF-8
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+    return out;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Inspect_usage_error("expected a subcommand (try pelu-inspect --help)");
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        Inspect_print_usage(stdout);
+        return 0;
+    }
+    for (const Inspect_subcommand& c : Inspect_table)
+        if (std::strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
+    return Inspect_usage_error(std::string("unknown subcommand '") + argv[1] +
+                               "' (try pelu-inspect --help)");
+}
