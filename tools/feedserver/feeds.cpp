@@ -1,0 +1,315 @@
+#include "tools/feedserver/feeds.h"
+
+#include "tools/feedserver/weather.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+namespace feedserver {
+
+namespace {
+
+const char kDegree = char(0xB0); // the feeds are Latin-1
+
+void add(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void add(std::string& out, const char* format, ...) {
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    out.append(line, size_t(std::clamp(n, 0, int(sizeof line) - 1)));
+}
+
+std::string underscored(std::string text) {
+    std::replace(text.begin(), text.end(), ' ', '_');
+    return text;
+}
+
+// A value line, or "N/A" when the sensor did not report.
+void add_value(std::string& out, const char* key, const std::optional<double>& v, int decimals) {
+    if (v)
+        add(out, "%s%.*f\n", key, decimals, *v);
+    else
+        add(out, "%sN/A\n", key);
+}
+
+void add_location(std::string& out, const Place& place) {
+    add(out, "City:%s\n", underscored(place.city).c_str());
+    if (!place.state.empty()) add(out, "State:%s\n", place.state.c_str());
+    add(out, "Country:%s\n", place.country.c_str());
+    add(out, "Lon:%.4f\n", place.lon);
+    add(out, "Lat:%.4f\n", place.lat);
+    add(out, "TZName:%s\n", place.tz_name.c_str());
+    add(out, "WMO:%s\n", place.wmo.c_str());
+    if (!place.nexrad.empty()) add(out, "NEXRAD:%s\n", place.nexrad.c_str());
+    add(out, "RADREGION:%s\n", place.radregion.c_str());
+}
+
+std::string station_url(const StationSite& site, const std::string& host, std::time_t t) {
+    if (!site.airport) return "http://" + host + "/weatherstation/WXDailyHistory.asp?ID=" + site.id;
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char path[160];
+    std::snprintf(path, sizeof path, "/history/airport/%s/%d/%d/%d/DailyHistory.html",
+                  site.id.c_str(), tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+    return "http://" + host + path;
+}
+
+// Latitude before longitude: the reader works out the distance at the
+// longitude line with the latitude it holds at that moment.
+void add_station(std::string& out, const Place& place, const StationSite& site,
+                 const ServiceSettings& settings, const std::string& host, std::time_t now) {
+    Observation o = observe(place, site, settings.seed, now);
+    if (site.airport)
+        add(out, "Station:%s\n", site.id.c_str());
+    else
+        add(out, "StationID:%s\n", site.id.c_str());
+    add(out, "TZOFFSET:%d\n", utc_offset_hours(place, o.time));
+    add(out, "City:%s\n", site.city.c_str());
+    add(out, "Neighborhood:%s\n", site.neighborhood.c_str());
+    add(out, "URL:%s\n", station_url(site, host, o.time).c_str());
+    add(out, "URLText:%s\n", site.url_text.c_str());
+    add(out, "Time:%lld\n", static_cast<long long>(o.time));
+    add(out, "Lat:%.4f\n", site.lat);
+    add(out, "Lon:%.4f\n", site.lon);
+    add_value(out, "TempF:", o.temp_f, 1);
+    add_value(out, "DewpointF:", o.dewpoint_f, 1);
+    add_value(out, "Humidity:", o.humidity, 0);
+    add(out, "WindDir:%s\n", o.wind_dir.c_str());
+    add_value(out, "WindMPH:", o.wind_mph, 0);
+    add_value(out, "WindGustMPH:", o.gust_mph, 0);
+    add_value(out, "PressureIn:", o.pressure_in, 2);
+    add_value(out, "PrecipRate:", o.precip_rate, 2);
+}
+
+void add_almanac(std::string& out, const Place& place, const ServiceSettings& settings,
+                 std::time_t now) {
+    Almanac a = almanac(place, settings.seed, now);
+    add(out, "AverageHigh:%d\n", a.average_high);
+    add(out, "AverageLow:%d\n", a.average_low);
+    add(out, "RecordHigh:%d\n", a.record_high);
+    add(out, "RecordLow:%d\n", a.record_low);
+    add(out, "RecordLowYear:%d\n", a.record_low_year);
+    add(out, "RecordHighYear:%d\n", a.record_high_year);
+    if (a.month_precip)
+        add(out, "MonthToDatePrecip:%.2f\n", *a.month_precip);
+    else
+        add(out, "MonthToDatePrecip:NA\n");
+    if (a.year_precip)
+        add(out, "YearToDatePrecip:%.2f\n", *a.year_precip);
+    else
+        add(out, "YearToDatePrecip:NA\n");
+}
+
+void add_forecast(std::string& out, const Place& place, const ServiceSettings& settings,
+                  std::time_t now) {
+    out += "FORECAST:\n";
+    for (const ForecastDay& day : forecast(place, settings.seed, now)) {
+        add(out, "DayFull:%s\n", day.day.c_str());
+        add(out, "High:%d\n", day.high);
+        add(out, "Low:%d\n", day.low);
+        add(out, "Icon:%s\n", day.icon.c_str());
+    }
+}
+
+// Personal station number n ends its identifier in three digits; a
+// favourite may name a station beyond this run's station count.
+std::vector<StationSite> wanted_sites(const Place& place, const FeedSections& sections,
+                                      int stations) {
+    bool filtered = !sections.station.empty() || !sections.personal_station.empty();
+    std::vector<StationSite> all = station_sites(place, filtered ? 200 : stations);
+    std::vector<StationSite> wanted;
+    for (const StationSite& site : all) {
+        bool keep = site.airport ? sections.metar : sections.personal;
+        if (filtered)
+            keep = keep && (site.airport ? site.id == sections.station
+                                         : site.id == sections.personal_station);
+        if (keep) wanted.push_back(site);
+    }
+    return wanted;
+}
+
+struct AdvisoryText {
+    const char* code;
+    const char* message;
+    const char* description;
+    const char* summary;
+};
+
+const AdvisoryText kAdvisories[] = {
+    {"SPE", "SPECIAL WEATHER STATEMENT", "Special Weather Statement",
+     "Gusty winds and blowing dust possible this afternoon."},
+    {"WIN", "WINTER WEATHER STATEMENT", "Winter Weather Statement",
+     "Light snow and slick roads expected tonight."},
+    {"FOG", "DENSE FOG ADVISORY", "Dense Fog Advisory",
+     "Visibility one quarter mile or less in dense fog until 10 AM."},
+    {"HEA", "HEAT ADVISORY", "Heat Advisory", "Afternoon temperatures up to 110 F expected."},
+    {"SEW", "SEVERE THUNDERSTORM WATCH", "Severe Thunderstorm Watch",
+     "Conditions are favourable for severe thunderstorms until 9 PM."},
+    {"SNO", "HEAVY SNOW", "Heavy Snow", "Six to ten inches of snow expected through tomorrow."},
+    {"TOW", "TORNADO WATCH", "Tornado Watch",
+     "Conditions are favourable for tornadoes until 8 PM."},
+    {"TOR", "TORNADO WARNING", "Tornado Warning",
+     "A tornado was reported moving east at 30 mph. Take cover now."},
+};
+
+const AdvisoryText& advisory(const char* code) {
+    for (const AdvisoryText& a : kAdvisories)
+        if (std::string(a.code) == code) return a;
+    return kAdvisories[0];
+}
+
+// The advisories in force at a level; level 4 carries a watch and a warning.
+std::vector<const AdvisoryText*> advisories_at(int level, bool cold, bool hot) {
+    switch (level) {
+    case 1:
+        return {&advisory(cold ? "WIN" : "SPE")};
+    case 2:
+        return {&advisory(hot ? "HEA" : "FOG")};
+    case 3:
+        return {&advisory(cold ? "SNO" : "SEW")};
+    case 4:
+        return {&advisory("TOW"), &advisory("TOR")};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+std::string conditions_feed(const Place& place, const FeedSections& sections,
+                            const ServiceSettings& settings, const std::string& host,
+                            std::time_t now) {
+    std::string out;
+    add_location(out, place);
+    out += "METAR:\n";
+    add(out, "Icon:%s\n", current_icon(place, settings.seed, now).c_str());
+    for (const StationSite& site : wanted_sites(place, sections, settings.stations))
+        add_station(out, place, site, settings, host, now);
+    if (sections.almanac) add_almanac(out, place, settings, now);
+    if (sections.forecast) add_forecast(out, place, settings, now);
+    return out;
+}
+
+std::string candidate_list(const std::vector<Place>& places) {
+    std::string out = "RESULTS=list\n";
+    int n = 0;
+    for (const Place& p : places) {
+        // Values are read as one word, so blanks become "_" in both names.
+        add(out, "DB.%d.city.underscore=%s\n", n, underscored(p.city).c_str());
+        add(out, "DB.%d.city=%s\n", n, underscored(p.city).c_str());
+        add(out, "DB.%d.state=%s\n", n, p.state.c_str());
+        add(out, "DB.%d.country=%s\n", n, p.country.c_str());
+        add(out, "DB.%d.zip=%s\n", n, p.zip.empty() ? "00000" : p.zip.c_str());
+        add(out, "DB.%d.wmo=%s\n", n, p.zip.empty() ? p.wmo.c_str() : "99999");
+        ++n;
+    }
+    return out;
+}
+
+std::string html_page(const std::string& title, const std::string& body) {
+    return "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
+           "charset=iso-8859-1\">\n<title>" +
+           title + "</title>\n</head>\n<body>\n" + body + "\n</body>\n</html>\n";
+}
+
+std::string city_not_found_page() {
+    return html_page("Search", "<p>Sorry, city not found. Check the spelling or try a zip "
+                               "code.</p>");
+}
+
+std::string region_page(const std::string& region) {
+    return html_page("Search", "<p>More than one place matches. Choose a city in <a "
+                               "href=\"/US/Region/" +
+                                   region + "/Temperature.html\">" + region + "</a>.</p>");
+}
+
+std::string server_error_page() {
+    return html_page("500 Internal Server Error",
+                     "<h1>Internal Server Error</h1>\n<p>The server could not answer the "
+                     "request.</p>");
+}
+
+int advisory_level_for(const Place& place, const ServiceSettings& settings, std::time_t now) {
+    if (settings.advisory_level >= 0) return std::min(settings.advisory_level, 4);
+    return natural_advisory_level(place, settings.seed, now);
+}
+
+std::string advisory_feed(const Place& place, int level, std::time_t now) {
+    std::string out = "<pre>\n";
+    add(out, "<!-- advisories for %s %s -->\n", place.city.c_str(),
+        place.state.empty() ? place.country.c_str() : place.state.c_str());
+    Almanac a = almanac(place, 1, now);
+    auto in_force = advisories_at(level, a.average_high<40, a.average_high> 85);
+    if (in_force.empty()) out += "No advisories in effect.\n";
+    std::time_t local = now + std::time_t(utc_offset_hours(place, now)) * 3600;
+    std::tm tm{};
+    gmtime_r(&local, &tm);
+    char when[64];
+    std::strftime(when, sizeof when, "%I:%M %p %a %b %d %Y", &tm);
+    for (const AdvisoryText* adv : in_force) {
+        add(out, "WarningType:%s\n", adv->code);
+        add(out, "WarningMsg:%s\n", adv->message);
+        add(out, "WarningDesc:%s for the %s area\n", adv->description, place.city.c_str());
+        add(out, "WarningDate:%s (UTC%+d)\n", when, utc_offset_hours(place, now));
+        add(out, "WarningSum:%s\n", adv->summary);
+        add(out, "  Current temperature near %d%cF. Stay tuned for further statements.\n",
+            a.average_high, kDegree);
+        out += "<p></p>\n";
+    }
+    out += "</pre>\n";
+    return out;
+}
+
+std::string brand_file(const std::string& host) {
+    std::string base = "http://" + host + "/";
+    std::string out;
+    out += "File.version=pelu-demo-1\n";
+    out += "File.application.title=Pelu\n";
+    out += "Global.url.base=" + base + "\n";
+    out += "Global.url.FAQ=" + base + "autoasp/korvale/PeluFAQ.asp\n";
+    out += "Global.include.topleftlogo=" + base + "Pelu/KorvaleWeather.html\n";
+    // Pieces 1 and 3 stand for the home state and city.
+    out += "Global.include.toprightpane=" + base + "auto/korvale/#STATE#/#CITY#.html?PROMO=RIGHT\n";
+    out += "Global.ico.linkicon=" + base + "data/images/linkicon.gif\n";
+    out += "Global.color.bgroundcolor=#E6ECF2\n";
+    out += "Global.color.fgroundcolor=#2B4C6F\n";
+    out += "Global.font.creditstextcolor=#4A4A4A\n";
+    out += "Global.color.dialcolor=#D0DAE4\n";
+    out += "Global.color.dialbackground=#FFFFFF\n";
+    out += "Global.color.thermometer=#C0392B\n";
+    out += "Global.color.dropdowncolor=#000080\n";
+    out += "Global.color.dropdowntext=#FFFFFF\n";
+    out += "Global.font.textcolor=#1A1A1A\n";
+    out += "Global.color.dialneedle=#C0392B\n";
+    out += "Global.font.titlecolor=#2B4C6F\n";
+    out += "Global.advertisement.buybuttontext=Weather Gear\n";
+    out += "Global.advertisement.buybuttonurl=" + base + "inwestpa.html\n";
+    return out;
+}
+
+std::string version_file(const ServiceSettings& settings, const std::string& host) {
+    return "Pelu," + settings.latest_version + ",http://" + host + "/Pelu/download.html\n";
+}
+
+std::string banner_page() {
+    return html_page("Pelu", "<div style=\"background:#2B4C6F;color:#FFFFFF;font:bold 14px "
+                             "sans-serif;padding:4px\">Pelu demo weather service</div>");
+}
+
+std::string logo_page() {
+    return html_page("Pelu", "<div style=\"color:#2B4C6F;font:bold 18px sans-serif\">Pelu</div>");
+}
+
+std::string promo_page(const Place& place, const ServiceSettings& settings, std::time_t now) {
+    Observation o = observe(place, station_sites(place, 0)[0], settings.seed, now);
+    std::string body;
+    add(body, "<div style=\"font:12px sans-serif\"><b>%s</b><br>%.0f%cF, %s</div>",
+        place.city.c_str(), o.temp_f.value_or(0), kDegree,
+        current_icon(place, settings.seed, now).c_str());
+    return html_page("Pelu", body);
+}
+
+} // namespace feedserver

@@ -1,0 +1,195 @@
+#include "tools/feedserver/images.h"
+
+#include "tools/feedserver/gif.h"
+#include "tools/feedserver/hashing.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+namespace feedserver {
+
+namespace {
+
+enum class Style { Field, Radar, Severe, Icon };
+
+struct Picture {
+    Style style = Style::Field;
+    std::string caption;
+    int frames = 1;
+    int width = 640, height = 480;
+};
+
+// Palette layout.
+constexpr uint8_t kBlack = 0, kWhite = 1, kGrid = 2, kLand = 3, kTitle = 4;
+constexpr uint8_t kRamp = 8, kRampSize = 32; // blue to red
+constexpr uint8_t kEcho = kRamp + kRampSize; // 5 radar colours
+constexpr uint8_t kRisk = kEcho + 5;         // 4 severe-risk colours
+
+std::vector<Rgb> palette() {
+    std::vector<Rgb> p(64);
+    p[kBlack] = {0, 0, 0};
+    p[kWhite] = {255, 255, 255};
+    p[kGrid] = {70, 70, 80};
+    p[kLand] = {34, 48, 38};
+    p[kTitle] = {43, 76, 111};
+    for (int i = 0; i < kRampSize; ++i) {
+        double t = i / double(kRampSize - 1); // blue, cyan, green, yellow, red
+        double r = std::clamp(2.0 * t - 0.5, 0.0, 1.0), g = 1.0 - std::fabs(2.0 * t - 1.0),
+               b = std::clamp(1.0 - 2.0 * t, 0.0, 1.0);
+        p[kRamp + i] = {uint8_t(60 + 195 * r), uint8_t(60 + 195 * g), uint8_t(60 + 195 * b)};
+    }
+    const Rgb echo[] = {
+        {120, 220, 120}, {30, 160, 40}, {240, 230, 40}, {250, 140, 20}, {220, 30, 30}};
+    std::copy(std::begin(echo), std::end(echo), p.begin() + kEcho);
+    const Rgb risk[] = {{225, 235, 225}, {130, 200, 130}, {245, 220, 90}, {230, 80, 70}};
+    std::copy(std::begin(risk), std::end(risk), p.begin() + kRisk);
+    return p;
+}
+
+double noise2(uint64_t key, double x, double y) {
+    double cx = std::floor(x), cy = std::floor(y);
+    double fx = x - cx, fy = y - cy;
+    auto corner = [&](double dx, double dy) {
+        return unit_interval(hash_combine(hash_combine(key, uint64_t(int64_t(cx + dx))),
+                                          uint64_t(int64_t(cy + dy))));
+    };
+    double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    double top = corner(0, 0) + (corner(1, 0) - corner(0, 0)) * sx;
+    double bottom = corner(0, 1) + (corner(1, 1) - corner(0, 1)) * sx;
+    return top + (bottom - top) * sy;
+}
+
+// Two octaves, drifting east with `shift`.
+double field(uint64_t key, int x, int y, double shift) {
+    double u = (x + shift) / 96.0, v = y / 96.0;
+    return 0.7 * noise2(key, u, v) + 0.3 * noise2(hash_combine(key, 1), u * 3, v * 3);
+}
+
+uint8_t colour_at(Style style, double f, double y_frac) {
+    switch (style) {
+    case Style::Field: {
+        // Warmer to the south, as on a real temperature map.
+        double t = std::clamp(0.55 * f + 0.45 * y_frac, 0.0, 0.999);
+        return uint8_t(kRamp + int(t * kRampSize));
+    }
+    case Style::Radar:
+        if (f < 0.62) return kLand;
+        return uint8_t(kEcho + std::min(4, int((f - 0.62) / 0.06)));
+    case Style::Severe:
+        if (f < 0.5) return kRisk;
+        return uint8_t(kRisk + std::min(3, 1 + int((f - 0.5) / 0.1)));
+    case Style::Icon:
+        return kTitle;
+    }
+    return kBlack;
+}
+
+Canvas draw_frame(const Picture& pic, uint64_t key, double shift, const std::string& stamp) {
+    Canvas c(pic.width, pic.height);
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x)
+            c.set(x, y, colour_at(pic.style, field(key, x, y, shift), y / double(pic.height)));
+    if (pic.style == Style::Icon) {
+        c.text(4, 9, "PW", 3, kWhite);
+        return c;
+    }
+    for (int x = 0; x < pic.width; x += 80)
+        c.fill_rect(x, 0, 1, pic.height, kGrid);
+    for (int y = 0; y < pic.height; y += 80)
+        c.fill_rect(0, y, pic.width, 1, kGrid);
+    c.fill_rect(0, 0, pic.width, 26, kTitle);
+    c.text(8, 6, pic.caption, 3, kWhite);
+    c.text(pic.width - 8 - int(stamp.size()) * 8, pic.height - 16, stamp, 2, kBlack);
+    return c;
+}
+
+std::string upper(std::string s) {
+    for (char& ch : s)
+        ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+std::string query_value(const Query& query, const std::string& key) {
+    auto it = query.find(key);
+    return it == query.end() ? std::string() : it->second;
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// "/data/640x480/2xus_st_anim.gif" and its relatives: region, then map type.
+Picture map_picture(std::string name) {
+    Picture pic;
+    bool anim = ends_with(name, "_anim.gif");
+    name = name.substr(0, name.size() - (anim ? 9 : 4));
+    if (name.rfind("2x", 0) == 0) name = name.substr(2);
+    pic.frames = anim ? 6 : 1;
+    if (name.rfind("radar", 0) == 0) {
+        pic.style = Style::Radar;
+        pic.caption = "RADAR " + upper(name.substr(5));
+        return pic;
+    }
+    size_t cut = name.find('_');
+    std::string region = cut == std::string::npos ? name : name.substr(0, cut);
+    std::string type = cut == std::string::npos ? "st" : name.substr(cut + 1);
+    pic.style = type == "rd" ? Style::Radar : Style::Field;
+    pic.caption = upper(region + " " + type);
+    return pic;
+}
+
+std::optional<Picture> picture_for(const std::string& path, const Query& query) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (path == "/cgi-bin/radar/TOVNIDS") {
+        Picture pic;
+        pic.style = Style::Radar;
+        pic.caption = "RADAR " + upper(query_value(query, "station"));
+        pic.frames = std::clamp(std::atoi(query_value(query, "num").c_str()), 1, 12);
+        return pic;
+    }
+    if (!ends_with(name, ".gif")) return std::nullopt;
+    if (path.rfind("/data/640x480/", 0) == 0) return map_picture(name);
+    Picture pic;
+    if (name == "linkicon.gif") {
+        pic.style = Style::Icon;
+        pic.width = pic.height = 32;
+        return pic;
+    }
+    if (path.rfind("/data/severe/", 0) == 0) {
+        bool reports = name.find("REP") != std::string::npos;
+        pic.style = reports ? Style::Radar : Style::Severe;
+        pic.caption = reports ? "STORM REPORTS" : "SEVERE OUTLOOK";
+        if (name.rfind("today", 0) == 0) pic.caption = "SEVERE TODAY";
+        if (name.rfind("tomorrow", 0) == 0) pic.caption = "SEVERE TOMORROW";
+        return pic;
+    }
+    if (path.rfind("/data/", 0) == 0) {
+        pic.caption = upper(name.substr(0, name.size() - 4));
+        return pic;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> image_for(const std::string& path, const Query& query, uint64_t seed,
+                                     std::time_t now) {
+    std::optional<Picture> pic = picture_for(path, query);
+    if (!pic) return std::nullopt;
+    uint64_t key = hash_combine(seed, hash_text(pic->caption));
+    // The weather moves 8 pixels every five minutes; frames step back in time.
+    std::vector<Canvas> frames;
+    for (int f = pic->frames - 1; f >= 0; --f) {
+        std::time_t t = now - std::time_t(f) * 600;
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        char stamp[16];
+        std::snprintf(stamp, sizeof stamp, "%02d:%02dZ", tm.tm_hour, tm.tm_min);
+        frames.push_back(draw_frame(*pic, key, double(t / 300) * 8.0, stamp));
+    }
+    return encode_gif(palette(), frames, 50);
+}
+
+} // namespace feedserver

@@ -1,0 +1,23 @@
+// Maps one request (path and query) to its answer. Every host name of the
+// data service lands here: only the path decides.
+#pragma once
+
+#include "tools/feedserver/feeds.h"
+#include "tools/feedserver/images.h"
+
+#include <ctime>
+#include <string>
+
+namespace feedserver {
+
+struct Answer {
+    int status = 200;
+    std::string content_type;
+    std::string body;
+};
+
+// `host` is the Host header of the request ("127.0.0.1:8080").
+Answer answer_request(const std::string& path, const Query& query, const std::string& host,
+                      const ServiceSettings& settings, std::time_t now);
+
+} // namespace feedserver

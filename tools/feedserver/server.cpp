@@ -1,0 +1,283 @@
+#include "tools/feedserver/server.h"
+
+#include "tools/feedserver/router.h"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace feedserver {
+
+namespace {
+
+struct ScenarioName {
+    const char* name;
+    Scenario scenario;
+};
+const ScenarioName kScenarios[] = {{"normal", Scenario::Normal}, {"slow", Scenario::Slow},
+                                   {"stall", Scenario::Stall},   {"drop", Scenario::Drop},
+                                   {"empty", Scenario::Empty},   {"error500", Scenario::Error500},
+                                   {"huge", Scenario::Huge}};
+
+const char* scenario_name(Scenario s) {
+    for (const ScenarioName& n : kScenarios)
+        if (n.scenario == s) return n.name;
+    return "?";
+}
+
+bool read_int(const std::string& text, long long lo, long long hi, long long& out) {
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+int port_of(const sockaddr_storage& addr) {
+    if (addr.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in&>(addr).sin_port);
+    if (addr.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6&>(addr).sin6_port);
+    return -1;
+}
+
+// The server library offers no way to close a connection without answering,
+// so find the request's socket by its two ports and shut it down: the client
+// then sees the connection end with no byte of an answer.
+void drop_connection(const httplib::Request& req) {
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return;
+    while (dirent* entry = readdir(dir)) {
+        int fd = std::atoi(entry->d_name);
+        if (fd <= 2) continue;
+        sockaddr_storage local{}, peer{};
+        socklen_t local_len = sizeof local, peer_len = sizeof peer;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &local_len) != 0) continue;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peer_len) != 0) continue;
+        if (port_of(local) == req.local_port && port_of(peer) == req.remote_port) {
+            shutdown(fd, SHUT_RDWR);
+            break;
+        }
+    }
+    closedir(dir);
+}
+
+std::string padding_line() {
+    std::string line = "# pelu demo padding ";
+    line.resize(99, '.');
+    return line + "\n";
+}
+
+} // namespace
+
+std::string usage_text() {
+    return "usage: pelu-feedserver [--port N] [--bind ADDRESS] [--seed N] [--stations N]\n"
+           "         [--scenario normal|slow|stall|drop|empty|error500|huge] [--only PATH]\n"
+           "         [--advisory-level auto|0..4] [--latest-version V] [--delay-ms N]\n"
+           "         [--stall-seconds N] [--huge-mb N] [--time EPOCH] [--quiet]\n";
+}
+
+bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& key = args[i];
+        if (key == "--quiet") {
+            o.quiet = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = "missing value for " + key;
+            return false;
+        }
+        const std::string& v = args[++i];
+        long long n = 0;
+        bool ok = true;
+        if (key == "--port") {
+            ok = read_int(v, 0, 65535, n);
+            o.port = int(n);
+        } else if (key == "--bind") {
+            o.bind = v;
+        } else if (key == "--seed") {
+            ok = read_int(v, 0, INT64_MAX, n);
+            o.settings.seed = uint64_t(n);
+        } else if (key == "--stations") {
+            ok = read_int(v, 0, 200, n);
+            o.settings.stations = int(n);
+        } else if (key == "--scenario") {
+            auto it = std::find_if(std::begin(kScenarios), std::end(kScenarios),
+                                   [&](const ScenarioName& s) { return v == s.name; });
+            ok = it != std::end(kScenarios);
+            if (ok) o.scenario = it->scenario;
+        } else if (key == "--only") {
+            o.scenario_path = v;
+        } else if (key == "--advisory-level") {
+            ok = v == "auto" || read_int(v, 0, 4, n);
+            o.settings.advisory_level = v == "auto" ? -1 : int(n);
+        } else if (key == "--latest-version") {
+            o.settings.latest_version = v;
+        } else if (key == "--delay-ms") {
+            ok = read_int(v, 0, 600000, n);
+            o.delay_ms = int(n);
+        } else if (key == "--stall-seconds") {
+            ok = read_int(v, 0, 86400, n);
+            o.stall_seconds = int(n);
+        } else if (key == "--huge-mb") {
+            ok = read_int(v, 1, 4096, n);
+            o.huge_mb = int(n);
+        } else if (key == "--time") {
+            ok = read_int(v, 0, INT64_MAX, n);
+            o.fixed_time = std::time_t(n);
+        } else {
+            error = "unknown option " + key;
+            return false;
+        }
+        if (!ok) {
+            error = "bad value for " + key + ": " + v;
+            return false;
+        }
+    }
+    return true;
+}
+
+struct FeedServer::Impl {
+    Options options;
+    httplib::Server server;
+    std::atomic<bool> stopping{false};
+    int port = -1;
+
+    // Sleeps in short steps so that stop() never waits for a stalled answer.
+    void pause(std::chrono::milliseconds total) {
+        auto until = std::chrono::steady_clock::now() + total;
+        while (!stopping && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    void log(const httplib::Request& req, int status, size_t bytes, const char* scenario) {
+        if (options.quiet) return;
+        std::time_t now = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        char when[32];
+        std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &tm);
+        std::string line = std::string(when) + " " + req.method + " " + req.target + " -> " +
+                           std::to_string(status) + " " + std::to_string(bytes) + " bytes";
+        if (scenario) line += std::string(" [") + scenario + "]";
+        line += "\n";
+        std::fputs(line.c_str(), stderr);
+    }
+
+    std::string host_of(const httplib::Request& req) const {
+        std::string host = req.get_header_value("Host");
+        return host.empty() ? options.bind + ":" + std::to_string(port) : host;
+    }
+
+    void handle(const httplib::Request& req, httplib::Response& res) {
+        Scenario scenario = options.scenario;
+        if (req.path.rfind(options.scenario_path, 0) != 0) scenario = Scenario::Normal;
+        const char* tag = scenario == Scenario::Normal ? nullptr : scenario_name(scenario);
+        std::time_t now = options.fixed_time.value_or(std::time(nullptr));
+        switch (scenario) {
+        case Scenario::Drop:
+            log(req, 0, 0, tag);
+            drop_connection(req);
+            return;
+        case Scenario::Empty:
+            res.status = 200;
+            res.set_content("", "text/plain");
+            log(req, 200, 0, tag);
+            return;
+        case Scenario::Error500:
+            res.status = 500;
+            res.set_content(server_error_page(), "text/html; charset=iso-8859-1");
+            log(req, 500, res.body.size(), tag);
+            return;
+        default:
+            break;
+        }
+        Answer answer = answer_request(req.path, req.params, host_of(req), options.settings, now);
+        if (scenario == Scenario::Slow) pause(std::chrono::milliseconds(options.delay_ms));
+        res.status = answer.status;
+        if (scenario == Scenario::Stall)
+            stall(res, std::move(answer));
+        else if (scenario == Scenario::Huge)
+            pad(res, std::move(answer));
+        else
+            res.set_content(std::move(answer.body), answer.content_type.c_str());
+        log(req, res.status, res.body.size(), tag);
+    }
+
+    // Headers and the first half of the body, then silence; the connection
+    // ends without the rest once the stall is over.
+    void stall(httplib::Response& res, Answer answer) {
+        auto body = std::make_shared<std::string>(std::move(answer.body));
+        if (body->size() < 2) body->assign(1024, '#');
+        res.set_content_provider(body->size(), answer.content_type,
+                                 [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset == 0)
+                                         return sink.write(body->data(), body->size() / 2);
+                                     pause(std::chrono::seconds(options.stall_seconds));
+                                     return false;
+                                 });
+    }
+
+    // The answer followed by ignorable lines up to the requested size.
+    void pad(httplib::Response& res, Answer answer) {
+        auto body = std::make_shared<std::string>(std::move(answer.body));
+        size_t total = std::max(body->size(), size_t(options.huge_mb) << 20);
+        auto line = std::make_shared<std::string>(padding_line());
+        res.set_content_provider(
+            total, answer.content_type,
+            [body, line, total](size_t offset, size_t, httplib::DataSink& sink) {
+                if (offset < body->size())
+                    return sink.write(body->data() + offset, body->size() - offset);
+                std::string chunk;
+                while (chunk.size() < 65536)
+                    chunk += *line;
+                return sink.write(chunk.data(), std::min(chunk.size(), total - offset));
+            });
+    }
+};
+
+FeedServer::FeedServer(Options options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+    impl_->server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        impl_->handle(req, res);
+    });
+}
+
+FeedServer::~FeedServer() {
+    stop();
+}
+
+int FeedServer::bind() {
+    // A client that hangs up must not kill the server with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+    Impl& s = *impl_;
+    if (s.options.port == 0) {
+        s.port = s.server.bind_to_any_port(s.options.bind);
+    } else {
+        s.port = s.server.bind_to_port(s.options.bind, s.options.port) ? s.options.port : -1;
+    }
+    return s.port;
+}
+
+void FeedServer::run() {
+    impl_->server.listen_after_bind();
+}
+
+void FeedServer::stop() {
+    impl_->stopping = true;
+    impl_->server.stop();
+}
+
+} // namespace feedserver
