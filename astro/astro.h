@@ -80,12 +80,6 @@ void Astro_clock_text(char* out, int hour, int minute, int time_format);
 // (the last half minute of the day) is shown as 23:59.
 void Astro_event_text(char* out, float t, int time_format);
 
-// One hour of the horizon-crossing search shared by Sun and Moon: the altitude
-// function at the start (va), middle (vm) and end (vb) of hour k. When the
-// function crosses zero inside the hour, stores the event time in hours after
-// local midnight, with the half minute of rounding added, and returns true.
-bool Astro_hour_crossing(int k, float va, float vm, float vb, float* t);
-
 // ---- Moonrise and moonset -------------------------------------------------
 
 // The Moon's right ascension, declination (radians) and distance (Earth radii)

@@ -25,8 +25,11 @@ inline double Astro_sqrt(double x) {
 void Astro_normalise_date(int year, int month, int day, int* out_year, int* out_month,
                           int* out_day);
 
-// The altitude function of the search: sin(lat) sin(dec) + cos(lat) cos(dec) cos(H) - z.
-float Astro_altitude(float sin_lat, float cos_lat, float dec, float hour_angle, float z);
-
-// After a search: "None" for each event whose flag (M8 for rise, W8 for set) is 0.
-void Astro_none_if_missing(char* rise_text, char* set_text);
+// The hour-by-hour horizon-crossing search of one local day, shared by Sun and
+// Moon: ra and dec hold the body's position at the whole hours 0 to 24 of the
+// day, theta is the local sidereal angle at midnight and z the horizon term.
+// Clears M8 and W8, writes the clock text of the last rise and the last set
+// found, sets the flag of each, and writes "None" for an event not found.
+struct Astro_site;
+void Astro_search_day(const Astro_site& site, float theta, float z, const float ra[25],
+                      const float dec[25], char* rise_text, char* set_text);

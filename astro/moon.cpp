@@ -4,7 +4,6 @@
 #include "astro/astro_internal.h"
 
 #include <cmath>
-#include <cstring>
 
 char Moonrise[20]; // clock text of today's moonrise, or "None"
 char Moonset[20];  // clock text of today's moonset, or "None"
@@ -61,66 +60,30 @@ float Astro_interpolate(float f0, float f1, float f2, float p) {
     return f0 + p * (2 * a + b * (2 * p - 1));
 }
 
-void Astro_none_if_missing(char* rise_text, char* set_text) {
-    if (M8 == 0) std::strcpy(rise_text, "None");
-    if (W8 == 0) std::strcpy(set_text, "None");
-}
-
 void Calc_moonrise_moonset(const Astro_site& site, int year, int month, int day) {
-    // 1.
-    M8 = 0;
-    W8 = 0;
     float d, scratch1, scratch2, theta;
     Get_julian_time(site, &d, &scratch1, &scratch2, &theta, year, month, day);
 
-    // 2. The Moon at the start, middle and end of the local day.
+    // The Moon at the start, middle and end of the local day, its right
+    // ascension kept increasing across the wrap at 2 pi.
     float ra0, dec0, r0, ra1, dec1, r1, ra2, dec2, r2;
     Astro_moon_position(d, &ra0, &dec0, &r0);
     Astro_moon_position(static_cast<float>(d + 0.5), &ra1, &dec1, &r1);
     Astro_moon_position(static_cast<float>(d + 1.0), &ra2, &dec2, &r2);
     if (!(ra1 > ra0)) ra1 = static_cast<float>(ra1 + 2 * M_PI);
     if (!(ra2 > ra1)) ra2 = static_cast<float>(ra2 + 2 * M_PI);
-
-    // 3. Horizon with refraction, parallax less semidiameter at mid-day distance.
-    const float z = static_cast<float>(Astro_cos((90.567 - 41.685 / r1) * M_PI / 180));
-    const float sin_lat = static_cast<float>(Astro_sin(site.Lat * M_PI / 180));
-    const float cos_lat = static_cast<float>(Astro_cos(site.Lat * M_PI / 180));
-
-    // 4. and 5. Hour by hour.
-    float RAa = ra0;
-    float Deca = dec0;
-    float Va = 0;
-    for (int k = 0; k < 24; k++) {
-        const float p = static_cast<float>((k + 1) / 24.0);
-        float RAb = Astro_interpolate(ra0, ra1, ra2, p);
-        const float Decb = Astro_interpolate(dec0, dec1, dec2, p);
-        const float theta_a = static_cast<float>(theta + 1.0027379 * (15 * k * M_PI / 180));
-        const float theta_b = static_cast<float>(theta_a + 0.26251616834300473);
-        if (RAa > RAb) RAb = static_cast<float>(RAb + 2 * M_PI);
-        const float Ha = theta_a - RAa;
-        const float Hb = theta_b - RAb;
-        const float Hm = (Ha + Hb) / 2;
-        const float Decm = (Deca + Decb) / 2;
-        if (k == 0) Va = Astro_altitude(sin_lat, cos_lat, Deca, Ha, z);
-        const float Vb = Astro_altitude(sin_lat, cos_lat, Decb, Hb, z);
-        if (Va * Vb < 0) {
-            const float Vm = Astro_altitude(sin_lat, cos_lat, Decm, Hm, z);
-            float t;
-            if (Astro_hour_crossing(k, Va, Vm, Vb, &t)) {
-                if (Va < 0 && Vb > 0) {
-                    Astro_event_text(Moonrise, t, site.Time_format);
-                    M8 = 1;
-                } else if (Va > 0 && Vb < 0) {
-                    Astro_event_text(Moonset, t, site.Time_format);
-                    W8 = 1;
-                }
-            }
-        }
-        RAa = RAb;
-        Deca = Decb;
-        Va = Vb;
+    float ra[25], dec[25];
+    ra[0] = ra0;
+    dec[0] = dec0;
+    for (int k = 1; k <= 24; k++) {
+        const float p = static_cast<float>(k / 24.0);
+        ra[k] = Astro_interpolate(ra0, ra1, ra2, p);
+        dec[k] = Astro_interpolate(dec0, dec1, dec2, p);
+        if (ra[k - 1] > ra[k]) ra[k] = static_cast<float>(ra[k] + 2 * M_PI);
     }
 
-    // 6. A missing event is "None".
-    Astro_none_if_missing(Moonrise, Moonset);
+    // Horizon with refraction, less the Moon's parallax and semidiameter at its
+    // mid-day distance.
+    const float z = static_cast<float>(Astro_cos((90.567 - 41.685 / r1) * M_PI / 180));
+    Astro_search_day(site, theta, z, ra, dec, Moonrise, Moonset);
 }

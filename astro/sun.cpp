@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 char Sunrise[20]; // clock text of today's sunrise, or "None"
 char Sunset[20];  // clock text of today's sunset, or "None"
@@ -142,6 +143,12 @@ void Astro_event_text(char* out, float t, int time_format) {
     Astro_clock_text(out, hour, minute, time_format);
 }
 
+namespace {
+
+// One hour of the search: the altitude function at the start (va), middle (vm)
+// and end (vb) of hour k. When a parabola through them crosses zero inside the
+// hour, stores the event time in hours after local midnight, with the half
+// minute that rounds it to the nearest minute, and returns true.
 bool Astro_hour_crossing(int k, float va, float vm, float vb, float* t) {
     const float a = 2 * vb - 4 * vm + 2 * va;
     const float b = 4 * vm - 3 * va - vb;
@@ -160,66 +167,70 @@ bool Astro_hour_crossing(int k, float va, float vm, float vb, float* t) {
     return true;
 }
 
+// The altitude function: sin(lat) sin(dec) + cos(lat) cos(dec) cos(H) - z.
 float Astro_altitude(float sin_lat, float cos_lat, float dec, float hour_angle, float z) {
     return static_cast<float>(sin_lat * Astro_sin(dec) +
                               cos_lat * Astro_cos(dec) * Astro_cos(hour_angle) - z);
 }
 
-void Calc_sunrise_sunset(const Astro_site& site, int year, int month, int day) {
-    // 1.
+} // namespace
+
+void Astro_search_day(const Astro_site& site, float theta, float z, const float ra[25],
+                      const float dec[25], char* rise_text, char* set_text) {
     M8 = 0;
     W8 = 0;
+    const float sin_lat = static_cast<float>(Astro_sin(site.Lat * M_PI / 180));
+    const float cos_lat = static_cast<float>(Astro_cos(site.Lat * M_PI / 180));
+    float Va = 0;
+    for (int k = 0; k < 24; k++) {
+        const float theta_a = static_cast<float>(theta + 1.0027379 * (15 * k * M_PI / 180));
+        const float theta_b = static_cast<float>(theta_a + 0.26251616834300473);
+        const float Ha = theta_a - ra[k];
+        const float Hb = theta_b - ra[k + 1];
+        const float Hm = (Ha + Hb) / 2;
+        const float Decm = (dec[k] + dec[k + 1]) / 2;
+        if (k == 0) Va = Astro_altitude(sin_lat, cos_lat, dec[k], Ha, z);
+        const float Vb = Astro_altitude(sin_lat, cos_lat, dec[k + 1], Hb, z);
+        float t;
+        if (Va * Vb < 0 &&
+            Astro_hour_crossing(k, Va, Astro_altitude(sin_lat, cos_lat, Decm, Hm, z), Vb, &t)) {
+            // A later crossing of the same kind replaces an earlier one.
+            if (Va < 0 && Vb > 0) {
+                Astro_event_text(rise_text, t, site.Time_format);
+                M8 = 1;
+            } else if (Va > 0 && Vb < 0) {
+                Astro_event_text(set_text, t, site.Time_format);
+                W8 = 1;
+            }
+        }
+        Va = Vb;
+    }
+    // A body that does not rise or set in this day shows "None" (for the Sun:
+    // polar day or night), rather than a stale time.
+    if (M8 == 0) std::strcpy(rise_text, "None");
+    if (W8 == 0) std::strcpy(set_text, "None");
+}
+
+void Calc_sunrise_sunset(const Astro_site& site, int year, int month, int day) {
     float d, scratch1, scratch2, theta;
     Get_julian_time(site, &d, &scratch1, &scratch2, &theta, year, month, day);
 
-    // 2. The Sun at the start and end of the local day.
+    // The Sun at the start and end of the local day, in a straight line between.
     const float centuries = static_cast<float>(d / 36525.0 + 1.0);
     float ra0, dec0, ra1, dec1;
     Get_sun_position(d, centuries, &ra0, &dec0);
     Get_sun_position(static_cast<float>(d + 1.0), centuries, &ra1, &dec1);
     if (ra0 > ra1) ra1 = static_cast<float>(ra1 + 2 * M_PI);
-
-    // 3. Horizon of the Sun's upper limb, refraction included (90.833 degrees).
-    const float z = static_cast<float>(Astro_cos(1.5853349f));
-    const float sin_lat = static_cast<float>(Astro_sin(site.Lat * M_PI / 180));
-    const float cos_lat = static_cast<float>(Astro_cos(site.Lat * M_PI / 180));
-
-    // 4. and 5. Hour by hour.
-    float RAa = ra0;
-    float Deca = dec0;
-    float Va = 0;
-    for (int k = 0; k < 24; k++) {
-        const float p = static_cast<float>((k + 1) / 24.0);
-        const float RAb = ra0 + p * (ra1 - ra0);
-        const float Decb = dec0 + p * (dec1 - dec0);
-        const float theta_a = static_cast<float>(theta + 1.0027379 * (15 * k * M_PI / 180));
-        const float theta_b = static_cast<float>(theta_a + 0.26251616834300473);
-        const float Ha = theta_a - RAa;
-        const float Hb = theta_b - RAb;
-        const float Hm = (Ha + Hb) / 2;
-        const float Decm = (Deca + Decb) / 2;
-        if (k == 0) Va = Astro_altitude(sin_lat, cos_lat, Deca, Ha, z);
-        const float Vb = Astro_altitude(sin_lat, cos_lat, Decb, Hb, z);
-        if (Va * Vb < 0) {
-            const float Vm = Astro_altitude(sin_lat, cos_lat, Decm, Hm, z);
-            float t;
-            if (Astro_hour_crossing(k, Va, Vm, Vb, &t)) {
-                // 6. A later crossing of the same kind replaces an earlier one.
-                if (Va < 0 && Vb > 0) {
-                    Astro_event_text(Sunrise, t, site.Time_format);
-                    M8 = 1;
-                } else if (Va > 0 && Vb < 0) {
-                    Astro_event_text(Sunset, t, site.Time_format);
-                    W8 = 1;
-                }
-            }
-        }
-        RAa = RAb;
-        Deca = Decb;
-        Va = Vb;
+    float ra[25], dec[25];
+    ra[0] = ra0;
+    dec[0] = dec0;
+    for (int k = 1; k <= 24; k++) {
+        const float p = static_cast<float>(k / 24.0);
+        ra[k] = ra0 + p * (ra1 - ra0);
+        dec[k] = dec0 + p * (dec1 - dec0);
     }
 
-    // A Sun that does not rise or set in this day (polar day or night) shows
-    // "None", as the Moon does, rather than a stale time.
-    Astro_none_if_missing(Sunrise, Sunset);
+    // Horizon of the Sun's upper limb, refraction included (90.833 degrees).
+    const float z = static_cast<float>(Astro_cos(1.5853349f));
+    Astro_search_day(site, theta, z, ra, dec, Sunrise, Sunset);
 }

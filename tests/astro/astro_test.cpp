@@ -10,6 +10,7 @@
 #include <ctime>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -103,52 +104,34 @@ class AstroRiseSet : public ::testing::TestWithParam<Astro_case> {
     void SetUp() override { Astro_reset(); }
 };
 
+// A text against its reference figure, when the case has one; with the flag
+// (M8 for a rise, W8 for a set) that says whether the event was found.
+void Expect_event(const char* text, int flag, const char* expected) {
+    if (!expected) return;
+    EXPECT_STREQ(text, expected);
+    EXPECT_EQ(flag, std::strcmp(expected, "None") != 0 ? 1 : 0) << expected;
+}
+
 TEST_P(AstroRiseSet, TextsAsTheLiveViewShowsThem) {
     const Astro_case& c = GetParam();
     const Astro_site site = Site(c.lat, c.lon, c.tz, c.time_format);
     Calc_sunrise_sunset(site, c.year, c.month, c.day);
-    if (c.sunrise) {
-        EXPECT_STREQ(Sunrise, c.sunrise);
-    }
-    if (c.sunset) {
-        EXPECT_STREQ(Sunset, c.sunset);
-    }
-    if (c.sunrise) {
-        EXPECT_EQ(M8, std::strcmp(c.sunrise, "None") != 0 ? 1 : 0);
-    }
-    if (c.sunset) {
-        EXPECT_EQ(W8, std::strcmp(c.sunset, "None") != 0 ? 1 : 0);
-    }
-
+    Expect_event(Sunrise, M8, c.sunrise);
+    Expect_event(Sunset, W8, c.sunset);
     Calc_moonrise_moonset(site, c.year, c.month, c.day);
-    if (c.moonrise) {
-        EXPECT_STREQ(Moonrise, c.moonrise);
-    }
-    if (c.moonset) {
-        EXPECT_STREQ(Moonset, c.moonset);
-    }
-    if (c.moonrise) {
-        EXPECT_EQ(M8, std::strcmp(c.moonrise, "None") != 0 ? 1 : 0);
-    }
-    if (c.moonset) {
-        EXPECT_EQ(W8, std::strcmp(c.moonset, "None") != 0 ? 1 : 0);
-    }
+    Expect_event(Moonrise, M8, c.moonrise);
+    Expect_event(Moonset, W8, c.moonset);
 
     // Compute_sun_moon shows the same texts.
     const Sun_moon_result r = Compute_sun_moon(c.lat, c.lon, c.tz, c.month, c.day, c.year,
                                                c.time_format != 0, Utc(2011, 7, 27, 12, 0));
-    if (c.sunrise) {
-        EXPECT_STREQ(r.Sunrise, c.sunrise);
-    }
-    if (c.sunset) {
-        EXPECT_STREQ(r.Sunset, c.sunset);
-    }
-    if (c.moonrise) {
-        EXPECT_STREQ(r.Moonrise, c.moonrise);
-    }
-    if (c.moonset) {
-        EXPECT_STREQ(r.Moonset, c.moonset);
-    }
+    for (const auto& [text, expected] : {std::pair{r.Sunrise, c.sunrise},
+                                         {r.Sunset, c.sunset},
+                                         {r.Moonrise, c.moonrise},
+                                         {r.Moonset, c.moonset}})
+        if (expected) {
+            EXPECT_STREQ(text, expected);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, AstroRiseSet, ::testing::ValuesIn(Astro_cases),
