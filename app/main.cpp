@@ -1,1 +1,6 @@
-int main() { return 0; }
+// Pelu: neighborhood weather on the desktop.
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+    return Pelu_main(argc, argv);
+}

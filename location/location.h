@@ -1,0 +1,39 @@
+// The home location the user enters, the active location used for requests,
+// and the location settings dialog.
+#pragma once
+
+// Home location, as entered.
+extern char Local_city[80]; // blanks replaced by "_"
+extern char Local_state[20];
+extern char Local_zip[20];
+extern char Local_international[20]; // WMO station number
+extern float Local_lon, Local_lat;   // degrees; 0 stands for no value
+
+// Active location.
+extern char City[80];
+extern char State[20];
+extern char Zip[20];
+extern char International[20];
+extern float Lon, Lat; // degrees
+
+extern int Lock_lon_lat;         // 1: the user fixed the coordinates
+extern int Home_flag;            // 1 while the active location is the home location
+extern int Find_location_flag;   // 1 while a location is being established
+extern int Search_location_flag; // 1 while requests use the free-text search
+extern int New_location_flag;    // 1 while a request for a new location is pending
+extern char Search_location[80]; // the free-text search
+extern char Metar_str[260];      // the conditions request URL
+
+void Settings_menu(int menuBar, int menuItem, void* callbackData, int panel);
+// Loads the settings panel if needed; returns the status of recalling its state.
+int Settings_menu_callback();
+int Close_settings(int panel, int control, int event, void* callbackData, int eventData1,
+                   int eventData2);
+int Lock_callback(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
+int Lock_help(int panel, int control, int event, void* callbackData, int eventData1,
+              int eventData2);
+void Get_location_settings();
+void Get_metar_string();
+
+void Reset_location_state();

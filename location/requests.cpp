@@ -1,0 +1,4 @@
+#include "location/location.h"
+
+// Filled when the request URLs and downloads are built.
+void Get_metar_string() {}

@@ -1,0 +1,120 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "location/location.h"
+#include "platform/panel_state.h"
+#include "platform/popup.h"
+#include "platform/ui.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+char Local_city[80], Local_state[20], Local_zip[20], Local_international[20];
+float Local_lon, Local_lat;
+char City[80], State[20], Zip[20], International[20];
+float Lon, Lat;
+int Lock_lon_lat, Home_flag, Find_location_flag, Search_location_flag, New_location_flag;
+char Search_location[80];
+char Metar_str[260];
+
+namespace {
+
+template <size_t N> void Copy(char (&dest)[N], const std::string& text) {
+    std::snprintf(dest, N, "%s", text.c_str());
+}
+
+std::string Trimmed_field(int control) {
+    std::string s;
+    GetCtrlVal(PanelSettings, control, s);
+    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
+    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+void Read_coordinates() {
+    GetCtrlVal(PanelSettings, SETTINGS_LON, Local_lon);
+    GetCtrlVal(PanelSettings, SETTINGS_LAT, Local_lat);
+    if (Local_lon != 0 || Local_lat != 0) {
+        Lon = Local_lon;
+        Lat = Local_lat;
+        return;
+    }
+    // Nothing entered: the fields show the coordinates in use.
+    Local_lon = Lon;
+    Local_lat = Lat;
+    SetCtrlVal(PanelSettings, SETTINGS_LON, static_cast<double>(Lon));
+    SetCtrlVal(PanelSettings, SETTINGS_LAT, static_cast<double>(Lat));
+}
+
+} // namespace
+
+void Settings_menu(int, int, void*, int) {
+    Settings_menu_callback();
+    DisplayPanel(PanelSettings);
+}
+
+int Settings_menu_callback() {
+    if (PanelSettings > 0) return 0;
+    PanelSettings = LoadPanel(0, kPanelFile, PNL_SETTINGS);
+    if (PanelSettings < 0) {
+        int status = PanelSettings;
+        PanelSettings = 0;
+        return status;
+    }
+    int status = RecallPanelState(PanelSettings, Settings_file(), STATE_SETTINGS);
+    Get_location_settings();
+    return status;
+}
+
+void Get_location_settings() {
+    std::string city = Trimmed_field(SETTINGS_CITY);
+    for (char& c : city)
+        if (c == ' ') c = '_';
+    Copy(Local_city, city);
+    Copy(Local_state, Trimmed_field(SETTINGS_STATE));
+    Copy(Local_zip, Trimmed_field(SETTINGS_ZIP));
+    Copy(Local_international, Trimmed_field(SETTINGS_INTERNATIONAL));
+    GetCtrlVal(PanelSettings, SETTINGS_LOCK, Lock_lon_lat);
+    SetCtrlAttribute(PanelSettings, SETTINGS_LON, CtrlAttr::Dimmed, Lock_lon_lat);
+    SetCtrlAttribute(PanelSettings, SETTINGS_LAT, CtrlAttr::Dimmed, Lock_lon_lat);
+    Read_coordinates();
+    Copy(City, Local_city);
+    Copy(State, Local_state);
+    Copy(Zip, Local_zip);
+    Copy(International, Local_international);
+    Get_metar_string();
+}
+
+int Close_settings(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Get_location_settings();
+    if (!City[0] && !Zip[0] && !International[0]) {
+        MessagePopup("Home Location", "Home location not defined. Please enter a location.");
+        return -1;
+    }
+    SavePanelState(PanelSettings, Settings_file(), STATE_SETTINGS);
+    PanelSettings = DiscardPanel(PanelSettings);
+    return 0;
+}
+
+int Lock_callback(int, int, int event, void*, int, int) {
+    if (event == EVENT_COMMIT) Get_location_settings();
+    return 0;
+}
+
+int Lock_help(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    MessagePopup("Lock Long/Lat",
+                 "Locking the Longitude and Latitude allows you to enter your exact longitude and "
+                 "latitude. Otherwise, the program will calculate it for you.\nEntering a zip code "
+                 "provides a more accurate long. and lat. then entering a city and state, since "
+                 "cities can contain several zip codes.");
+    return 0;
+}
+
+void Reset_location_state() {
+    Local_city[0] = Local_state[0] = Local_zip[0] = Local_international[0] = '\0';
+    City[0] = State[0] = Zip[0] = International[0] = '\0';
+    Local_lon = Local_lat = Lon = Lat = 0;
+    Lock_lon_lat = Home_flag = Find_location_flag = Search_location_flag = New_location_flag = 0;
+    Search_location[0] = Metar_str[0] = '\0';
+}

@@ -1,0 +1,10 @@
+// Map, radar and severe-weather image views.
+#pragma once
+
+void Update_map(int force);
+void Update_nexrad(int force);
+void Severe_map_update();
+void Get_map(int force);
+void Get_radar();
+// Hides the web view of the map pane until its picture has loaded.
+void Hide_webmap_view();

@@ -1,0 +1,54 @@
+// The application object and the event loop.
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+#include "platform/internal.h"
+
+namespace platform {
+void Discard_all_panels();
+}
+
+namespace {
+std::unique_ptr<QApplication> g_app;
+int g_argc = 1;
+char g_arg0[] = "pelu";
+char* g_argv[] = {g_arg0, nullptr};
+} // namespace
+
+void InitUserInterface(int argc, char** argv) {
+    if (QApplication::instance()) return;
+    if (argc > 0 && argv) {
+        g_argc = 1;
+        g_argv[0] = argv[0];
+    }
+    g_app = std::make_unique<QApplication>(g_argc, g_argv);
+    // The program lives in the tray: hiding its last window must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName("pelu");
+}
+
+void ProcessSystemEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void WaitForSystemEvents(int max_ms) {
+    // The guard timer bounds the wait; any other event (a timer control, input,
+    // a finished download) ends it sooner. Idle, the thread sleeps in poll().
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.start(max_ms);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+int QuitUserInterface(int code) {
+    platform::Discard_all_panels();
+    if (QApplication::instance()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    return code;
+}

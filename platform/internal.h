@@ -1,0 +1,129 @@
+// Private to the platform layer: the Qt objects behind panel and control handles.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/ui.h"
+#include "platform/uir_file.h"
+
+class QMenuBar;
+class QScrollArea;
+class QToolBar;
+class QVBoxLayout;
+
+namespace platform {
+
+// A control's value: an int, a double or a text.
+using Value = std::variant<int, double, std::string>;
+
+struct ListItem {
+    std::string label;
+    Value value;
+};
+
+struct Panel;
+
+// One control of a panel. Each kind derives from it and maps the value and
+// attributes onto its widget.
+class Control {
+  public:
+    Control(Panel& panel, const uir::ControlDef& def);
+    virtual ~Control() = default;
+
+    int id() const { return id_; }
+    const std::string& name() const { return name_; }
+    const std::string& kind() const { return kind_; }
+    Panel& panel() { return panel_; }
+    // Whether its value belongs to the panel's saved state.
+    bool saved() const { return saved_; }
+
+    virtual bool has_value() const { return true; }
+    virtual Value value() const = 0;
+    // Sets the value, converting between numeric types; false when the type does not fit.
+    virtual bool set_value(const Value& v) = 0;
+
+    // Rings and list boxes override these.
+    virtual std::vector<ListItem>* items() { return nullptr; }
+    virtual void items_changed() {}
+    virtual int current_index() const { return -1; }
+    virtual void set_current_index(int) {}
+
+    virtual int set_attr(CtrlAttr attr, int value);
+    virtual int set_attr(CtrlAttr attr, const std::string& value);
+    virtual int get_attr(CtrlAttr attr, int& value) const;
+    virtual int get_attr(CtrlAttr attr, std::string& value) const;
+
+    QWidget* widget() const { return widget_; }
+    // Sends an event to the control's callback, if it has one.
+    void fire(int event, int data1 = 0, int data2 = 0);
+
+  protected:
+    void adopt(QWidget* w, const uir::ControlDef& def);
+
+    Panel& panel_;
+    QPointer<QWidget> widget_;
+    CtrlCallbackFn callback_ = nullptr;
+    std::string label_;
+    int text_color_ = 0x000000;
+    int back_color_ = -1;
+
+  private:
+    int id_;
+    std::string name_;
+    std::string kind_;
+    bool saved_ = true;
+};
+
+// A loaded panel. `frame` is the widget that is shown and moved; `content` the
+// area that holds its controls and child panels (inside a scroll area for
+// top-level panels).
+struct Panel {
+    int handle = 0;
+    int number = 0;
+    int parent = 0;
+    const uir::PanelDef* def = nullptr;
+    QPointer<QWidget> frame;
+    QPointer<QWidget> content;
+    QPointer<QScrollArea> scroll;
+    QPointer<QMenuBar> menubar;
+    QVBoxLayout* frame_layout = nullptr;
+    int menubar_handle = 0;
+    PanelCallbackFn callback = nullptr;
+    std::vector<std::unique_ptr<Control>> controls;
+    int scroll_area_width = 0;
+    int scroll_area_height = 0;
+
+    Control* control(int id);
+};
+
+Panel* Find_panel(int handle);
+Control* Find_control(int panel, int control, int& status);
+// Returns the panel behind a menu bar handle.
+Panel* Find_menubar_panel(int menuBar);
+
+std::unique_ptr<Control> Make_control(Panel& panel, const uir::ControlDef& def, std::string& error);
+CtrlCallbackFn Lookup_ctrl_callback(const std::string& name);
+PanelCallbackFn Lookup_panel_callback(const std::string& name);
+MenuCallbackFn Lookup_menu_callback(const std::string& name);
+
+// Builds the menu bar of a top-level panel from its definition.
+bool Build_menubar(Panel& panel, std::string& error);
+void Forget_menubar(int menuBar);
+
+// Value helpers shared by the controls and the settings file.
+int To_int(const Value& v);
+double To_double(const Value& v);
+std::string To_text(const Value& v);
+// Reads a value written in the panel file for a control of the given type.
+Value Parse_value(const std::string& text, const std::string& type);
+
+QColor To_qcolor(int rgb);
+
+} // namespace platform

@@ -1,1 +1,0 @@
-namespace pelu_platform_placeholder { int unused; }

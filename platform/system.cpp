@@ -1,0 +1,167 @@
+// Files, the clock and desktop services.
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/system.h"
+
+namespace {
+
+std::string Env_folder(const char* var, const char* fallback_under_home) {
+    const char* v = std::getenv(var);
+    if (v && *v) return v;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/" + fallback_under_home;
+}
+
+ClockFn g_clock = nullptr;
+
+QElapsedTimer& Started() {
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t;
+}
+
+bool Desktop_opener(const std::string& target) {
+    QUrl url = QUrl::fromUserInput(QString::fromStdString(target));
+    return QDesktopServices::openUrl(url);
+}
+OpenerFn g_opener = Desktop_opener;
+
+std::string Startup_entry_path() {
+    return Env_folder("XDG_CONFIG_HOME", ".config") + "/autostart/pelu.desktop";
+}
+
+} // namespace
+
+std::string UserDataFolder() {
+    return Env_folder("XDG_DATA_HOME", ".local/share") + "/pelu";
+}
+
+std::string GetProjectDir() {
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath().toStdString();
+    return QFileInfo(QString("/proc/self/exe"))
+        .canonicalFilePath()
+        .section('/', 0, -2)
+        .toStdString();
+}
+
+// Creates missing parents too: on a fresh account even ~/.local/share may be missing.
+int MakeDir(const std::string& path) {
+    return QDir().mkpath(QString::fromStdString(path)) ? 0 : -1;
+}
+
+int CopyFile(const std::string& from, const std::string& to) {
+    QFile::remove(QString::fromStdString(to));
+    return QFile::copy(QString::fromStdString(from), QString::fromStdString(to)) ? 0 : -1;
+}
+
+int DeleteFile(const std::string& path) {
+    return QFile::remove(QString::fromStdString(path)) ? 0 : -1;
+}
+
+int GetFileSize(const std::string& path, long& size) {
+    QFileInfo info(QString::fromStdString(path));
+    if (!info.exists() || !info.isFile()) return -1;
+    size = static_cast<long>(info.size());
+    return 0;
+}
+
+bool FileExists(const std::string& path) {
+    return QFileInfo::exists(QString::fromStdString(path));
+}
+
+int WriteFileAtomically(const std::string& path, const std::string& data) {
+    QSaveFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::WriteOnly)) return -1;
+    if (f.write(data.data(), static_cast<qint64>(data.size())) !=
+        static_cast<qint64>(data.size())) {
+        f.cancelWriting();
+        return -1;
+    }
+    return f.commit() ? 0 : -1;
+}
+
+void SetClock(ClockFn clock) {
+    g_clock = clock;
+}
+
+time_t CurrentTime() {
+    return g_clock ? g_clock() : std::time(nullptr);
+}
+
+void GetSystemDate(int& month, int& day, int& year) {
+    time_t now = CurrentTime();
+    struct tm t;
+    localtime_r(&now, &t);
+    month = t.tm_mon + 1;
+    day = t.tm_mday;
+    year = t.tm_year + 1900;
+}
+
+void GetSystemTime(int& hours, int& minutes, int& seconds) {
+    time_t now = CurrentTime();
+    struct tm t;
+    localtime_r(&now, &t);
+    hours = t.tm_hour;
+    minutes = t.tm_min;
+    seconds = t.tm_sec;
+}
+
+double Timer() {
+    return Started().nsecsElapsed() / 1e9;
+}
+
+void Delay(double seconds) {
+    QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
+}
+
+int ReadStartupEntry(bool& enabled) {
+    std::ifstream in(Startup_entry_path());
+    if (!in) return -1;
+    enabled = true;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line == "Hidden=true" || line == "X-GNOME-Autostart-enabled=false") enabled = false;
+    }
+    return 0;
+}
+
+int WriteStartupEntry(bool enabled, const std::string& programPath) {
+    std::string path = Startup_entry_path();
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+    std::ostringstream out;
+    out << "[Desktop Entry]\n"
+        << "Type=Application\n"
+        << "Name=Pelu\n"
+        << "Comment=Neighborhood weather in the tray\n"
+        // The desktop entry format quotes arguments with double quotes.
+        << "Exec=\"" << programPath << "\"\n"
+        << "Icon=weather-few-clouds\n"
+        << "Terminal=false\n"
+        << "Hidden=" << (enabled ? "false" : "true") << "\n"
+        << "X-GNOME-Autostart-enabled=" << (enabled ? "true" : "false") << "\n";
+    return WriteFileAtomically(path, out.str());
+}
+
+void SetDocumentOpener(OpenerFn opener) {
+    g_opener = opener ? opener : Desktop_opener;
+}
+
+int OpenDocument(const std::string& target) {
+    return g_opener(target) ? 0 : -1;
+}

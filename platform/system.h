@@ -1,0 +1,47 @@
+// Files, folders, the clock and desktop services, as the subsystems need them.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+// ---- Folders and files ------------------------------------------------------
+
+// The user's data folder for this program: $XDG_DATA_HOME/pelu, by default
+// ~/.local/share/pelu.
+std::string UserDataFolder();
+// The folder of the running executable.
+std::string GetProjectDir();
+int MakeDir(const std::string& path); // 0 when the folder exists afterwards, else negative
+int CopyFile(const std::string& from, const std::string& to); // 0 or negative
+int DeleteFile(const std::string& path);                      // 0 or negative
+// 0 and the size when the file exists, negative otherwise.
+int GetFileSize(const std::string& path, long& size);
+bool FileExists(const std::string& path);
+// Writes `data` to `path` through a temporary file and a rename, so readers
+// see the old or the new content, never a part. 0 or negative.
+int WriteFileAtomically(const std::string& path, const std::string& data);
+
+// ---- Clock --------------------------------------------------------------------
+
+// The wall clock the program reads. Tests replace it; nullptr restores the real one.
+using ClockFn = time_t (*)();
+void SetClock(ClockFn clock);
+time_t CurrentTime();
+void GetSystemDate(int& month, int& day, int& year);
+void GetSystemTime(int& hours, int& minutes, int& seconds);
+double Timer(); // seconds since the program started
+void Delay(double seconds);
+
+// ---- Desktop services -----------------------------------------------------------
+
+// The "start with the desktop session" entry ($XDG_CONFIG_HOME/autostart/pelu.desktop).
+// Reading returns 0 and whether the entry is enabled, or negative when there is no entry.
+int ReadStartupEntry(bool& enabled);
+// Writes the entry, present and enabled when `enabled`, present but disabled otherwise.
+int WriteStartupEntry(bool enabled, const std::string& programPath);
+
+// Opens a web page or document with the desktop's default handler (no shell).
+// Tests replace the opener; nullptr restores the desktop's.
+using OpenerFn = bool (*)(const std::string& target);
+void SetDocumentOpener(OpenerFn opener);
+int OpenDocument(const std::string& target);

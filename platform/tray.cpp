@@ -1,0 +1,155 @@
+// The tray icon and its pop-up menu.
+//
+// The program's callback sees the same sequence on every desktop: a mouse
+// event (left click 3, right click 5); after a right click, if the program
+// enabled the menu, the menu opens and its outcome comes back as
+// TRAY_MENU_EVENT with the chosen item (0 when dismissed).
+#include <QCursor>
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include <map>
+#include <memory>
+
+#include "platform/tray.h"
+#include "platform/ui.h"
+
+namespace {
+
+struct Tray {
+    std::unique_ptr<QSystemTrayIcon> icon;
+    std::unique_ptr<QMenu> menu;
+    std::vector<QAction*> items;
+    TrayCallbackFn callback = nullptr;
+    bool menu_enabled = false;
+};
+
+std::map<int, Tray>& Trays() {
+    static std::map<int, Tray> m;
+    return m;
+}
+int g_next_tray = 1;
+
+Tray* Find(int handle) {
+    auto it = Trays().find(handle);
+    return it == Trays().end() ? nullptr : &it->second;
+}
+
+void Open_menu(int handle) {
+    Tray* t = Find(handle);
+    if (!t || !t->menu || !t->menu_enabled) return;
+    QAction* chosen = t->menu->exec(QCursor::pos());
+    int item = 0;
+    // The tray may have been removed while the menu was open.
+    if (!(t = Find(handle))) return;
+    for (size_t i = 0; i < t->items.size(); ++i)
+        if (t->items[i] == chosen) item = static_cast<int>(i) + 1;
+    SendTrayEvent(handle, TRAY_MENU_EVENT, item);
+}
+
+} // namespace
+
+int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
+                       TrayCallbackFn callback, int& iconHandle) {
+    int handle = g_next_tray++;
+    Tray& t = Trays()[handle];
+    t.icon = std::make_unique<QSystemTrayIcon>();
+    if (!iconFile.empty()) t.icon->setIcon(QIcon(QString::fromStdString(iconFile)));
+    t.icon->setToolTip(QString::fromLatin1(tooltip.data(), static_cast<int>(tooltip.size())));
+    t.callback = callback;
+    QObject::connect(t.icon.get(), &QSystemTrayIcon::activated,
+                     [handle](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason == QSystemTrayIcon::Trigger)
+                             SendTrayEvent(handle, EVENT_LEFT_CLICK, 0);
+                         else if (reason == QSystemTrayIcon::Context) {
+                             SendTrayEvent(handle, EVENT_RIGHT_CLICK, 0);
+                             Open_menu(handle);
+                         }
+                     });
+    t.icon->show();
+    iconHandle = handle;
+    return 0;
+}
+
+int SetTrayIconAttr(int iconHandle, TrayAttr attr, const std::string& value) {
+    Tray* t = Find(iconHandle);
+    if (!t) return UI_ERR_BAD_HANDLE;
+    if (attr == TrayAttr::Image)
+        t->icon->setIcon(QIcon(QString::fromStdString(value)));
+    else
+        t->icon->setToolTip(QString::fromLatin1(value.data(), static_cast<int>(value.size())));
+    return 0;
+}
+
+int AttachTrayIconMenu(int iconHandle) {
+    Tray* t = Find(iconHandle);
+    if (!t) return UI_ERR_BAD_HANDLE;
+    t->menu = std::make_unique<QMenu>();
+    t->items.clear();
+    return 0;
+}
+
+int InsertTrayIconMenuItem(int iconHandle, const std::string& text, int& itemIndex) {
+    Tray* t = Find(iconHandle);
+    if (!t || !t->menu) return UI_ERR_BAD_HANDLE;
+    QAction* a =
+        t->menu->addAction(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+    a->setCheckable(true);
+    t->items.push_back(a);
+    itemIndex = static_cast<int>(t->items.size());
+    return 0;
+}
+
+int SetTrayIconMenuAttr(int iconHandle, TrayMenuAttr, int value) {
+    Tray* t = Find(iconHandle);
+    if (!t || !t->menu) return UI_ERR_BAD_HANDLE;
+    t->menu_enabled = value != 0;
+    return 0;
+}
+
+static QAction* Item(int iconHandle, int itemIndex) {
+    Tray* t = Find(iconHandle);
+    if (!t || itemIndex < 1 || itemIndex > static_cast<int>(t->items.size())) return nullptr;
+    return t->items[itemIndex - 1];
+}
+
+int SetTrayIconMenuItemAttr(int iconHandle, int itemIndex, TrayItemAttr attr, int value) {
+    QAction* a = Item(iconHandle, itemIndex);
+    if (!a) return UI_ERR_BAD_HANDLE;
+    if (attr == TrayItemAttr::Dimmed)
+        a->setEnabled(value == 0);
+    else
+        a->setChecked(value != 0);
+    return 0;
+}
+
+int GetTrayIconMenuItemAttr(int iconHandle, int itemIndex, TrayItemAttr attr, int& value) {
+    QAction* a = Item(iconHandle, itemIndex);
+    if (!a) return UI_ERR_BAD_HANDLE;
+    value = attr == TrayItemAttr::Dimmed ? !a->isEnabled() : a->isChecked();
+    return 0;
+}
+
+int DetachTrayIconMenu(int iconHandle) {
+    Tray* t = Find(iconHandle);
+    if (!t) return UI_ERR_BAD_HANDLE;
+    t->menu.reset();
+    t->items.clear();
+    return 0;
+}
+
+int RemoveSysTrayIcon(int iconHandle) {
+    Tray* t = Find(iconHandle);
+    if (!t) return UI_ERR_BAD_HANDLE;
+    t->icon->hide();
+    Trays().erase(iconHandle);
+    return 0;
+}
+
+int SendTrayEvent(int iconHandle, int event, int eventData) {
+    Tray* t = Find(iconHandle);
+    if (!t) return UI_ERR_BAD_HANDLE;
+    if (t->callback) t->callback(iconHandle, event, eventData);
+    return 0;
+}

@@ -1,0 +1,48 @@
+// The tray icon with its pop-up menu, and the toolbar under a menu bar.
+#pragma once
+
+#include <string>
+
+// ---- Tray icon ----------------------------------------------------------------
+
+// Mouse events on the icon arrive with eventData 0; after the pop-up menu has
+// been used the callback gets TRAY_MENU_EVENT with the chosen item (0 if none).
+enum : int { TRAY_MENU_EVENT = 1012 };
+using TrayCallbackFn = int (*)(int iconHandle, int event, int eventData);
+
+enum class TrayAttr { Image, Tooltip };
+enum class TrayMenuAttr { Enabled };
+enum class TrayItemAttr { Dimmed, Checked };
+
+// Returns 0 and the handle; the icon file may be empty (no image yet).
+int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
+                       TrayCallbackFn callback, int& iconHandle);
+int SetTrayIconAttr(int iconHandle, TrayAttr attr, const std::string& value);
+int AttachTrayIconMenu(int iconHandle);
+// Appends an item; returns 0 and its index (1, 2, ...).
+int InsertTrayIconMenuItem(int iconHandle, const std::string& text, int& itemIndex);
+int SetTrayIconMenuAttr(int iconHandle, TrayMenuAttr attr, int value);
+int SetTrayIconMenuItemAttr(int iconHandle, int itemIndex, TrayItemAttr attr, int value);
+int GetTrayIconMenuItemAttr(int iconHandle, int itemIndex, TrayItemAttr attr, int& value);
+int DetachTrayIconMenu(int iconHandle);
+int RemoveSysTrayIcon(int iconHandle);
+// Delivers a tray event as the desktop would (tests, and the menu's own use).
+int SendTrayEvent(int iconHandle, int event, int eventData);
+
+// ---- Toolbar ------------------------------------------------------------------
+
+enum class ToolbarItemKind { Button, Separator };
+
+// A toolbar under the menu bar of `panel`; returns its handle (> 0) or a negative status.
+int Toolbar_New(int panel, int menuBar);
+// Appends an item: a button that runs menu item `menuItem` of the toolbar's
+// menu bar, showing `iconFile` and `description` as its tooltip.
+int Toolbar_InsertItem(int toolbar, ToolbarItemKind kind, int active,
+                       const std::string& description, int menuItem, const std::string& iconFile);
+int Toolbar_Display(int toolbar);
+int Toolbar_Discard(int toolbar);
+// The number of items, and one item's description and menu item (0 for separators).
+int Toolbar_GetNumItems(int toolbar, int& count);
+int Toolbar_GetItem(int toolbar, int position, std::string& description, int& menuItem);
+// Clicks item `position` (1-based) as the user would.
+int Toolbar_Click(int toolbar, int position);

@@ -1,0 +1,83 @@
+// The panel file: every panel of the program by its number, with its controls
+// and menu bar, in a plain text format that people can read and edit.
+//
+//   panel 15 MENU title="Pelu" width=795 height=620 callback=Close_menu_callback
+//     menu "&View"
+//       item 14 LIVE "Neighborhood Weather &Live!" callback=MenuCallback
+//       separator
+//     control TIMER timer interval=3 callback=Three_second_timer
+//     control UNITS ring value=0 callback=Units_callback
+//       choice "Fahrenheit" 0
+//
+// A `control` line belongs to the last `panel`; `item` and `separator` lines to
+// the last `menu`; `choice` lines to the last control. Blank lines and lines
+// starting with '#' are ignored. This file reads and checks it; it knows
+// nothing about widgets, so the build-time id generator can share it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace uir {
+
+struct Choice {
+    std::string label;
+    std::string value; // as written; read as a number or a text by the control's type
+};
+
+struct ControlDef {
+    std::string name;
+    std::string
+        kind;   // numeric, string, textmsg, textbox, ring, listbox, toggle, button, led, timer, ...
+    int id = 0; // 2, 3, ... in file order within the panel
+    std::map<std::string, std::string> attrs;
+    std::vector<Choice> choices;
+    int line = 0;
+
+    std::string attr(const std::string& key, const std::string& fallback = "") const;
+    int int_attr(const std::string& key, int fallback = 0) const;
+    double double_attr(const std::string& key, double fallback = 0) const;
+};
+
+struct MenuItemDef {
+    int number = 0; // 0 for a separator
+    std::string name;
+    std::string label;
+    std::string callback;
+};
+
+struct MenuDef {
+    std::string label;
+    std::vector<MenuItemDef> items;
+};
+
+struct PanelDef {
+    int number = 0;
+    std::string name;
+    std::map<std::string, std::string> attrs;
+    std::vector<ControlDef> controls;
+    std::vector<MenuDef> menus;
+    int line = 0;
+
+    std::string attr(const std::string& key, const std::string& fallback = "") const;
+    int int_attr(const std::string& key, int fallback = 0) const;
+    const ControlDef* control(int id) const;
+    const ControlDef* control(const std::string& name) const;
+};
+
+struct File {
+    std::vector<PanelDef> panels;
+    const PanelDef* panel(int number) const;
+};
+
+// Control kinds the platform knows how to build.
+bool Is_known_kind(const std::string& kind);
+
+// Parses the text of a panel file. On failure returns nothing and puts
+// "line N: what is wrong" into `error`.
+std::optional<File> Parse(const std::string& text, std::string& error);
+std::optional<File> Load(const std::string& path, std::string& error);
+
+} // namespace uir

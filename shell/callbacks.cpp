@@ -1,0 +1,29 @@
+#include "shell/callbacks.h"
+
+#include "location/location.h"
+#include "platform/ui.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/tray_balloon.h"
+#include "shell/views.h"
+
+void Register_all_callbacks() {
+    // Main window and views.
+    RegisterPanelCallback("Close_menu_callback", Close_menu_callback);
+    RegisterMenuCallback("MenuCallback", MenuCallback);
+    RegisterMenuCallback("Quit_program", Quit_program);
+    RegisterMenuCallback("Program_menu", Program_menu);
+    RegisterMenuCallback("Settings_menu", Settings_menu);
+
+    // Program options and the balloon.
+    RegisterCtrlCallback("Close_program", Close_program);
+    RegisterCtrlCallback("Lauch_startup", Lauch_startup);
+    RegisterCtrlCallback("Restore_defaults", Restore_defaults);
+    RegisterCtrlCallback("Balloon_dim", Balloon_dim);
+    RegisterPanelCallback("Balloon_callback", Balloon_callback);
+
+    // Location settings.
+    RegisterCtrlCallback("Close_settings", Close_settings);
+    RegisterCtrlCallback("Lock_callback", Lock_callback);
+    RegisterCtrlCallback("Lock_help", Lock_help);
+}

@@ -1,1 +1,0 @@
-namespace pelu_shell_placeholder { int unused; }

@@ -1,0 +1,203 @@
+#include "shell/settings.h"
+
+#include <cstdio>
+
+#include "alarms/alarms.h"
+#include "branding/branding.h"
+#include "favorites/favorites.h"
+#include "live/live_display.h"
+#include "live/units.h"
+#include "maps/maps.h"
+#include "platform/panel_state.h"
+#include "platform/popup.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "shell/startup.h"
+#include "shell/tray_balloon.h"
+#include "shell/views.h"
+
+int Update_timer = 10;
+int Start_hidden;
+int Run_startup;
+int Balloon_sw;
+int Balloon_top;
+
+namespace {
+
+int Save(int panel, int index) {
+    return SavePanelState(panel, Settings_file(), index);
+}
+int Recall(int panel, int index) {
+    return RecallPanelState(panel, Settings_file(), index);
+}
+
+std::string Program_path() {
+    return std::string(Directory_name) + "/pelu";
+}
+
+// Loads a top-level dialog once; returns whether it was loaded by this call.
+bool Load_once(int& handle, int number) {
+    if (handle > 0) return false;
+    handle = LoadPanel(0, kPanelFile, number);
+    if (handle < 0) handle = 0;
+    return handle > 0;
+}
+
+} // namespace
+
+std::string Settings_file() {
+    return std::string(Directory_data) + "/setup.bin";
+}
+
+void Recall_menu_panel() {
+    Recall(PanelMenu, STATE_MENU);
+}
+
+void Recall_radar_panel() {
+    Recall(PanelRadar, STATE_RADAR);
+    Get_radar();
+}
+
+void Recall_live_panel() {
+    SetCtrlIndex(PanelLive, LIVE_FAVORITES, 0);
+    Recall(PanelLive, STATE_LIVE);
+    Get_station_id();
+    Update_fav_list();
+    Clear_favorite_texts();
+    Set_temperature_gauge_range();
+}
+
+void Recall_alert_panel() {
+    Recall(PanelAlert, STATE_ALERT);
+}
+void Recall_warning_panel() {
+    Recall(PanelWarning, STATE_WARNING);
+}
+
+void Recall_alarm_panel() {
+    Recall(PanelAlarm, STATE_ALARM);
+    Initialize_alarm_panel();
+    Get_alarm_settings();
+}
+
+void Recall_maps_panel() {
+    Recall(PanelMaps, STATE_MAPS);
+    Get_map(0);
+}
+
+void Recall_program_panel() {
+    if (!Load_once(PanelProgram, PNL_PROGRAM)) return;
+    Recall(PanelProgram, STATE_PROGRAM);
+    Get_program();
+}
+
+void Recall_icon_panel() {
+    // At start the icon panel is already loaded inside its holder panel, so
+    // this only loads it when it is missing.
+    if (!Load_once(PanelIcon, PNL_ICON)) return;
+    Recall(PanelIcon, STATE_ICON);
+}
+
+void Save_menu_panel() {
+    SetCtrlVal(PanelMenu, MENU_VIEW, Menu);
+    Save(PanelMenu, STATE_MENU);
+}
+void Save_maps_panel() {
+    Save(PanelMaps, STATE_MAPS);
+}
+void Save_radar_panel() {
+    Save(PanelRadar, STATE_RADAR);
+}
+void Save_live_panel() {
+    Save(PanelLive, STATE_LIVE);
+}
+void Save_alert_panel() {
+    Save(PanelAlert, STATE_ALERT);
+}
+void Save_warning_panel() {
+    Save(PanelWarning, STATE_WARNING);
+}
+void Save_alarm_panel() {
+    Save(PanelAlarm, STATE_ALARM);
+}
+void Save_program_panel() {
+    Save(PanelProgram, STATE_PROGRAM);
+}
+
+void Save_active_panels() {
+    Save(PanelMenu, STATE_MENU);
+    Save(PanelMaps, STATE_MAPS);
+    Save(PanelRadar, STATE_RADAR);
+    Save(PanelLive, STATE_LIVE);
+    Save(PanelAlert, STATE_ALERT);
+    Save(PanelWarning, STATE_WARNING);
+    Save(PanelAlarm, STATE_ALARM);
+    Save(PanelBalloon, STATE_BALLOON);
+    Save(PanelIcon, STATE_ICON);
+}
+
+void Program_menu(int, int, void*, int) {
+    Recall_program_panel();
+    DisplayPanel(PanelProgram);
+}
+
+void Get_program() {
+    bool enabled = false;
+    if (ReadStartupEntry(enabled) == 0) {
+        Run_startup = enabled ? 1 : 0;
+        SetCtrlVal(PanelProgram, PROGRAM_RUN_STARTUP, Run_startup);
+    }
+    GetCtrlVal(PanelProgram, PROGRAM_UPDATE_TIMER, Update_timer);
+    GetCtrlVal(PanelProgram, PROGRAM_START_HIDDEN, Start_hidden);
+    GetCtrlVal(PanelProgram, PROGRAM_BALLOON_SW, Balloon_sw);
+    SetCtrlAttribute(PanelProgram, PROGRAM_BALLOON_TOP, CtrlAttr::Dimmed, Balloon_sw ? 0 : 1);
+    GetCtrlVal(PanelProgram, PROGRAM_BALLOON_TOP, Balloon_top);
+    if (Balloon_sw) {
+        Recall_balloon_panel();
+        DisplayPanel(PanelBalloon);
+        SetPanelAttribute(PanelBalloon, PanelAttr::FloatOnTop, Balloon_top);
+    } else if (PanelBalloon > 0) {
+        Save_balloon_panel();
+        PanelBalloon = DiscardPanel(PanelBalloon);
+    }
+}
+
+int Close_program(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Get_program();
+    Save_program_panel();
+    PanelProgram = DiscardPanel(PanelProgram);
+    return 0;
+}
+
+int Lauch_startup(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    GetCtrlVal(PanelProgram, PROGRAM_RUN_STARTUP, Run_startup);
+    // A failure to write the entry is not reported; the toggle keeps its value.
+    WriteStartupEntry(Run_startup != 0, Program_path());
+    return 0;
+}
+
+int Restore_defaults(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    if (!ConfirmPopup(
+            "Restore Default Settings",
+            "Are you sure you wish to restore your default settings\n(you will lose all of "
+            "your settings)?"))
+        return 0;
+    DeleteFile(Settings_file());
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "%s will now close.\nPlease restart for changes to take effect",
+                  BrandData.application_title);
+    MessagePopup("Program Shutdown", text);
+    // The loop ends without saving the panels, so the file stays deleted and
+    // the next start copies the defaults again.
+    Quit = 1;
+    return 0;
+}
+
+void Reset_settings_state() {
+    Update_timer = 10;
+    Start_hidden = Run_startup = Balloon_sw = Balloon_top = 0;
+}

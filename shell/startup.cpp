@@ -1,0 +1,264 @@
+#include "shell/startup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "alarms/alarms.h"
+#include "branding/branding.h"
+#include "live/csv.h"
+#include "live/units.h"
+#include "location/location.h"
+#include "maps/web_views.h"
+#include "platform/popup.h"
+#include "platform/system.h"
+#include "platform/tray.h"
+#include "platform/ui.h"
+#include "shell/callbacks.h"
+#include "shell/refresh.h"
+#include "shell/settings.h"
+#include "shell/tray_balloon.h"
+#include "shell/tray_image.h"
+#include "shell/views.h"
+
+char Data_dir[260];
+char Directory_data[260];
+char Directory_csv[260];
+char Directory_name[260];
+char Sponsor_code[80];
+char Branding_icon[260];
+
+int PanelMenu, PanelStatus, PanelWebmap, PanelRadar, PanelLive, PanelNet, PanelAlert, PanelWarning,
+    PanelAlarm, PanelMaps, PanelIconselect, PanelIcon, PanelBanner, PanelLogo, PanelRlogo,
+    PanelBrandicon, PanelAbout, PanelSettings, PanelConversion, PanelCsv, PanelProgram,
+    PanelBalloon, PanelList;
+
+int Quit;
+int First_time_err;
+double Version;
+int Month, Day, Yyyy, Hour, Minute, Second;
+int TrayIconHandle2;
+int MenuItemIndex;
+int VisibleState;
+
+namespace {
+
+const char* kSupportFileError =
+    "The support files can not be found. The executable must reside in the same directory as "
+    "the support files. If running this executable from a different location (such as the "
+    "start-up folder or desktop), use a shortcut instead. Refer to your Windows Help for more "
+    "information on creating a shortcut.";
+
+void Copy_text(char* dest, size_t size, const std::string& text) {
+    std::snprintf(dest, size, "%s", text.c_str());
+}
+
+int Load_child(int number) {
+    return LoadPanel(PanelMenu, kPanelFile, number);
+}
+
+// The permanent panels inside the main window, in the order they are loaded.
+void Load_view_panels() {
+    PanelStatus = Load_child(PNL_STATUS);
+    PanelWebmap = Load_child(PNL_WEBMAP);
+    PanelRadar = Load_child(PNL_RADAR);
+    PanelLive = Load_child(PNL_LIVE);
+    PanelNet = Load_child(PNL_NET);
+    PanelAlert = Load_child(PNL_ALERT);
+    PanelWarning = Load_child(PNL_WARNING);
+    PanelAlarm = Load_child(PNL_ALARM);
+    PanelMaps = Load_child(PNL_MAPS);
+    PanelIconselect = LoadPanel(0, kPanelFile, PNL_ICONSELECT);
+    PanelIcon = LoadPanel(PanelIconselect, kPanelFile, PNL_ICON);
+}
+
+void Load_frame_panes() {
+    Setup_webmap_view();
+    PanelBanner = Load_child(PNL_BANNER);
+    PanelLogo = Load_child(PNL_LOGO);
+    PanelRlogo = Load_child(PNL_RLOGO);
+    PanelBrandicon = Load_child(PNL_BRANDICON);
+    Setup_frame_web_views();
+}
+
+// The unit, CSV and program dialogs are loaded only to read their saved
+// settings into the globals, then discarded again.
+void Read_dialog_settings() {
+    Conversion_menu_callback();
+    PanelConversion = DiscardPanel(PanelConversion);
+    Csv_menu_callback();
+    PanelCsv = DiscardPanel(PanelCsv);
+    Recall_program_panel();
+    PanelProgram = DiscardPanel(PanelProgram);
+}
+
+void Read_version() {
+    PanelAbout = LoadPanel(0, kPanelFile, PNL_ABOUT);
+    GetCtrlVal(PanelAbout, ABOUT_VERSION, Version);
+    PanelAbout = DiscardPanel(PanelAbout);
+}
+
+// The brand's own icon when it ships one, else the program's.
+void Choose_tray_icon_file() {
+    std::string brand = std::string(Directory_name) + "/default.ico";
+    long size = 0;
+    Copy_text(Branding_icon, sizeof Branding_icon,
+              GetFileSize(brand, size) == 0 ? brand
+                                            : std::string(Directory_name) + "/icons/pelu.ico");
+}
+
+void Ask_for_first_location() {
+    if (First_time_err == UI_ERR_STATE_MISSING) {
+        MessagePopup("Station Location", "Enter your location information");
+        DisplayPanel(PanelSettings);
+    } else {
+        PanelSettings = DiscardPanel(PanelSettings);
+    }
+}
+
+} // namespace
+
+void Make_data_folders() {
+    Copy_text(Data_dir, sizeof Data_dir, UserDataFolder());
+    Copy_text(Directory_data, sizeof Directory_data, std::string(Data_dir) + "/data");
+    Copy_text(Directory_csv, sizeof Directory_csv, std::string(Data_dir) + "/csv");
+    MakeDir(Data_dir);
+    MakeDir(Directory_data);
+    MakeDir(Directory_csv);
+}
+
+void Read_sponsor_code() {
+    char path[300];
+    std::snprintf(path, sizeof path, "%s/data/sponsor.dat", Directory_name);
+    FILE* f = std::fopen(path, "r");
+    if (!f) {
+        Copy_text(Sponsor_code, sizeof Sponsor_code, "korvale");
+        return;
+    }
+    Sponsor_code[0] = '\0';
+    char line[80];
+    // Lines of at most 79 characters; the last one read is the code, as read.
+    while (std::fgets(line, sizeof line, f)) {
+        line[std::strcspn(line, "\r\n")] = '\0';
+        Copy_text(Sponsor_code, sizeof Sponsor_code, line);
+    }
+    std::fclose(f);
+}
+
+void Read_date_and_time() {
+    GetSystemDate(Month, Day, Yyyy);
+    GetSystemTime(Hour, Minute, Second);
+}
+
+int Start_program() {
+    Make_data_folders();
+    if (Directory_name[0] == '\0')
+        Copy_text(Directory_name, sizeof Directory_name, GetProjectDir());
+    SetPanelFileFolder(Directory_name);
+    Register_all_callbacks();
+
+    std::string settings = Settings_file();
+    if (!FileExists(settings)) CopyFile(std::string(Directory_name) + "/data/setup.bin", settings);
+
+    PanelMenu = LoadPanel(0, kPanelFile, PNL_MENU);
+    if (PanelMenu < 0) {
+        PanelMenu = 0;
+        MessagePopup("Support File Error", kSupportFileError);
+        Quit = 1;
+        QuitUserInterface(0);
+        return -1;
+    }
+    Load_view_panels();
+    Recall_icon_panel();
+    Start_tray_icon_image();
+    Load_frame_panes();
+    Read_sponsor_code();
+    Read_dialog_settings();
+    ConstructToolbar();
+    for (int panel : {PanelStatus, PanelWebmap, PanelBanner, PanelLogo, PanelRlogo})
+        DisplayPanel(panel);
+    DisplayPanel(PanelBrandicon);
+    Menu = 14;
+    Menu_callback();
+    Home_flag = 1;
+    First_time_err = Settings_menu_callback();
+    for (auto recall :
+         {Recall_radar_panel, Recall_live_panel, Recall_alert_panel, Recall_warning_panel,
+          Recall_alarm_panel, Recall_menu_panel, Recall_maps_panel})
+        recall();
+    Read_version();
+    Initialize_alarm_panel();
+    Read_date_and_time();
+    Initialize_brand_links();
+    Process_branding_data();
+    Choose_tray_icon_file();
+    Install_tray_icon();
+    Ask_for_first_location();
+    Hide_panels(!Start_hidden);
+    return 0;
+}
+
+void Run_event_loop() {
+    while (!Quit) {
+        ProcessSystemEvents();
+        if (!Quit) WaitForSystemEvents(1000);
+    }
+}
+
+int Shutdown_program() {
+    DetachTrayIconMenu(TrayIconHandle2);
+    RemoveSysTrayIcon(TrayIconHandle2);
+    TrayIconHandle2 = 0;
+    Toolbar_Discard(ToolbarHandle);
+    ToolbarHandle = 0;
+    return QuitUserInterface(0);
+}
+
+int Pelu_main(int argc, char** argv) {
+    InitUserInterface(argc, argv);
+    if (Start_program() < 0) return -1;
+    Run_event_loop();
+    return Shutdown_program();
+}
+
+void Quit_program(int, int, void*, int) {
+    Quit_program_callback();
+}
+
+void Quit_program_callback() {
+    HidePanel(PanelMenu);
+    Save_active_panels();
+    Quit = 1;
+}
+
+int Close_menu_callback(int, int event, void*, int, int) {
+    if (event == EVENT_CLOSE)
+        Hide_panels(0);
+    else if (event == EVENT_PANEL_SIZE)
+        Resize_panel();
+    return 0;
+}
+
+void Hide_panels(int show) {
+    if (show) {
+        Refresh_all();
+        DisplayPanel(PanelMenu);
+    } else {
+        HidePanel(PanelMenu);
+    }
+}
+
+void Reset_startup_state() {
+    for (int* h : {&PanelMenu,       &PanelStatus,  &PanelWebmap,   &PanelRadar,      &PanelLive,
+                   &PanelNet,        &PanelAlert,   &PanelWarning,  &PanelAlarm,      &PanelMaps,
+                   &PanelIconselect, &PanelIcon,    &PanelBanner,   &PanelLogo,       &PanelRlogo,
+                   &PanelBrandicon,  &PanelAbout,   &PanelSettings, &PanelConversion, &PanelCsv,
+                   &PanelProgram,    &PanelBalloon, &PanelList})
+        *h = DiscardPanel(*h);
+    if (TrayIconHandle2) RemoveSysTrayIcon(TrayIconHandle2);
+    Data_dir[0] = Directory_data[0] = Directory_csv[0] = Directory_name[0] = '\0';
+    Sponsor_code[0] = Branding_icon[0] = '\0';
+    Quit = First_time_err = 0;
+    Version = 0;
+    Month = Day = Yyyy = Hour = Minute = Second = 0;
+    TrayIconHandle2 = MenuItemIndex = VisibleState = 0;
+}

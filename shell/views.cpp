@@ -1,0 +1,175 @@
+#include "shell/views.h"
+
+#include <cstdio>
+
+#include "maps/maps.h"
+#include "platform/tray.h"
+#include "platform/ui.h"
+#include "shell/startup.h"
+
+int Menu;
+int Menu_last = -1;
+int MenuHandle;
+int ToolbarHandle;
+
+namespace {
+
+// Largest size of the main window, and the frame's height above the views
+// (menu bar, toolbar and header panes) plus a margin.
+constexpr int kMaxHeight = 620;
+constexpr int kMaxWidth = 795;
+constexpr int kFrameHeight = 150;
+
+struct ToolbarEntry {
+    const char* description; // nullptr for a separator
+    int menu_item;
+    const char* icon;
+};
+
+// "Visit ..." entries carry the web addresses of the maker and the data
+// service, filled in when the toolbar is built.
+const ToolbarEntry kToolbar[] = {
+    {"Your Location", 7, "location"},
+    {nullptr, 0, nullptr},
+    {"Refresh", 12, "refresh"},
+    {nullptr, 0, nullptr},
+    {"Neighborhood Weather Live!", 14, "nlv"},
+    {"Neighborhood Corvana", 15, "davar"},
+    {nullptr, 0, nullptr},
+    {"Maps", 16, "maps"},
+    {"Local Radar Maps (US)", 17, "radar"},
+    {nullptr, 0, nullptr},
+    {"Local Weather Advisories (US)", 18, "warning"},
+    {nullptr, 0, nullptr},
+    {"Weather Advisories (US)", 19, "usa"},
+    {"Alarms", 20, "alert"},
+    {nullptr, 0, nullptr},
+    {"About", 22, "assist"},
+    {nullptr, 0, nullptr},
+    {"Visit", 23, "korvale"},
+    {"Visit", 24, "tovik"},
+};
+
+const char* kMakerAddress = "www.korvale.example";
+const char* kServiceAddress = "www.skyledger.example";
+
+void Hide_all(std::initializer_list<int> panels) {
+    for (int p : panels)
+        HidePanel(p);
+}
+
+// Shows the web map pane with its web view hidden until the picture loads.
+void Show_webmap() {
+    Hide_webmap_view();
+    DisplayPanel(PanelWebmap);
+}
+
+void Switch_panels() {
+    switch (Menu) {
+    case 16:
+        Update_map(0);
+        HidePanel(PanelRadar);
+        Hide_all({PanelWarning, PanelLive, PanelAlert, PanelAlarm, PanelNet});
+        Show_webmap();
+        DisplayPanel(PanelMaps);
+        break;
+    case 17:
+        Update_nexrad(0);
+        HidePanel(PanelMaps);
+        Hide_all({PanelWarning, PanelLive, PanelAlert, PanelAlarm, PanelNet});
+        Show_webmap();
+        DisplayPanel(PanelRadar);
+        break;
+    case 19:
+        Hide_webmap_view();
+        Severe_map_update();
+        Hide_all({PanelMaps, PanelWarning, PanelLive, PanelAlarm, PanelRadar, PanelNet});
+        DisplayPanel(PanelWebmap);
+        DisplayPanel(PanelAlert);
+        break;
+    case 18:
+        Hide_all({PanelMaps, PanelLive, PanelAlert, PanelRadar, PanelNet, PanelAlarm, PanelWebmap});
+        DisplayPanel(PanelWarning);
+        break;
+    default: { // 14 live, 15 neighborhood, 20 alarms
+        Hide_all({PanelMaps, PanelWarning, PanelAlert, PanelWebmap});
+        int wanted = Menu == 15 ? PanelNet : Menu == 20 ? PanelAlarm : PanelLive;
+        for (int p : {PanelLive, PanelNet, PanelRadar, PanelAlarm})
+            if (p != wanted) HidePanel(p);
+        DisplayPanel(wanted);
+    }
+    }
+}
+
+} // namespace
+
+void MenuCallback(int, int menuItem, void*, int) {
+    Menu = menuItem;
+    Menu_callback();
+}
+
+void Menu_callback() {
+    int bar = GetPanelMenuBar(PanelMenu);
+    if (Menu != Menu_last) {
+        Resize_panel();
+        Switch_panels();
+    }
+    SetMenuBarAttribute(bar, Menu, MenuAttr::Checked, 1);
+    if (Menu_last != 0 && Menu_last != Menu)
+        SetMenuBarAttribute(bar, Menu_last, MenuAttr::Checked, 0);
+    Menu_last = Menu;
+}
+
+void Resize_panel() {
+    int height = 0, width = 0;
+    if (GetPanelAttribute(PanelMenu, PanelAttr::Height, height) < 0) return;
+    GetPanelAttribute(PanelMenu, PanelAttr::Width, width);
+    if (height > kMaxHeight) SetPanelAttribute(PanelMenu, PanelAttr::Height, height = kMaxHeight);
+    if (width > kMaxWidth) SetPanelAttribute(PanelMenu, PanelAttr::Width, width = kMaxWidth);
+
+    int min_height = kMaxHeight, min_width = kMaxWidth;
+    if (Menu == 15) {
+        int table_height = 0;
+        if (GetCtrlAttribute(PanelNet, NET_TABLE, CtrlAttr::Height, table_height) == UI_OK) {
+            SetPanelAttribute(PanelNet, PanelAttr::Height, table_height);
+            min_height = table_height + kFrameHeight;
+        }
+    }
+
+    bool short_h = height < min_height, narrow = width < min_width;
+    int bars = (short_h ? SCROLL_VERTICAL : 0) | (narrow ? SCROLL_HORIZONTAL : 0);
+    if (!short_h) SetPanelAttribute(PanelMenu, PanelAttr::VScrollOffset, 0);
+    if (!narrow) SetPanelAttribute(PanelMenu, PanelAttr::HScrollOffset, 0);
+    SetPanelAttribute(PanelMenu, PanelAttr::ScrollBars, bars);
+    // The scroll bars reach over the whole minimum size of the window.
+    SetPanelAttribute(PanelMenu, PanelAttr::ScrollAreaHeight, min_height);
+    SetPanelAttribute(PanelMenu, PanelAttr::ScrollAreaWidth, min_width);
+}
+
+void ConstructToolbar() {
+    MenuHandle = GetPanelMenuBar(PanelMenu);
+    ToolbarHandle = Toolbar_New(PanelMenu, MenuHandle);
+    for (const ToolbarEntry& e : kToolbar) {
+        if (!e.description) {
+            Toolbar_InsertItem(ToolbarHandle, ToolbarItemKind::Separator, 1, "", 0, "");
+            continue;
+        }
+        char description[120], icon[300];
+        const char* address = e.menu_item == 23   ? kMakerAddress
+                              : e.menu_item == 24 ? kServiceAddress
+                                                  : "";
+        std::snprintf(description, sizeof description, "%s%s%s", e.description, *address ? " " : "",
+                      address);
+        std::snprintf(icon, sizeof icon, "%s/icons/%s.ico", Directory_name, e.icon);
+        Toolbar_InsertItem(ToolbarHandle, ToolbarItemKind::Button, 1, description, e.menu_item,
+                           icon);
+    }
+    Toolbar_Display(ToolbarHandle);
+}
+
+void Reset_views_state() {
+    Menu = 0;
+    Menu_last = -1;
+    MenuHandle = 0;
+    ToolbarHandle = 0;
+}
