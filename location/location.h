@@ -14,7 +14,11 @@ extern char City[80];
 extern char State[20];
 extern char Zip[20];
 extern char International[20];
-extern float Lon, Lat; // degrees
+extern float Lon, Lat;     // degrees
+extern char Ctry[20];      // country
+extern char TZName[80];    // time-zone name
+extern char Nexrad[20];    // radar station identifier
+extern char Radregion[20]; // radar region
 
 extern int Lock_lon_lat;         // 1: the user fixed the coordinates
 extern int Home_flag;            // 1 while the active location is the home location

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <memory>
-
 #include "platform/internal.h"
 
 namespace platform {
@@ -12,7 +10,9 @@ void Discard_all_panels();
 }
 
 namespace {
-std::unique_ptr<QApplication> g_app;
+// Made once and never destroyed: the process ends with it, and destroying it
+// during static destruction would race with other statics that hold widgets.
+QApplication* g_app = nullptr;
 int g_argc = 1;
 char g_arg0[] = "pelu";
 char* g_argv[] = {g_arg0, nullptr};
@@ -24,7 +24,7 @@ void InitUserInterface(int argc, char** argv) {
         g_argc = 1;
         g_argv[0] = argv[0];
     }
-    g_app = std::make_unique<QApplication>(g_argc, g_argv);
+    g_app = new QApplication(g_argc, g_argv);
     // The program lives in the tray: hiding its last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName("pelu");

@@ -13,7 +13,6 @@
 // to the last bit. The check line covers everything above it: a file cut
 // short or garbled fails every recall instead of restoring half a panel.
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <cstring>

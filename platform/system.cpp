@@ -5,11 +5,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -26,6 +30,7 @@ std::string Env_folder(const char* var, const char* fallback_under_home) {
 }
 
 ClockFn g_clock = nullptr;
+BeforeRenameFn g_before_rename = nullptr;
 
 QElapsedTimer& Started() {
     static QElapsedTimer t = [] {
@@ -86,14 +91,29 @@ bool FileExists(const std::string& path) {
 }
 
 int WriteFileAtomically(const std::string& path, const std::string& data) {
-    QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly)) return -1;
-    if (f.write(data.data(), static_cast<qint64>(data.size())) !=
-        static_cast<qint64>(data.size())) {
-        f.cancelWriting();
+    std::string temp = path + ".new";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    // The data must be on disk before the rename makes it the file.
+    bool ok = done == data.size() && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && g_before_rename && !g_before_rename(temp)) return -1;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
         return -1;
     }
-    return f.commit() ? 0 : -1;
+    return 0;
+}
+
+void SetBeforeRenameHook(BeforeRenameFn hook) {
+    g_before_rename = hook;
 }
 
 void SetClock(ClockFn clock) {

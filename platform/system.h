@@ -20,6 +20,10 @@ bool FileExists(const std::string& path);
 // Writes `data` to `path` through a temporary file and a rename, so readers
 // see the old or the new content, never a part. 0 or negative.
 int WriteFileAtomically(const std::string& path, const std::string& data);
+// Tests: called with the written temporary file just before the rename; when
+// it returns false the write stops there, as if the program had died.
+using BeforeRenameFn = bool (*)(const std::string& temporaryPath);
+void SetBeforeRenameHook(BeforeRenameFn hook);
 
 // ---- Clock --------------------------------------------------------------------
 

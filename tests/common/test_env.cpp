@@ -1,1 +1,117 @@
-// placeholder
+#include "tests/common/test_env.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "location/location.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/views.h"
+
+namespace fs = std::filesystem;
+
+void ScriptedPopups::Message(const std::string& title, const std::string& text) {
+    messages.push_back({title, text});
+}
+
+int ScriptedPopups::Confirm(const std::string& title, const std::string& text) {
+    confirms.push_back({title, text});
+    if (confirm_answers.empty()) return 0;
+    int answer = confirm_answers.front();
+    confirm_answers.pop_front();
+    return answer;
+}
+
+int ScriptedPopups::Prompt(const std::string& title, const std::string& text, std::string& answer,
+                           int maxLength) {
+    prompts.push_back({title, text});
+    if (prompt_answers.empty()) return -1;
+    answer = prompt_answers.front().substr(0, maxLength);
+    prompt_answers.pop_front();
+    return 0;
+}
+
+int ScriptedPopups::SelectFile(const std::string&, const std::string&, const std::string&,
+                               std::string& path) {
+    if (selection_answers.empty()) return 0;
+    path = selection_answers.front();
+    selection_answers.pop_front();
+    return 1;
+}
+
+int ScriptedPopups::SelectFolder(const std::string& title, const std::string& start,
+                                 std::string& path) {
+    return SelectFile(title, start, "", path);
+}
+
+void PeluTest::SetUp() {
+    static int argc = 1;
+    static char arg0[] = "pelu-test";
+    static char* argv[] = {arg0, nullptr};
+    InitUserInterface(argc, argv);
+
+    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    home_ = (fs::temp_directory_path() / ("pelu-test-" + std::to_string(stamp))).string();
+    fs::create_directories(home_);
+    setenv("XDG_DATA_HOME", (home_ + "/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
+    SetPopupResponder(&popups);
+    std::snprintf(Directory_name, sizeof Directory_name, "%s", support_folder().c_str());
+    SetPanelFileFolder(Directory_name);
+}
+
+void PeluTest::TearDown() {
+    Reset_startup_state();
+    Reset_views_state();
+    Reset_settings_state();
+    Reset_location_state();
+    Pump(0);
+    SetPopupResponder(nullptr);
+    SetClock(nullptr);
+    std::error_code ec;
+    fs::remove_all(home_, ec);
+}
+
+std::string PeluTest::data_folder() const {
+    return home_ + "/share/pelu";
+}
+
+std::string PeluTest::support_folder() {
+    const char* dir = std::getenv("PELU_SUPPORT_DIR");
+    return dir && *dir ? dir : GetProjectDir();
+}
+
+std::string PeluTest::copy_support_folder() {
+    // Only the support files: the folder also holds every built program.
+    std::string copy = home_ + "/program";
+    fs::create_directories(copy);
+    for (const char* entry : {"menu.uir", "data", "icons", "sounds"})
+        if (fs::exists(support_folder() + "/" + entry))
+            fs::copy(support_folder() + "/" + entry, copy + "/" + entry,
+                     fs::copy_options::recursive);
+    return copy;
+}
+
+void PeluTest::Pump(int ms) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        ProcessSystemEvents();
+    } while (std::chrono::steady_clock::now() < until);
+}
+
+std::string Read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void Write_file(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}

@@ -1,0 +1,67 @@
+// The panel file: broken files are refused with the line at fault, and the
+// program's own file loads every panel with every callback bound.
+#include <gtest/gtest.h>
+
+#include "platform/ui.h"
+#include "platform/uir_file.h"
+#include "shell/callbacks.h"
+#include "tests/common/test_env.h"
+
+namespace {
+
+TEST(PanelFile, BrokenFilesNameTheirFault) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"", "no panels"},
+        {"control A numeric", "line 1: 'control' before the first panel"},
+        {"panel 1 A\npanel 1 B", "line 2: panel 1 defined twice"},
+        {"panel 1 A\n  control X slider", "line 2: unknown control kind 'slider'"},
+        {"panel 1 A\n  control X numeric\n  control X string",
+         "line 3: control X defined twice in panel A"},
+        {"panel 1 A title=\"open", "line 1: unterminated quoted text"},
+        {"panel 1 A\n  control X numeric top", "line 2: expected key=value, found 'top'"},
+        {"panel one A", "line 1: panel needs a number and an UPPER_CASE name"},
+        {"panel 1 A\n  item 3 X \"x\"", "line 2: menu item before any menu"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(uir::Parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(PanelFile, ControlsAreNumberedInFileOrderAndKeepTheirChoices) {
+    std::string error;
+    auto f = uir::Parse("panel 7 P\n  control A numeric\n  control B ring\n    choice \"x y\" 5\n",
+                        error);
+    ASSERT_TRUE(f) << error;
+    const auto* p = f->panel(7);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->control("A")->id, 2);
+    EXPECT_EQ(p->control("B")->id, 3);
+    ASSERT_EQ(p->control("B")->choices.size(), 1u);
+    EXPECT_EQ(p->control("B")->choices[0].label, "x y");
+}
+
+class ProgramPanelFile : public PeluTest {};
+
+TEST_F(ProgramPanelFile, EveryPanelOfTheProgramLoads) {
+    Register_all_callbacks();
+    for (int number = 1; number <= 23; ++number) {
+        int panel = LoadPanel(0, "menu.uir", number);
+        EXPECT_GT(panel, 0) << "panel " << number;
+        EXPECT_EQ(GetPanelNumber(panel), number);
+        DiscardPanel(panel);
+    }
+    EXPECT_EQ(LoadPanel(0, "menu.uir", 24), UI_ERR_NO_PANEL);
+}
+
+TEST_F(ProgramPanelFile, AMissingFileOrAnUnknownCallbackFailsTheLoad) {
+    EXPECT_EQ(LoadPanel(0, home() + "/none.uir", 15), UI_ERR_FILE);
+    Write_file(home() + "/cb.uir", "panel 1 A\n  control B button callback=No_such_callback\n");
+    EXPECT_EQ(LoadPanel(0, home() + "/cb.uir", 1), UI_ERR_CALLBACK);
+}
+
+} // namespace

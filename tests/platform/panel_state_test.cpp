@@ -1,0 +1,193 @@
+// The settings file: values come back exactly, records live side by side,
+// and a damaged or interrupted file never restores half a panel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/panel_state.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "tests/common/test_env.h"
+
+namespace {
+
+// Control ids of the fixture panel, in file order from 2.
+enum { COUNT = 2, RATIO, NAME, NOTE, TEXT, ON, LAMP, UNIT, CODE, PLACES, GO };
+
+class PanelStateTest : public PeluTest {
+  protected:
+    void SetUp() override {
+        PeluTest::SetUp();
+        file_ = home() + "/setup.bin";
+        panel_ = Load();
+        ASSERT_GT(panel_, 0);
+    }
+    void TearDown() override {
+        DiscardPanel(panel_);
+        SetBeforeRenameHook(nullptr);
+        PeluTest::TearDown();
+    }
+    static int Load(int number = 1) {
+        return LoadPanel(0, PELU_FIXTURES "/platform/kinds.uir", number);
+    }
+
+    void Change_every_value(int panel) {
+        SetCtrlVal(panel, COUNT, -17);
+        SetCtrlVal(panel, RATIO, 0.1 + 0.2); // not representable in two decimals
+        SetCtrlVal(panel, NAME, std::string("New York \xB0 100%"));
+        SetCtrlVal(panel, NOTE, "");
+        SetCtrlVal(panel, TEXT, "two\nlines");
+        SetCtrlVal(panel, ON, 1);
+        SetCtrlVal(panel, LAMP, 1);
+        SetCtrlVal(panel, UNIT, 3);
+        SetCtrlVal(panel, CODE, "a");
+        InsertListItem(panel, PLACES, -1, "Boston, MA", "02108");
+        InsertListItem(panel, PLACES, -1, "", "");
+        SetCtrlIndex(panel, PLACES, 1);
+    }
+
+    std::string file_;
+    int panel_ = 0;
+};
+
+TEST_F(PanelStateTest, EveryKindComesBackExactlyAsSaved) {
+    Change_every_value(panel_);
+    ASSERT_EQ(SavePanelState(panel_, file_, 4), 0);
+
+    int fresh = Load();
+    ASSERT_EQ(RecallPanelState(fresh, file_, 4), 0);
+    int i = 0;
+    double d = 0;
+    std::string s;
+    GetCtrlVal(fresh, COUNT, i);
+    EXPECT_EQ(i, -17);
+    GetCtrlVal(fresh, RATIO, d);
+    EXPECT_EQ(d, 0.1 + 0.2);
+    GetCtrlVal(fresh, NAME, s);
+    EXPECT_EQ(s, "New York \xB0 100%");
+    GetCtrlVal(fresh, NOTE, s);
+    EXPECT_EQ(s, "");
+    GetCtrlVal(fresh, TEXT, s);
+    EXPECT_EQ(s, "two\nlines");
+    GetCtrlVal(fresh, ON, i);
+    EXPECT_EQ(i, 1);
+    GetCtrlVal(fresh, LAMP, i);
+    EXPECT_EQ(i, 1);
+    GetCtrlVal(fresh, UNIT, i);
+    EXPECT_EQ(i, 3);
+    GetCtrlVal(fresh, CODE, s);
+    EXPECT_EQ(s, "a");
+    int count = 0, index = -1;
+    GetNumListItems(fresh, PLACES, count);
+    GetCtrlIndex(fresh, PLACES, index);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(index, 1);
+    GetLabelFromIndex(fresh, PLACES, 1, s);
+    EXPECT_EQ(s, "Boston, MA");
+    GetValueFromIndex(fresh, PLACES, 1, s);
+    EXPECT_EQ(s, "02108");
+    GetLabelFromIndex(fresh, PLACES, 2, s);
+    EXPECT_EQ(s, "");
+    DiscardPanel(fresh);
+}
+
+TEST_F(PanelStateTest, IndexesLiveSideBySide) {
+    SetCtrlVal(panel_, COUNT, 1);
+    SavePanelState(panel_, file_, 1);
+    SetCtrlVal(panel_, COUNT, 2);
+    SavePanelState(panel_, file_, 2);
+    SetCtrlVal(panel_, COUNT, 3);
+    SavePanelState(panel_, file_, 1); // replaces index 1 only
+
+    int value = 0;
+    ASSERT_EQ(RecallPanelState(panel_, file_, 2), 0);
+    GetCtrlVal(panel_, COUNT, value);
+    EXPECT_EQ(value, 2);
+    ASSERT_EQ(RecallPanelState(panel_, file_, 1), 0);
+    GetCtrlVal(panel_, COUNT, value);
+    EXPECT_EQ(value, 3);
+}
+
+TEST_F(PanelStateTest, AMissingIndexOrFileFailsAndLeavesTheControls) {
+    SetCtrlVal(panel_, COUNT, 9);
+    EXPECT_EQ(RecallPanelState(panel_, file_, 1), UI_ERR_STATE_MISSING); // no file yet
+    SavePanelState(panel_, file_, 1);
+    SetCtrlVal(panel_, COUNT, 5);
+    EXPECT_EQ(RecallPanelState(panel_, file_, 7), UI_ERR_STATE_MISSING);
+    int value = 0;
+    GetCtrlVal(panel_, COUNT, value);
+    EXPECT_EQ(value, 5);
+}
+
+TEST_F(PanelStateTest, ARecordOfAnotherPanelRestoresOnlyTheControlsItShares) {
+    SetCtrlVal(panel_, COUNT, 42);
+    SavePanelState(panel_, file_, 3);
+    int other = Load(2);
+    ASSERT_EQ(RecallPanelState(other, file_, 3), 0);
+    int value = 0;
+    GetCtrlVal(other, COUNT, value);
+    EXPECT_EQ(value, 42);
+    DiscardPanel(other);
+}
+
+TEST_F(PanelStateTest, ADamagedFileFailsEveryRecallWithoutACrash) {
+    Change_every_value(panel_);
+    SavePanelState(panel_, file_, 1);
+    SavePanelState(panel_, file_, 2);
+    const std::string good = Read_file(file_);
+    const std::string damaged[] = {
+        good.substr(0, good.size() / 2),                    // cut short
+        good.substr(0, good.find("[2]")),                   // whole record lost
+        std::string(good).replace(good.size() / 3, 1, "#"), // one byte changed
+        "",                                                 // empty
+        std::string(4096, '\xff'),                          // garbage
+        "pelu-settings 1\n[1]\nCOUNT i 5\n",                // no check line
+        "pelu-settings 1\n[1]\nCOUNT i 5\n#check zz\n",     // bad check line
+    };
+    for (const auto& text : damaged) {
+        Write_file(file_, text);
+        SetCtrlVal(panel_, COUNT, 77);
+        EXPECT_LT(RecallPanelState(panel_, file_, 1), 0) << text.size();
+        int value = 0;
+        GetCtrlVal(panel_, COUNT, value);
+        EXPECT_EQ(value, 77);
+    }
+}
+
+TEST_F(PanelStateTest, SavingOverADamagedFileKeepsTheDamagedCopy) {
+    Write_file(file_, "garbage");
+    SetCtrlVal(panel_, COUNT, 8);
+    ASSERT_EQ(SavePanelState(panel_, file_, 1), 0);
+    EXPECT_EQ(Read_file(file_ + ".damaged"), "garbage");
+    EXPECT_EQ(RecallPanelState(panel_, file_, 1), 0);
+}
+
+TEST_F(PanelStateTest, ASaveInterruptedBeforeItsRenameLeavesThePreviousFile) {
+    SetCtrlVal(panel_, COUNT, 1);
+    SavePanelState(panel_, file_, 1);
+    const std::string before = Read_file(file_);
+
+    SetBeforeRenameHook([](const std::string&) { return false; }); // dies before the rename
+    SetCtrlVal(panel_, COUNT, 2);
+    EXPECT_LT(SavePanelState(panel_, file_, 1), 0);
+    SetBeforeRenameHook(nullptr);
+
+    EXPECT_EQ(Read_file(file_), before);
+    int value = 0;
+    ASSERT_EQ(RecallPanelState(panel_, file_, 1), 0);
+    GetCtrlVal(panel_, COUNT, value);
+    EXPECT_EQ(value, 1);
+}
+
+TEST_F(PanelStateTest, CallsOnAPanelThatIsNotLoadedFailWithoutEffect) {
+    int gone = Load();
+    DiscardPanel(gone);
+    int value = 0;
+    EXPECT_EQ(SavePanelState(gone, file_, 1), UI_ERR_BAD_HANDLE);
+    EXPECT_FALSE(std::filesystem::exists(file_));
+    EXPECT_EQ(RecallPanelState(0, file_, 1), UI_ERR_BAD_HANDLE);
+    EXPECT_EQ(SetCtrlVal(gone, COUNT, 1), UI_ERR_BAD_HANDLE);
+    EXPECT_EQ(GetCtrlVal(0, COUNT, value), UI_ERR_BAD_HANDLE);
+}
+
+} // namespace
