@@ -222,8 +222,11 @@ Place made_up_place(std::string_view zip) {
              kNameEnds[(h >> 8) % std::size(kNameEnds)];
     p.state = range->state;
     p.country = "US";
-    p.lat = range->lat + (unit_of(h, 1) - 0.5) * 2.0;
-    p.lon = range->lon + (unit_of(h, 2) - 0.5) * 3.0;
+    // Zips that share a town name are one town: position and stations come
+    // from the name, so the town's zip and its city-and-state requests agree.
+    uint64_t town = hash_text(p.state + "|" + p.city);
+    p.lat = range->lat + (unit_of(town, 1) - 0.5) * 2.0;
+    p.lon = range->lon + (unit_of(town, 2) - 0.5) * 3.0;
     p.tz_name = range->tz_name;
     p.tz_hours = range->tz;
     p.dst = range->dst;
@@ -231,11 +234,11 @@ Place made_up_place(std::string_view zip) {
     // airport code never shows up inside a personal station's identifier.
     static const char kFirst[] = "BEJQXYZ";
     p.metar = "K";
-    p.metar += kFirst[(h >> 16) % 7];
-    p.metar += char('A' + (h >> 24) % 26);
-    p.metar += char('A' + (h >> 32) % 26);
+    p.metar += kFirst[(town >> 16) % 7];
+    p.metar += char('A' + (town >> 24) % 26);
+    p.metar += char('A' + (town >> 32) % 26);
     char wmo[8];
-    std::snprintf(wmo, sizeof wmo, "7%04d", int((h >> 40) % 10000));
+    std::snprintf(wmo, sizeof wmo, "7%04d", int((town >> 40) % 10000));
     p.wmo = wmo;
     p.nexrad = range->nexrad;
     p.radregion = range->radregion;

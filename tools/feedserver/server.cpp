@@ -153,6 +153,7 @@ struct FeedServer::Impl {
     Options options;
     httplib::Server server;
     std::atomic<bool> stopping{false};
+    std::atomic<bool> run_entered{false}, run_done{false};
     int port = -1;
 
     // Sleeps in short steps so that stop() never waits for a stalled answer.
@@ -272,12 +273,20 @@ int FeedServer::bind() {
 }
 
 void FeedServer::run() {
-    impl_->server.listen_after_bind();
+    impl_->run_entered = true;
+    if (!impl_->stopping) impl_->server.listen_after_bind();
+    impl_->run_done = true;
 }
 
+// The server library ignores a stop that comes before its accept loop has
+// started, so wait for the loop when run() is on its way.
 void FeedServer::stop() {
-    impl_->stopping = true;
-    impl_->server.stop();
+    Impl& s = *impl_;
+    s.stopping = true;
+    if (s.run_entered)
+        while (!s.server.is_running() && !s.run_done)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    s.server.stop();
 }
 
 } // namespace feedserver
