@@ -1,0 +1,33 @@
+// Starts the program off screen in a temporary home, without its event loop.
+#pragma once
+
+#include <string>
+
+#include "location/location.h"
+#include "shell/callbacks.h"
+#include "platform/panel_state.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/views.h"
+#include "tests/common/test_env.h"
+
+class ShellTest : public PeluTest {
+  protected:
+    std::string settings_file() const { return data_folder() + "/data/setup.bin"; }
+
+    // Writes a settings file whose location record holds a zip code, so the
+    // start is not a first run.
+    void Save_home_location(const std::string& zip = "10001") {
+        Register_all_callbacks_once();
+        int panel = LoadPanel(0, "menu.uir", PNL_SETTINGS);
+        SetCtrlVal(panel, SETTINGS_ZIP, zip);
+        std::string dir = data_folder() + "/data";
+        MakeDir(dir);
+        SavePanelState(panel, dir + "/setup.bin", STATE_SETTINGS);
+        DiscardPanel(panel);
+    }
+
+    static void Register_all_callbacks_once();
+};

@@ -1,0 +1,134 @@
+// Start-up: folders, the defaults file, the brand code, the support-file
+// error and the first-run prompt.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/system.h"
+#include "shell/callbacks.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace fs = std::filesystem;
+
+void ShellTest::Register_all_callbacks_once() { Register_all_callbacks(); }
+
+namespace {
+
+using StartupTest = ShellTest;
+
+TEST_F(StartupTest, CreatesTheDataFoldersAndCopiesTheDefaultsOnlyWhenMissing) {
+    ASSERT_EQ(Start_program(), 0);
+    EXPECT_EQ(std::string(Data_dir), data_folder());
+    EXPECT_TRUE(fs::is_directory(data_folder() + "/data"));
+    EXPECT_TRUE(fs::is_directory(data_folder() + "/csv"));
+    EXPECT_EQ(Read_file(settings_file()), Read_file(support_folder() + "/data/setup.bin"));
+
+    // A second start keeps the user's file.
+    Reset_startup_state();
+    Save_home_location("85048");
+    const std::string users = Read_file(settings_file());
+    std::snprintf(Directory_name, sizeof Directory_name, "%s", support_folder().c_str());
+    ASSERT_EQ(Start_program(), 0);
+    EXPECT_EQ(Read_file(settings_file()), users);
+    EXPECT_STREQ(Zip, "85048");
+}
+
+TEST_F(StartupTest, TheBrandCodeIsTheLastLineOfSponsorDat) {
+    std::string program = copy_support_folder();
+    std::snprintf(Directory_name, sizeof Directory_name, "%s", program.c_str());
+    struct Case {
+        const char* content; // nullptr: no file
+        const char* code;
+    } cases[] = {
+        {"first\nsecond\nbrandx\n", "brandx"},
+        {"only", "only"},
+        {"", ""},
+        {"crlf\r\n", "crlf"},
+        {nullptr, "korvale"},
+    };
+    for (const auto& c : cases) {
+        std::string path = program + "/data/sponsor.dat";
+        if (c.content) Write_file(path, c.content);
+        else fs::remove(path);
+        Read_sponsor_code();
+        EXPECT_STREQ(Sponsor_code, c.code) << (c.content ? c.content : "(none)");
+    }
+}
+
+TEST_F(StartupTest, AMissingPanelFileEndsWithTheSupportFileError) {
+    std::string program = copy_support_folder();
+    fs::remove(program + "/menu.uir");
+    std::snprintf(Directory_name, sizeof Directory_name, "%s", program.c_str());
+    EXPECT_EQ(Start_program(), -1);
+    EXPECT_EQ(Quit, 1);
+    ASSERT_EQ(popups.messages.size(), 1u);
+    EXPECT_EQ(popups.messages[0].title, "Support File Error");
+    EXPECT_EQ(PanelMenu, 0);
+}
+
+TEST_F(StartupTest, AFirstRunAsksForTheLocationAndKeepsTheSettingsOpen) {
+    ASSERT_EQ(Start_program(), 0);
+    EXPECT_EQ(First_time_err, UI_ERR_STATE_MISSING);
+    ASSERT_EQ(popups.messages.size(), 1u);
+    EXPECT_EQ(popups.messages[0].title, "Station Location");
+    EXPECT_EQ(popups.messages[0].text, "Enter your location information");
+    ASSERT_GT(PanelSettings, 0);
+    int visible = 0;
+    GetPanelAttribute(PanelSettings, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 1);
+}
+
+TEST_F(StartupTest, ALaterRunShowsTheLiveViewWithoutAPrompt) {
+    Save_home_location();
+    ASSERT_EQ(Start_program(), 0);
+    EXPECT_EQ(First_time_err, 0);
+    EXPECT_TRUE(popups.messages.empty());
+    EXPECT_EQ(PanelSettings, 0);
+    EXPECT_EQ(Menu, 14);
+    int visible = 0;
+    GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 1);
+    GetPanelAttribute(PanelLive, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 1);
+    EXPECT_EQ(Version, 1.0);
+    EXPECT_EQ(std::string(Branding_icon), support_folder() + "/icons/pelu.ico");
+}
+
+TEST_F(StartupTest, StartHiddenKeepsTheMainWindowHidden) {
+    Register_all_callbacks();
+    int program = LoadPanel(0, "menu.uir", PNL_PROGRAM);
+    SetCtrlVal(program, PROGRAM_START_HIDDEN, 1);
+    MakeDir(data_folder() + "/data");
+    SavePanelState(program, settings_file(), STATE_PROGRAM);
+    DiscardPanel(program);
+    Save_home_location();
+
+    ASSERT_EQ(Start_program(), 0);
+    int visible = 1;
+    GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 0);
+    EXPECT_GT(TrayIconHandle2, 0);
+}
+
+TEST_F(StartupTest, ExitSavesThePanelsAndClosingOnlyHides) {
+    Save_home_location();
+    ASSERT_EQ(Start_program(), 0);
+    CallPanelCallback(PanelMenu, EVENT_CLOSE, 0, 0);
+    int visible = 1;
+    GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 0);
+    EXPECT_EQ(Quit, 0);
+
+    Menu = 15;
+    Menu_callback();
+    CallMenuItem(GetPanelMenuBar(PanelMenu), MENU_ITEM_EXIT);
+    EXPECT_EQ(Quit, 1);
+    int menu = LoadPanel(0, "menu.uir", PNL_MENU);
+    ASSERT_EQ(RecallPanelState(menu, settings_file(), STATE_MENU), 0);
+    EXPECT_EQ(RecallPanelState(menu, settings_file(), STATE_LIVE), 0); // every permanent panel saved
+    DiscardPanel(menu);
+    EXPECT_EQ(Shutdown_program(), 0);
+    EXPECT_EQ(TrayIconHandle2, 0);
+}
+
+} // namespace
