@@ -194,6 +194,9 @@ int Start_program() {
     Install_tray_icon();
     Ask_for_first_location();
     Hide_panels(!Start_hidden);
+    // The main window appeared after the settings dialog: bring the dialog
+    // back on top so the first-run prompt is not hidden behind it.
+    if (PanelSettings > 0) DisplayPanel(PanelSettings);
     return 0;
 }
 

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the real program on an X display with a temporary home, goes through
+# the first-run prompt, waits for the main window, takes a screenshot, checks
+# that it is not blank, and quits through the File menu's exit command.
+#
+#   smoke_test.sh BIN_DIR SCREENSHOT.png
+set -euo pipefail
+bin_dir=$1
+shot=$2
+: "${DISPLAY:?the GUI test needs an X display (run it under xvfb-run)}"
+
+home=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
+unset QT_QPA_PLATFORM
+
+"$bin_dir/pelu" >"$home/pelu.log" 2>&1 &
+pid=$!
+
+wait_for_window() { # NAME -> window id
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$pid" 2>/dev/null || { echo "pelu ended early" >&2; cat "$home/pelu.log" >&2; return 1; }
+    sleep 0.1
+  done
+  echo "no window named '$1'" >&2
+  return 1
+}
+
+# First run: the location prompt comes first; answer it.
+prompt=$(wait_for_window "^Station Location$")
+xdotool windowfocus --sync "$prompt" key Return
+
+main=$(wait_for_window "^Pelu$")
+wait_for_window "^Location Settings$" >/dev/null
+sleep 0.5
+import -window root "$shot"
+deviation=$(convert "$shot" -colorspace Gray -format "%[fx:standard_deviation]" info:)
+echo "screenshot $shot, deviation $deviation"
+awk -v d="$deviation" 'BEGIN { exit !(d > 0.02) }' || { echo "the screen is blank" >&2; exit 1; }
+
+# Exit through the menu: Alt+F opens File, X is its exit item.
+xdotool windowfocus --sync "$main" key alt+f
+sleep 0.3
+xdotool key x
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "pelu did not end after the exit command" >&2
+  exit 1
+fi
+wait "$pid"
+status=$?
+grep -q '^\[3\]$' "$XDG_DATA_HOME/pelu/data/setup.bin" || { echo "panel states were not saved" >&2; exit 1; }
+echo "pelu ended with status $status"
+exit "$status"
