@@ -3,3 +3,6 @@
 
 void Initialize_alarm_panel();
 void Get_alarm_settings();
+void Alarm_update();
+
+extern int Alarm_flag; // 1 while at least one alarm row is in alarm

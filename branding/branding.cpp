@@ -9,3 +9,6 @@ void Process_branding_data() {}
 void Update_banner() {}
 void Update_logo() {}
 void Update_brandicon() {}
+
+// Filled when the condition icons are built.
+void Update_icons(int) {}

@@ -14,3 +14,5 @@ void Process_branding_data();
 void Update_banner();
 void Update_logo();
 void Update_brandicon();
+// Shows the current condition and the forecast days (0 days shows "---").
+void Update_icons(int forecast_days);

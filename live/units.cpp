@@ -1,4 +1,254 @@
 #include "live/units.h"
 
-// Filled when the unit settings are built.
-void Conversion_menu_callback() {}
+#include <algorithm>
+#include <cmath>
+
+#include "live/live_display.h"
+#include "platform/panel_state.h"
+#include "platform/ui.h"
+#include "shell/refresh.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+// Every parameter by its number; the alarms offer parameters 2 to 10.
+const Param_entry Param_list[kParamCount] = {
+    {"None", "", 0},
+    {"Wind Direction", "Wind Dir", 1},
+    {"Wind Speed", "Wind Spd", 2},
+    {"Wind Gust", "Wind Gust", 2},
+    {"Humidity", "Humidity", 3},
+    {"Temperature", "Temp", 4},
+    {"Barometer", "Barom", 5},
+    {"Rain Rate", "Rain Rate", 6},
+    {"Dewpoint", "Dewpoint", 4},
+    {"Wind Chill", "Windchill", 4},
+    {"Heat Index", "HeatIndex", 4},
+    {"Temp Rate", "TempRate", 9},
+    {"Distance", "Distance", 7},
+    {"Rainfall", "Rainfall", 8},
+};
+
+// Unit labels by [group][unit]; groups 10 to 24 are unused and stay empty.
+const char Unit_list[kUnitGroups][kUnitsPerGroup][20] = {
+    {"", "", "", ""},
+    {"\xB0", "\xB0", "\xB0", "\xB0"},
+    {"mph", "kts", "km/h", "m/s"},
+    {"%", "%", "%", "%"},
+    {"\xB0"
+     "F",
+     "\xB0"
+     "C",
+     "", ""},
+    {"in", "mm", "mb", "hPa"},
+    {"in/h", "mm/h", "", ""},
+    {"miles", "km", "", ""},
+    {"in", "mm", "", ""},
+    {"\xB0"
+     "F/h",
+     "\xB0"
+     "C/h",
+     "", ""},
+};
+
+// Gains by [group][unit]. The used groups (0 to 9) default to 1; the rest are 0.
+// The temperature-rate group (9) is never read by any display: it scales
+// like a temperature difference.
+const float Gain_list[kUnitGroups][kUnitsPerGroup] = {
+    {1, 1, 1, 1},          {1, 1, 1, 1},          {1, 0.869f, 1.609f, 0.4469f},
+    {1, 1, 1, 1},          {1, 0.5555556f, 1, 1}, {1, 25.4f, 33.865307f, 33.865307f},
+    {1, 25.4f, 1, 1},      {1, 1.609344f, 1, 1},  {1, 25.4f, 1, 1},
+    {1, 0.5555556f, 1, 1},
+};
+
+// Offsets by [group][unit]: only Celsius has one.
+const float Offset_list[kUnitGroups][kUnitsPerGroup] = {
+    {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, -17.777779f, 0, 0},
+};
+
+// Decimals shown by [group][unit].
+const int Prec_list[kUnitGroups][kUnitsPerGroup] = {
+    {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
+    {2, 0, 0, 0}, {2, 0, 0, 0}, {2, 2, 2, 2}, {2, 0, 0, 0}, {1, 1, 0, 0},
+};
+
+int Conversions[kUnitGroups]; // the user's unit per group; 0 (US) until the settings are read
+int Date_format;              // non-zero: day-first dates
+int Time_format;              // non-zero: 24-hour clock texts
+
+namespace {
+
+// A row of the units dialog: its toggles in unit order and the group it sets.
+struct Units_row {
+    int group;
+    int count;
+    int controls[kUnitsPerGroup];
+};
+
+// In the order the settings are read: distance, rainfall, barometer, rain
+// rate, temperature, wind.
+const Units_row kUnitsRows[] = {
+    {7, 2, {CONVERSION_ALT_MILES, CONVERSION_ALT_KM}},
+    {8, 2, {CONVERSION_DIST_IN, CONVERSION_DIST_MM}},
+    {5, 4, {CONVERSION_BAROM_IN, CONVERSION_BAROM_MM, CONVERSION_BAROM_MB, CONVERSION_BAROM_HPA}},
+    {6, 2, {CONVERSION_RAIN_INH, CONVERSION_RAIN_MMH}},
+    {4, 2, {CONVERSION_TEMP_F, CONVERSION_TEMP_C}},
+    {2, 4, {CONVERSION_WIND_MPH, CONVERSION_WIND_KTS, CONVERSION_WIND_KMH, CONVERSION_WIND_MS}},
+};
+
+constexpr int kTempRateGroup = 9; // follows the temperature row
+
+int Units_group_of(int param) {
+    return param >= 0 && param < kParamCount ? Param_list[param].Unit_group : 0;
+}
+
+int Units_unit_of(int group) {
+    const int unit = Conversions[group];
+    return unit >= 0 && unit < kUnitsPerGroup ? unit : 0;
+}
+
+// The index of the first toggle of the row that is on, or 0 when none is.
+int Units_read_row(const Units_row& row) {
+    for (int unit = 0; unit < row.count; unit++) {
+        int on = 0;
+        GetCtrlVal(PanelConversion, row.controls[unit], on);
+        if (on) return unit;
+    }
+    return 0;
+}
+
+// Turns on the operated toggle of its row and every other one off.
+int Units_radio_row(int panel, int control, int event, const Units_row& row) {
+    if (event != EVENT_COMMIT) return 0;
+    for (int unit = 0; unit < row.count; unit++)
+        SetCtrlVal(panel, row.controls[unit], row.controls[unit] == control ? 1 : 0);
+    return 0;
+}
+
+const Units_row& Units_row_of_group(int group) {
+    for (const Units_row& row : kUnitsRows)
+        if (row.group == group) return row;
+    return kUnitsRows[0];
+}
+
+} // namespace
+
+float Units_convert(int param, float value) {
+    const int g = Units_group_of(param);
+    const int u = Units_unit_of(g);
+    return value * Gain_list[g][u] + Offset_list[g][u];
+}
+
+int Units_decimals(int param) {
+    const int g = Units_group_of(param);
+    return Prec_list[g][Units_unit_of(g)];
+}
+
+const char* Units_label(int param) {
+    const int g = Units_group_of(param);
+    return Unit_list[g][Units_unit_of(g)];
+}
+
+void Conversion_menu(int, int, void*, int) {
+    Conversion_menu_callback();
+    DisplayPanel(PanelConversion);
+}
+
+void Conversion_menu_callback() {
+    if (PanelConversion > 0) return;
+    PanelConversion = LoadPanel(0, kPanelFile, PNL_CONVERSION);
+    if (PanelConversion <= 0) return;
+    RecallPanelState(PanelConversion, Settings_file(), STATE_CONVERSION);
+    Get_conversion_settings();
+}
+
+void Get_conversion_settings() {
+    std::fill(Conversions + 1, Conversions + kUnitGroups, 0);
+    for (const Units_row& row : kUnitsRows) {
+        Conversions[row.group] = Units_read_row(row);
+        if (row.group == 4) Conversions[kTempRateGroup] = Conversions[row.group];
+    }
+    GetCtrlVal(PanelConversion, CONVERSION_DATE_FORMAT, Date_format);
+    GetCtrlVal(PanelConversion, CONVERSION_TIME_FORMAT, Time_format);
+}
+
+int Close_conversion(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Get_conversion_settings();
+    Close_conversion_settings();
+    Set_temperature_gauge_range();
+    Update_all();
+    return 0;
+}
+
+void Close_conversion_settings() {
+    SavePanelState(PanelConversion, Settings_file(), STATE_CONVERSION);
+    PanelConversion = DiscardPanel(PanelConversion);
+}
+
+int Temp_convert(int panel, int control, int event, void*, int, int) {
+    return Units_radio_row(panel, control, event, Units_row_of_group(4));
+}
+
+int Barometer_convert(int panel, int control, int event, void*, int, int) {
+    return Units_radio_row(panel, control, event, Units_row_of_group(5));
+}
+
+int Altitude_convert(int panel, int control, int event, void*, int, int) {
+    return Units_radio_row(panel, control, event, Units_row_of_group(7));
+}
+
+int Dist_convert(int panel, int control, int event, void*, int, int) {
+    return Units_radio_row(panel, control, event, Units_row_of_group(8));
+}
+
+int Rain_convert(int panel, int control, int event, void*, int, int) {
+    return Units_radio_row(panel, control, event, Units_row_of_group(6));
+}
+
+int Wind_convert(int panel, int control, int event, void*, int, int) {
+    return Units_radio_row(panel, control, event, Units_row_of_group(2));
+}
+
+void Register_units_callbacks() {
+    RegisterMenuCallback("Conversion_menu", Conversion_menu);
+    RegisterCtrlCallback("Close_conversion", Close_conversion);
+    RegisterCtrlCallback("Temp_convert", Temp_convert);
+    RegisterCtrlCallback("Barometer_convert", Barometer_convert);
+    RegisterCtrlCallback("Altitude_convert", Altitude_convert);
+    RegisterCtrlCallback("Dist_convert", Dist_convert);
+    RegisterCtrlCallback("Rain_convert", Rain_convert);
+    RegisterCtrlCallback("Wind_convert", Wind_convert);
+}
+
+// The US National Weather Service formula, never above the air temperature.
+float Calc_windchill(int, float tempF, float windMph) {
+    if (tempF <= -999.0f) return -999.0f;
+    const double t = tempF;
+    const double v16 = std::pow(static_cast<double>(windMph), 0.16);
+    const double w = 35.74 + 0.6215 * t - 35.75 * v16 + 0.4275 * t * v16;
+    return static_cast<float>(std::min(w, t));
+}
+
+namespace {
+
+// The Rothfusz regression of the US National Weather Service.
+double Units_heat_index(double t, double r) {
+    return -42.379 + 2.04901523 * t + 10.14333127 * r - 0.22475541 * t * r - 0.00683783 * t * t -
+           0.05481717 * r * r + 0.00122874 * t * t * r + 0.00085282 * t * r * r -
+           0.00000199 * t * t * r * r;
+}
+
+} // namespace
+
+// Below 80 °F the regression does not hold: the temperature is shifted by
+// the excess the regression gives at 80 °F for the same humidity.
+float HeatStressCalc(int, float tempF, float humidityPct) {
+    const double t = tempF, r = humidityPct;
+    const double hi = t < 80 ? t + (Units_heat_index(80, r) - 80) : Units_heat_index(t, r);
+    return static_cast<float>(hi < t ? t : hi);
+}
+
+void Reset_units_state() {
+    std::fill(Conversions, Conversions + kUnitGroups, 0);
+    Date_format = Time_format = 0;
+}

@@ -39,5 +39,7 @@ int Lock_help(int panel, int control, int event, void* callbackData, int eventDa
               int eventData2);
 void Get_location_settings();
 void Get_metar_string();
+// Makes the home location the active one again, with its request string.
+void Go_home_function();
 
 void Reset_location_state();

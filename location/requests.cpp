@@ -2,3 +2,4 @@
 
 // Filled when the request URLs and downloads are built.
 void Get_metar_string() {}
+void Go_home_function() {}

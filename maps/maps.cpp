@@ -7,3 +7,4 @@ void Severe_map_update() {}
 void Get_map(int) {}
 void Get_radar() {}
 void Hide_webmap_view() {}
+void Show_radar_location() {}

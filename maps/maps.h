@@ -8,3 +8,5 @@ void Get_map(int force);
 void Get_radar();
 // Hides the web view of the map pane until its picture has loaded.
 void Hide_webmap_view();
+// Shows Nexrad and Radregion in the radar panel's station and region fields.
+void Show_radar_location();

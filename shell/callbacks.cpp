@@ -1,5 +1,6 @@
 #include "shell/callbacks.h"
 
+#include "live/units.h"
 #include "location/location.h"
 #include "platform/ui.h"
 #include "shell/settings.h"
@@ -26,4 +27,7 @@ void Register_all_callbacks() {
     RegisterCtrlCallback("Close_settings", Close_settings);
     RegisterCtrlCallback("Lock_callback", Lock_callback);
     RegisterCtrlCallback("Lock_help", Lock_help);
+
+    // Units.
+    Register_units_callbacks();
 }

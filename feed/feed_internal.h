@@ -1,0 +1,45 @@
+// Shared by the parts of the conditions feed parser; not for other subsystems.
+#pragma once
+
+#include <cstddef>
+#include <ctime>
+
+#include "feed/stations.h"
+
+// What one parse knows about where it is in the feed.
+struct Feed_parse_state {
+    bool location_open = true;       // until the "RADREGION:" line
+    bool metar = false;              // a "METAR:" line was seen
+    bool forecast = false;           // inside the forecast section
+    bool icon_seen = false;          // the current condition's icon was read
+    bool almanac = false;            // an "AverageHigh:" line was seen
+    bool reuse = false;              // the next block overwrites the current record
+    int days = 0;                    // "DayFull:" lines read
+    StationRecord* record = nullptr; // where station keys write
+    time_t now = 0;                  // the time of parsing
+};
+
+// Copies at most `size` - 1 bytes of `text` (of length `length`), always terminated.
+void Feed_copy_text(char* dest, size_t size, const char* text, size_t length);
+template <size_t N> void Feed_copy(char (&dest)[N], const char* text, size_t length) {
+    Feed_copy_text(dest, N, text, length);
+}
+void Feed_copy_string(char* dest, size_t size, const char* text);
+template <size_t N> void Feed_copy(char (&dest)[N], const char* text) {
+    Feed_copy_string(dest, N, text);
+}
+
+bool Feed_is_blank(char c);
+// Removes the surrounding white space of a line in place; returns its new start.
+char* Feed_trim(char* line);
+// A leading decimal number (blanks before it allowed); false when there is none.
+bool Feed_read_decimal(const char* text, double& value);
+// A leading decimal number, or 0 when there is none.
+float Feed_decimal(const char* text);
+// A leading integer (blanks before it allowed); false when there is none.
+bool Feed_read_integer(const char* text, long long& value);
+
+// Station keys: true when the line was one of them (it may be changed in place).
+bool Feed_station_line(char* line, Feed_parse_state& state);
+// Empties the station records and the record the ignored blocks go to.
+void Feed_reset_station_records();

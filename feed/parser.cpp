@@ -1,0 +1,413 @@
+// The conditions feed parser: error pages, the location section, the current
+// condition, the almanac and the forecast; station blocks go to stations.cpp.
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "advisories/advisories.h"
+#include "alarms/alarms.h"
+#include "branding/branding.h"
+#include "favorites/favorites.h"
+#include "feed/feed.h"
+#include "feed/feed_internal.h"
+#include "live/live_display.h"
+#include "live/units.h"
+#include "location/location.h"
+#include "location/results_list.h"
+#include "maps/maps.h"
+#include "neighborhood/neighborhood.h"
+#include "platform/popup.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "shell/refresh.h"
+#include "shell/startup.h"
+
+char Cicon[20];            // icon word of the current condition
+char Cconds[20];           // display text of the current condition
+int Ciconno;               // number of the current condition, 1 to 19
+char Fday[6][20];          // forecast day names, slots 1 to 5
+char Fhi[6][20];           // forecast highs, user's temperature unit, formatted
+char Flo[6][20];           // forecast lows, user's temperature unit, formatted
+char Ficon[6][20];         // forecast icon words
+char Fconds[6][100];       // forecast condition texts
+ClimateRecord ClimateData; // the almanac, temperatures in the user's unit
+
+namespace {
+
+constexpr int kForecastSlots = 5;
+int Feed_days_read; // forecast days of the last parse, 0 to 5
+
+// A line of the feed is read into this many bytes: longer lines arrive in parts.
+constexpr int kFeedLineBytes = 200;
+
+struct Feed_condition {
+    const char* icon;
+    const char* text;
+    int number;
+    bool forecast; // the forecast knows this word too
+};
+
+const Feed_condition kFeedConditions[] = {
+    {"chancetstorms", "Chance T-storms", 1, true},
+    {"chanceflurries", "Chance Flurries", 2, true},
+    {"chancerain", "Chance Rain", 3, true},
+    {"chancesleat", "Chance Sleat", 4, true},
+    {"clear", "Clear", 5, true},
+    {"cloudy", "Cloudy", 6, true},
+    {"fog", "Fog", 6, false},
+    {"flurries", "Flurries", 7, true},
+    {"hazy", "Hazy", 8, true},
+    {"mostlycloudy", "Mostly Cloudy", 9, true},
+    {"mostlysunny", "Mostly Sunny", 10, true},
+    {"partlycloudy", "Partly Cloudy", 11, true},
+    {"partlysunny", "Partly Sunny", 12, true},
+    {"rain", "Rain", 13, true},
+    {"sleat", "Sleat", 14, true},
+    {"snow", "Snow", 15, true},
+    {"sunny", "Sunny", 16, true},
+    {"thunderstorms", "T-storms", 17, false},
+    {"tstorms", "T-storms", 17, true},
+    {"chancesnow", "Chance Snow", 18, true},
+};
+
+const Feed_condition* Feed_find_condition(const char* icon, bool forecast) {
+    for (const Feed_condition& c : kFeedConditions)
+        if ((c.forecast || !forecast) && std::strcmp(c.icon, icon) == 0) return &c;
+    return nullptr;
+}
+
+bool Feed_starts_with(const char* line, const char* key, size_t length) {
+    return std::strncmp(line, key, length) == 0;
+}
+
+template <size_t N> bool Feed_begins(const char* line, const char (&key)[N]) {
+    return Feed_starts_with(line, key, N - 1);
+}
+
+// A word key: the line begins with the key and a word follows; the word
+// (blanks before it skipped) is cut to fit `size`.
+bool Feed_word_value(const char* line, const char* key, char* word, size_t size) {
+    const size_t key_length = std::strlen(key);
+    if (!Feed_starts_with(line, key, key_length)) return false;
+    const char* start = line + key_length;
+    while (Feed_is_blank(*start))
+        start++;
+    const char* end = start;
+    while (*end && !Feed_is_blank(*end))
+        end++;
+    if (end == start) return false;
+    Feed_copy_text(word, size, start, static_cast<size_t>(end - start));
+    return true;
+}
+
+template <size_t N> bool Feed_word(const char* line, const char* key, char (&word)[N]) {
+    return Feed_word_value(line, key, word, N);
+}
+
+// A number key: the line begins with the key and a decimal number follows.
+bool Feed_number_value(const char* line, const char* key, float& value) {
+    const size_t key_length = std::strlen(key);
+    double v = 0;
+    if (!Feed_starts_with(line, key, key_length) || !Feed_read_decimal(line + key_length, v))
+        return false;
+    value = static_cast<float>(v);
+    return true;
+}
+
+bool Feed_year_value(const char* line, const char* key, int& year) {
+    const size_t key_length = std::strlen(key);
+    long long v = 0;
+    if (!Feed_starts_with(line, key, key_length) || !Feed_read_integer(line + key_length, v))
+        return false;
+    year = v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v);
+    return true;
+}
+
+template <size_t N> void Feed_format(char (&text)[N], int param, float value) {
+    std::snprintf(text, N, "%0.*f", Units_decimals(param), Units_convert(param, value));
+}
+
+// ---- Error pages --------------------------------------------------------------
+
+int Feed_search_error(const char* title, const char* text) {
+    Find_location_flag = 0;
+    MessagePopup(title, text);
+    Go_home_function();
+    return -1;
+}
+
+int Feed_server_error() {
+    SetCtrlVal(PanelStatus, STATUS_MESSAGE, "Server Error. Please try again later.");
+    Find_location_flag = 0;
+    Go_home_function();
+    return -1;
+}
+
+// The answer for an error page or the candidate list, or 2 to read on.
+int Feed_error_line(const char* line) {
+    if (Find_location_flag && std::strstr(line, "city not found"))
+        return Feed_search_error("City Error", "Location not found. Select another city...");
+    if (Find_location_flag && std::strstr(line, "/Region/"))
+        return Feed_search_error(
+            "Region Error", "Location not specific enough for search. Select a specific city...");
+    if (std::strstr(line, "Internal Server Error") ||
+        (Find_location_flag && std::strstr(line, "The page cannot be displayed")))
+        return Feed_server_error();
+    if (std::strstr(line, "RESULTS=list")) return 0;
+    return 2;
+}
+
+// ---- Location section ---------------------------------------------------------
+
+// The held coordinate stays when the home location is active and it is set.
+void Feed_coordinate(const char* line, size_t key_length, float& held, int control) {
+    if (Lock_lon_lat) return;
+    const float v = Feed_decimal(line + key_length);
+    if (!Home_flag || held == 0) held = v;
+    SetCtrlVal(PanelSettings, control, static_cast<double>(held));
+}
+
+// "City:" keeps the whole rest of the line, with "_" standing for blanks.
+void Feed_city(const char* line) {
+    char text[kFeedLineBytes];
+    Feed_copy(text, line + 5);
+    char* city = Feed_trim(text);
+    for (char* p = city; *p; p++)
+        if (*p == '_') *p = ' ';
+    Feed_copy(City, city);
+    SetCtrlVal(PanelSettings, SETTINGS_CITY, City);
+}
+
+// True when the line closed the location section.
+bool Feed_location_line(const char* line) {
+    char word[kFeedLineBytes];
+    if (Feed_word(line, "City:", word)) {
+        Feed_city(line);
+    } else if (Feed_word(line, "State:", State)) {
+        SetCtrlVal(PanelSettings, SETTINGS_STATE, State);
+    } else if (Feed_word(line, "Country:", Ctry)) {
+    } else if (std::strstr(line, "Lon:")) {
+        Feed_coordinate(line, 4, Lon, SETTINGS_LON);
+    } else if (std::strstr(line, "Lat:")) {
+        Feed_coordinate(line, 4, Lat, SETTINGS_LAT);
+    } else if (Feed_word(line, "TZName:", TZName)) {
+    } else if (Feed_word(line, "WMO:", International)) {
+    } else if (Feed_word(line, "NEXRAD:", Nexrad)) {
+        Show_radar_location();
+    } else if (Feed_word(line, "RADREGION:", Radregion)) {
+        Show_radar_location();
+        return true;
+    }
+    return false;
+}
+
+// ---- Body ---------------------------------------------------------------------
+
+void Feed_current_icon(Feed_parse_state& state) {
+    state.icon_seen = true;
+    const Feed_condition* c = Feed_find_condition(Cicon, false);
+    Feed_copy(Cconds, c ? c->text : "unknown");
+    Ciconno = c ? c->number : 19;
+}
+
+// Precipitation to date: "NA..." is not available.
+void Feed_precip(const char* word, char (&text)[20]) {
+    if (Feed_begins(word, "NA"))
+        Feed_copy(text, "---");
+    else
+        Feed_format(text, PARAM_RAIN_RATE, Feed_decimal(word));
+}
+
+// The forecast slot of the day being read; days after the fifth have none.
+int Feed_slot(const Feed_parse_state& state) {
+    return state.days <= kForecastSlots ? state.days : -1;
+}
+
+bool Feed_almanac_line(const char* line, Feed_parse_state& state) {
+    ClimateRecord& a = ClimateData;
+    float v = 0;
+    char word[kFeedLineBytes];
+    if (Feed_number_value(line, "AverageHigh:", v)) {
+        a.AverageHigh = Units_convert(PARAM_TEMPERATURE, v);
+        state.almanac = true;
+    } else if (Feed_number_value(line, "AverageLow:", v)) {
+        a.AverageLow = Units_convert(PARAM_TEMPERATURE, v);
+    } else if (Feed_number_value(line, "RecordHigh:", v)) {
+        a.RecordHigh = Units_convert(PARAM_TEMPERATURE, v);
+    } else if (Feed_number_value(line, "RecordLow:", v)) {
+        a.RecordLow = Units_convert(PARAM_TEMPERATURE, v);
+    } else if (Feed_year_value(line, "RecordLowYear:", a.RecordLowYear)) {
+    } else if (Feed_year_value(line, "RecordHighYear:", a.RecordHighYear)) {
+    } else if (Feed_word(line, "MonthToDatePrecip:", word)) {
+        Feed_precip(word, a.MonthToDatePrecip);
+    } else if (Feed_word(line, "YearToDatePrecip:", word)) {
+        Feed_precip(word, a.YearToDatePrecip);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Feed_forecast_line(const char* line, Feed_parse_state& state) {
+    char word[kFeedLineBytes];
+    float v = 0;
+    if (Feed_word(line, "DayFull:", word)) {
+        state.days++;
+        if (Feed_slot(state) >= 0) Feed_copy(Fday[state.days], word);
+    } else if (Feed_number_value(line, "High:", v)) {
+        if (Feed_slot(state) >= 0) Feed_format(Fhi[state.days], PARAM_TEMPERATURE, v);
+    } else if (Feed_number_value(line, "Low:", v)) {
+        if (Feed_slot(state) >= 0) Feed_format(Flo[state.days], PARAM_TEMPERATURE, v);
+    } else if (state.forecast && Feed_word(line, "Icon:", word)) {
+        const int slot = Feed_slot(state);
+        if (slot < 0) return true;
+        Feed_copy(Ficon[slot], word);
+        const Feed_condition* c = Feed_find_condition(word, true);
+        Feed_copy(Fconds[slot], c ? c->text : "Unknown");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Feed_body_line(char* line, Feed_parse_state& state) {
+    if (Feed_begins(line, "METAR:")) {
+        state.metar = true;
+        state.forecast = false;
+    } else if (Feed_begins(line, "FORECAST:")) {
+        state.forecast = true;
+    } else if (state.metar && !state.icon_seen && Feed_word(line, "Icon:", Cicon)) {
+        Feed_current_icon(state);
+    } else if (!Feed_almanac_line(line, state) && !Feed_forecast_line(line, state)) {
+        Feed_station_line(line, state);
+    }
+}
+
+// ---- End of the feed ----------------------------------------------------------
+
+void Feed_show_almanac(bool present) {
+    Almanac_texts texts;
+    Feed_almanac_texts(present, texts);
+    Live_show_almanac(texts);
+}
+
+// A favourite chosen before this feed: its station becomes the live station.
+void Feed_select_pending_favorite() {
+    const int k = Fav_callback_flag;
+    if (k < 1 || k > 8) return;
+    for (int i = 1; i <= No_rows; i++) {
+        if (!std::strstr(Fav_url[k], MesoData[i].StationID)) continue;
+        Live_select_station(i - 1);
+        Fav_callback_flag = 0;
+        Get_station_id();
+        return;
+    }
+}
+
+int Feed_finish(const Feed_parse_state& state) {
+    Feed_show_almanac(state.almanac);
+    Feed_days_read = state.days < kForecastSlots ? state.days : kForecastSlots;
+    if (state.metar) {
+        Find_location_flag = 0;
+        Update_icons(Feed_days_read);
+        Update_meso_table();
+        Update_station_list();
+        Update_live_display();
+    } else if (Search_location_flag) {
+        Search_location_flag = 0;
+    }
+    Feed_select_pending_favorite();
+    return state.metar ? 1 : 0;
+}
+
+// The location of a search has been found: the next downloads fetch its data.
+int Feed_location_found(FILE* file) {
+    Warning_flag = 0;
+    Alarm_flag = 0;
+    Find_location_flag = 0;
+    std::fclose(file);
+    Get_metar_string();
+    Update_all();
+    Alarm_update();
+    return 0;
+}
+
+void Feed_start(Feed_parse_state& state) {
+    No_rows = 0;
+    Cicon[0] = '\0';
+    for (int i = 1; i <= kForecastSlots; i++)
+        Ficon[i][0] = '\0';
+    state = Feed_parse_state{};
+    state.record = &MesoData[0];
+    state.now = CurrentTime();
+}
+
+} // namespace
+
+int Feed_parse_file(const char* path) {
+    Feed_parse_state state;
+    Feed_start(state);
+    FILE* file = std::fopen(path, "rb");
+    if (!file) return 0;
+    char line[kFeedLineBytes];
+    while (std::fgets(line, sizeof line, file)) {
+        const int answer = Feed_error_line(line);
+        if (answer != 2) {
+            std::fclose(file);
+            if (answer == 0) Generate_list_data();
+            return answer;
+        }
+        if (!state.location_open) {
+            Feed_body_line(line, state);
+        } else if (Feed_location_line(line)) {
+            state.location_open = false;
+            if (Find_location_flag) return Feed_location_found(file);
+        }
+    }
+    std::fclose(file);
+    return Feed_finish(state);
+}
+
+int Process_metar_data() {
+    const std::string path = std::string(Directory_data) + "/metar.txt";
+    return Feed_parse_file(path.c_str());
+}
+
+int Feed_forecast_days() {
+    return Feed_days_read;
+}
+
+void Feed_almanac_texts(bool present, Almanac_texts& t) {
+    if (!present) {
+        for (char* field : {t.AverageHigh, t.AverageLow, t.RecordHigh, t.RecordLow, t.RecordLowYear,
+                            t.RecordHighYear})
+            std::snprintf(field, sizeof t.AverageHigh, "---");
+        Feed_copy(t.MonthToDatePrecip, "---");
+        Feed_copy(t.YearToDatePrecip, "---");
+        return;
+    }
+    const ClimateRecord& a = ClimateData;
+    const char* unit = Units_label(PARAM_TEMPERATURE);
+    std::snprintf(t.AverageHigh, sizeof t.AverageHigh, "%.0f %s", a.AverageHigh, unit);
+    std::snprintf(t.AverageLow, sizeof t.AverageLow, "%.0f %s", a.AverageLow, unit);
+    std::snprintf(t.RecordHigh, sizeof t.RecordHigh, "%.0f %s", a.RecordHigh, unit);
+    std::snprintf(t.RecordLow, sizeof t.RecordLow, "%.0f %s", a.RecordLow, unit);
+    std::snprintf(t.RecordLowYear, sizeof t.RecordLowYear, "%d", a.RecordLowYear);
+    std::snprintf(t.RecordHighYear, sizeof t.RecordHighYear, "%d", a.RecordHighYear);
+    Feed_copy(t.MonthToDatePrecip, a.MonthToDatePrecip);
+    Feed_copy(t.YearToDatePrecip, a.YearToDatePrecip);
+}
+
+void Reset_feed_state() {
+    Cicon[0] = Cconds[0] = '\0';
+    Ciconno = 0;
+    std::memset(Fday, 0, sizeof Fday);
+    std::memset(Fhi, 0, sizeof Fhi);
+    std::memset(Flo, 0, sizeof Flo);
+    std::memset(Ficon, 0, sizeof Ficon);
+    std::memset(Fconds, 0, sizeof Fconds);
+    ClimateData = ClimateRecord{};
+    Feed_days_read = 0;
+    Feed_reset_station_records();
+}

@@ -1,0 +1,4 @@
+#include "neighborhood/neighborhood.h"
+
+// Filled when the neighborhood table is built.
+void Update_meso_table() {}
