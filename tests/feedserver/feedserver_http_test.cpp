@@ -64,6 +64,14 @@ const std::vector<std::string> kDirections = {"North", "NNE", "NE",    "ENE", "E
                                               "SE",    "SSE", "South", "SSW", "SW",   "WSW",
                                               "West",  "WNW", "NW",    "NNW"};
 
+// The station keys, and the keys tried before them, that a line could trip.
+const std::vector<std::string> kAllKeys = {
+    "Station",      "StationID",  "TZOFFSET",  "Time",       "Date", "City",
+    "Neighborhood", "URL",        "URLText",   "Lon",        "Lat",  "TempF",
+    "DewpointF",    "Humidity",   "WindDir",   "WindMPH",    "Wind", "WindGustMPH",
+    "WindGust",     "PressureIn", "Pressure",  "PrecipRate", "Icon", "AverageHigh",
+    "AverageLow",   "RecordHigh", "RecordLow", "DayFull",    "High", "Low"};
+
 bool is_number(const std::string& text) {
     char* end = nullptr;
     std::strtod(text.c_str(), &end);
@@ -83,6 +91,18 @@ void expect_valid_block(const std::vector<KeyLine>& block) {
         if (block[i].first == "WindDir") continue;
         EXPECT_TRUE(block[i].second == "N/A" || is_number(block[i].second))
             << block[i].first << "=" << block[i].second;
+    }
+    // The reader looks for each key anywhere in a line, so no line may hold
+    // another key, nor an error marker.
+    for (const auto& [key, value] : block) {
+        std::string line = key + ":" + value;
+        for (const std::string& other : kAllKeys) {
+            if (other != key) {
+                EXPECT_EQ(line.find(other + ":"), std::string::npos) << line;
+            }
+        }
+        for (const char* marker : {"city not found", "/Region/", "RESULTS=list"})
+            EXPECT_EQ(line.find(marker), std::string::npos) << line;
     }
     EXPECT_TRUE(is_number(value_of(block, "Time")));
     EXPECT_EQ(value_of(block, "URL").rfind("http://", 0), 0u);
@@ -122,6 +142,8 @@ TEST(FeedServerHttp, ConditionsAndFavouriteRequestsAnswerWithTheirSections) {
         auto res = service.get(c.target);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 200);
+        for (const std::string& line : lines_of(res->body))
+            EXPECT_LT(line.size(), 200u) << "the reader's line buffer holds 199 characters";
         Feed feed = read_feed(res->body);
         std::vector<std::string> keys;
         for (const auto& kl : feed.location)
