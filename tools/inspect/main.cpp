@@ -10,6 +10,7 @@
 #include <string>
 
 int Inspect_astro_command(int argc, char** argv);
+int Inspect_feed_command(int argc, char** argv);
 
 namespace {
 
@@ -21,6 +22,10 @@ struct Inspect_subcommand {
 
 const Inspect_subcommand Inspect_table[] = {
     {"astro", Inspect_astro_command, "LAT LON TZOFFSET YYYY-MM-DD [--24h] [--at EPOCH]"},
+    {"feed", Inspect_feed_command,
+     "FILE [--temp F|C] [--wind mph|kts|kmh|ms] [--baro in|mm|mb|hpa] [--rain inh|mmh] "
+     "[--dist miles|km] [--date-format mdy|dmy] [--time-format 12|24] [--lat L --lon L] "
+     "[--lock] [--find] [--now EPOCH]"},
 };
 
 void Inspect_print_usage(FILE* out) {

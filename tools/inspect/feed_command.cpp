@@ -1,0 +1,382 @@
+// pelu-inspect feed FILE [options]
+//
+// Parses a conditions feed file with the program's own parser, in the units
+// and settings the options give, and prints what it made of the file as one
+// JSON object: the parser's result, the location, the current condition, the
+// almanac, the five forecast slots and the station records 1 to No_rows.
+// The units dialog is loaded off screen and set as a user would set it.
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "feed/feed.h"
+#include "feed/stations.h"
+#include "live/units.h"
+#include "location/location.h"
+#include "platform/popup.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "shell/callbacks.h"
+#include "shell/startup.h"
+#include "tools/inspect/inspect.h"
+
+namespace {
+
+const char* const Inspect_feed_usage =
+    "usage: pelu-inspect feed FILE [--temp F|C] [--wind mph|kts|kmh|ms] [--baro in|mm|mb|hpa] "
+    "[--rain inh|mmh] [--dist miles|km] [--date-format mdy|dmy] [--time-format 12|24] "
+    "[--lat L --lon L] [--lock] [--find] [--now EPOCH]";
+
+// One unit option: its accepted words, in unit order, and the toggles of its row.
+struct Inspect_unit_option {
+    const char* name;
+    std::vector<const char*> words;
+    std::vector<int> toggles;
+    int chosen = 0;
+};
+
+struct Inspect_feed_options {
+    const char* file = nullptr;
+    std::vector<Inspect_unit_option> units;
+    int date_format = 0, time_format = 0;
+    bool have_lat = false, have_lon = false, lock = false, find = false, have_now = false;
+    double lat = 0, lon = 0;
+    time_t now = 0;
+};
+
+std::vector<Inspect_unit_option> Inspect_unit_options() {
+    return {
+        {"--temp", {"F", "C"}, {CONVERSION_TEMP_F, CONVERSION_TEMP_C}},
+        {"--wind",
+         {"mph", "kts", "kmh", "ms"},
+         {CONVERSION_WIND_MPH, CONVERSION_WIND_KTS, CONVERSION_WIND_KMH, CONVERSION_WIND_MS}},
+        {"--baro",
+         {"in", "mm", "mb", "hpa"},
+         {CONVERSION_BAROM_IN, CONVERSION_BAROM_MM, CONVERSION_BAROM_MB, CONVERSION_BAROM_HPA}},
+        {"--rain", {"inh", "mmh"}, {CONVERSION_RAIN_INH, CONVERSION_RAIN_MMH}},
+        {"--dist", {"miles", "km"}, {CONVERSION_ALT_MILES, CONVERSION_ALT_KM}},
+    };
+}
+
+bool Inspect_feed_number(const char* text, double& value) {
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return *text && errno == 0 && end != text && *end == '\0' && std::isfinite(value);
+}
+
+bool Inspect_feed_epoch(const char* text, time_t& value) {
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (!*text || errno != 0 || end == text || *end != '\0') return false;
+    value = static_cast<time_t>(v);
+    return true;
+}
+
+// Index of `word` in `words`, or -1.
+int Inspect_feed_choice(const char* word, const std::vector<const char*>& words) {
+    for (size_t i = 0; i < words.size(); i++)
+        if (std::strcmp(word, words[i]) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Inspect_feed_bad(const char* option, const char* value, const char* expected) {
+    return std::string("feed: bad ") + option + " '" + value + "' (expected " + expected + ")";
+}
+
+// Reads one option that takes a value; an empty answer means it was fine.
+std::string Inspect_feed_valued(Inspect_feed_options& o, const char* option, const char* value) {
+    for (Inspect_unit_option& u : o.units) {
+        if (std::strcmp(option, u.name) != 0) continue;
+        u.chosen = Inspect_feed_choice(value, u.words);
+        std::string expected;
+        for (const char* w : u.words)
+            expected += (expected.empty() ? "" : "|") + std::string(w);
+        return u.chosen < 0 ? Inspect_feed_bad(option, value, expected.c_str()) : "";
+    }
+    if (std::strcmp(option, "--date-format") == 0) {
+        o.date_format = Inspect_feed_choice(value, {"mdy", "dmy"});
+        return o.date_format < 0 ? Inspect_feed_bad(option, value, "mdy|dmy") : "";
+    }
+    if (std::strcmp(option, "--time-format") == 0) {
+        o.time_format = Inspect_feed_choice(value, {"12", "24"});
+        return o.time_format < 0 ? Inspect_feed_bad(option, value, "12|24") : "";
+    }
+    if (std::strcmp(option, "--lat") == 0) {
+        o.have_lat = Inspect_feed_number(value, o.lat) && o.lat >= -90 && o.lat <= 90;
+        return o.have_lat ? "" : Inspect_feed_bad(option, value, "degrees from -90 to 90");
+    }
+    if (std::strcmp(option, "--lon") == 0) {
+        o.have_lon = Inspect_feed_number(value, o.lon) && o.lon >= -180 && o.lon <= 180;
+        return o.have_lon ? "" : Inspect_feed_bad(option, value, "degrees from -180 to 180");
+    }
+    o.have_now = Inspect_feed_epoch(value, o.now);
+    return o.have_now ? "" : Inspect_feed_bad(option, value, "whole seconds since 1970");
+}
+
+bool Inspect_feed_takes_value(const char* option) {
+    static const char* const options[] = {"--temp", "--wind",        "--baro",        "--rain",
+                                          "--dist", "--date-format", "--time-format", "--lat",
+                                          "--lon",  "--now"};
+    for (const char* o : options)
+        if (std::strcmp(option, o) == 0) return true;
+    return false;
+}
+
+// A negative number is an option's value, never an option.
+bool Inspect_feed_is_option(const char* arg) {
+    return arg[0] == '-' && arg[1] != '\0' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
+}
+
+std::string Inspect_feed_parse_args(int argc, char** argv, Inspect_feed_options& o) {
+    o.units = Inspect_unit_options();
+    std::vector<const char*> files;
+    for (int i = 1; i < argc; i++) {
+        const char* arg = argv[i];
+        if (!Inspect_feed_is_option(arg)) {
+            files.push_back(arg);
+        } else if (std::strcmp(arg, "--lock") == 0) {
+            o.lock = true;
+        } else if (std::strcmp(arg, "--find") == 0) {
+            o.find = true;
+        } else if (Inspect_feed_takes_value(arg)) {
+            if (i + 1 >= argc) return std::string("feed: ") + arg + " needs a value";
+            std::string error = Inspect_feed_valued(o, arg, argv[++i]);
+            if (!error.empty()) return error;
+        } else {
+            return std::string("feed: unknown option '") + arg + "'; " + Inspect_feed_usage;
+        }
+    }
+    if (files.size() != 1)
+        return "feed: expected one FILE, got " + std::to_string(files.size()) + "; " +
+               Inspect_feed_usage;
+    o.file = files[0];
+    return "";
+}
+
+// Pop-ups of the parse (search errors) are not shown by the tool.
+class Inspect_silent_popups : public PopupResponder {
+  public:
+    void Message(const std::string&, const std::string&) override {}
+    int Confirm(const std::string&, const std::string&) override { return 0; }
+    int Prompt(const std::string&, const std::string&, std::string&, int) override { return -1; }
+    int SelectFile(const std::string&, const std::string&, const std::string&,
+                   std::string&) override {
+        return 0;
+    }
+    int SelectFolder(const std::string&, const std::string&, std::string&) override { return 0; }
+};
+
+time_t Inspect_feed_now;
+time_t Inspect_feed_clock() {
+    return Inspect_feed_now;
+}
+
+// Sets the units dialog as the user would, then reads it as closing it does.
+bool Inspect_feed_units(const Inspect_feed_options& o) {
+    PanelConversion = LoadPanel(0, kPanelFile, PNL_CONVERSION);
+    if (PanelConversion <= 0) return false;
+    for (const Inspect_unit_option& u : o.units)
+        CallCtrlCallback(PanelConversion, u.toggles[u.chosen], EVENT_COMMIT, 0, 0);
+    SetCtrlVal(PanelConversion, CONVERSION_DATE_FORMAT, o.date_format);
+    SetCtrlVal(PanelConversion, CONVERSION_TIME_FORMAT, o.time_format);
+    Get_conversion_settings();
+    PanelConversion = DiscardPanel(PanelConversion);
+    return true;
+}
+
+void Inspect_feed_setup(const Inspect_feed_options& o) {
+    Reset_feed_state();
+    Lock_lon_lat = o.lock;
+    Find_location_flag = o.find;
+    Home_flag = o.have_lat || o.have_lon;
+    if (o.have_lat) Lat = static_cast<float>(o.lat);
+    if (o.have_lon) Lon = static_cast<float>(o.lon);
+    if (o.have_now) {
+        Inspect_feed_now = o.now;
+        SetClock(Inspect_feed_clock);
+    }
+}
+
+// ---- Printing -----------------------------------------------------------------
+
+// Nine significant digits bring a float back exactly.
+std::string Inspect_feed_float(float v) {
+    if (!std::isfinite(v)) return "null";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+    return text;
+}
+
+struct Inspect_feed_json {
+    std::string out;
+    bool first = true;
+    void key(const char* name) {
+        out += first ? "" : ", ";
+        first = false;
+        out += Inspect_json_string(name) + ": ";
+    }
+    void text(const char* name, const char* value) {
+        key(name);
+        out += Inspect_json_string(value);
+    }
+    void number(const char* name, float value) {
+        key(name);
+        out += Inspect_feed_float(value);
+    }
+    void integer(const char* name, int value) {
+        key(name);
+        out += std::to_string(value);
+    }
+    void open(const char* name, char bracket) {
+        if (name) key(name);
+        out += bracket;
+        first = true;
+    }
+    void close(char bracket) {
+        out += bracket;
+        first = false;
+    }
+    void element() {
+        out += first ? "" : ", ";
+        first = true;
+    }
+};
+
+void Inspect_feed_station(Inspect_feed_json& j, const StationRecord& r) {
+    j.open(nullptr, '{');
+    j.text("StationID", r.StationID);
+    j.text("DateText", r.DateText);
+    j.text("TimeText", r.TimeText);
+    j.text("City", r.City);
+    j.text("Neighborhood", r.Neighborhood);
+    j.text("URL", r.URL);
+    j.text("URLText", r.URLText);
+    const std::pair<const char*, float> floats1[] = {{"Lon", r.Lon},
+                                                     {"Lat", r.Lat},
+                                                     {"DistanceDisp", r.DistanceDisp},
+                                                     {"DistanceMiles", r.DistanceMiles},
+                                                     {"TempDisp", r.TempDisp},
+                                                     {"TempF", r.TempF},
+                                                     {"DewpointDisp", r.DewpointDisp},
+                                                     {"DewpointF", r.DewpointF},
+                                                     {"HumidityDisp", r.HumidityDisp},
+                                                     {"Humidity", r.Humidity}};
+    for (const auto& [name, v] : floats1)
+        j.number(name, v);
+    j.text("WindDir", r.WindDir);
+    const std::pair<const char*, float> floats2[] = {{"WindDirOctant", r.WindDirOctant},
+                                                     {"WindDisp", r.WindDisp},
+                                                     {"WindMPH", r.WindMPH},
+                                                     {"WindGustDisp", r.WindGustDisp},
+                                                     {"WindGustMPH", r.WindGustMPH},
+                                                     {"PressureDisp", r.PressureDisp},
+                                                     {"PressureIn", r.PressureIn},
+                                                     {"PrecipRateDisp", r.PrecipRateDisp},
+                                                     {"PrecipRate", r.PrecipRate},
+                                                     {"WindChillDisp", r.WindChillDisp},
+                                                     {"HeatIndexDisp", r.HeatIndexDisp},
+                                                     {"TZOffset", r.TZOffset},
+                                                     {"AgeHours", r.AgeHours}};
+    for (const auto& [name, v] : floats2)
+        j.number(name, v);
+    j.close('}');
+}
+
+void Inspect_feed_print(int result) {
+    Inspect_feed_json j;
+    j.open(nullptr, '{');
+    j.integer("result", result);
+    j.open("location", '{');
+    j.text("City", City);
+    j.text("State", State);
+    j.text("Ctry", Ctry);
+    j.number("Lat", Lat);
+    j.number("Lon", Lon);
+    j.text("TZName", TZName);
+    j.text("International", International);
+    j.text("Nexrad", Nexrad);
+    j.text("Radregion", Radregion);
+    j.close('}');
+    j.open("current", '{');
+    j.text("Cicon", Cicon);
+    j.text("Cconds", Cconds);
+    j.integer("Ciconno", Ciconno);
+    j.close('}');
+    const ClimateRecord& a = ClimateData;
+    j.open("almanac", '{');
+    j.number("RecordHigh", a.RecordHigh);
+    j.number("RecordLow", a.RecordLow);
+    j.number("AverageHigh", a.AverageHigh);
+    j.number("AverageLow", a.AverageLow);
+    j.integer("RecordHighYear", a.RecordHighYear);
+    j.integer("RecordLowYear", a.RecordLowYear);
+    j.text("MonthToDatePrecip", a.MonthToDatePrecip);
+    j.text("YearToDatePrecip", a.YearToDatePrecip);
+    j.close('}');
+    j.open("forecast", '[');
+    for (int d = 1; d <= 5; d++) {
+        j.element();
+        j.open(nullptr, '{');
+        j.text("Fday", Fday[d]);
+        j.text("Fhi", Fhi[d]);
+        j.text("Flo", Flo[d]);
+        j.text("Ficon", Ficon[d]);
+        j.text("Fconds", Fconds[d]);
+        j.close('}');
+    }
+    j.close(']');
+    j.integer("No_rows", No_rows);
+    j.open("stations", '[');
+    for (int i = 1; i <= No_rows; i++) {
+        j.element();
+        Inspect_feed_station(j, MesoData[i]);
+    }
+    j.close(']');
+    j.close('}');
+    std::fwrite(j.out.data(), 1, j.out.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+} // namespace
+
+int Inspect_feed_command(int argc, char** argv) {
+    for (int i = 1; i < argc; i++)
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("%s\n", Inspect_feed_usage);
+            return 0;
+        }
+    Inspect_feed_options o;
+    const std::string error = Inspect_feed_parse_args(argc, argv, o);
+    if (!error.empty()) return Inspect_usage_error(error);
+    FILE* probe = std::fopen(o.file, "rb");
+    // A folder opens but cannot be read.
+    const bool readable = probe && (std::fgetc(probe), !std::ferror(probe));
+    if (probe) std::fclose(probe);
+    if (!readable) return Inspect_usage_error(std::string("feed: cannot read '") + o.file + "'");
+
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static char arg0[] = "pelu-inspect";
+    static char* ui_argv[] = {arg0, nullptr};
+    InitUserInterface(1, ui_argv);
+    Register_all_callbacks();
+    SetPanelFileFolder(GetProjectDir());
+    Inspect_silent_popups popups;
+    SetPopupResponder(&popups);
+    if (!Inspect_feed_units(o)) {
+        std::fprintf(stderr, "pelu-inspect: feed: cannot load the units dialog from %s\n",
+                     kPanelFile);
+        return 1;
+    }
+    Inspect_feed_setup(o);
+    const int result = Feed_parse_file(o.file);
+    Inspect_feed_print(result);
+    SetPopupResponder(nullptr);
+    return 0;
+}
