@@ -21,6 +21,11 @@ int Start_hidden;
 int Run_startup;
 int Balloon_sw;
 int Balloon_top;
+char Feed_host[201] = "http://127.0.0.1:8765";
+char Map_host[201] = "http://127.0.0.1:8765";
+char Radar_host[201] = "http://127.0.0.1:8765";
+char Icon_host[201] = "http://127.0.0.1:8765";
+char Maker_site[201] = "http://127.0.0.1:8765";
 
 namespace {
 
@@ -41,6 +46,25 @@ bool Load_once(int& handle, int number) {
     handle = LoadPanel(0, kPanelFile, number);
     if (handle < 0) handle = 0;
     return handle > 0;
+}
+
+// A trailing "/" would double the one every request path starts with.
+void Read_address(int control, char (&address)[201]) {
+    std::string text;
+    if (GetCtrlVal(PanelProgram, control, text) < 0) return;
+    while (!text.empty() && (text.back() == '/' || text.back() == ' '))
+        text.pop_back();
+    while (!text.empty() && text.front() == ' ')
+        text.erase(0, 1);
+    if (!text.empty()) std::snprintf(address, sizeof address, "%s", text.c_str());
+}
+
+void Read_service_addresses() {
+    Read_address(PROGRAM_FEED_HOST, Feed_host);
+    Read_address(PROGRAM_MAP_HOST, Map_host);
+    Read_address(PROGRAM_RADAR_HOST, Radar_host);
+    Read_address(PROGRAM_ICON_HOST, Icon_host);
+    Read_address(PROGRAM_MAKER_SITE, Maker_site);
 }
 
 } // namespace
@@ -152,6 +176,7 @@ void Get_program() {
     GetCtrlVal(PanelProgram, PROGRAM_BALLOON_SW, Balloon_sw);
     SetCtrlAttribute(PanelProgram, PROGRAM_BALLOON_TOP, CtrlAttr::Dimmed, Balloon_sw ? 0 : 1);
     GetCtrlVal(PanelProgram, PROGRAM_BALLOON_TOP, Balloon_top);
+    Read_service_addresses();
     if (Balloon_sw) {
         Recall_balloon_panel();
         DisplayPanel(PanelBalloon);
@@ -198,6 +223,8 @@ int Restore_defaults(int, int, int event, void*, int, int) {
 }
 
 void Reset_settings_state() {
+    for (char* address : {Feed_host, Map_host, Radar_host, Icon_host, Maker_site})
+        std::snprintf(address, 201, "%s", "http://127.0.0.1:8765");
     Update_timer = 10;
     Start_hidden = Run_startup = Balloon_sw = Balloon_top = 0;
 }

@@ -1,0 +1,118 @@
+#include "platform/threads.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/ui.h"
+
+namespace {
+
+struct Pool {
+    std::thread worker;
+    std::atomic<int> status{THREAD_FUNCTION_SCHEDULED};
+    int function_id = 0;
+    bool scheduled = false;
+};
+
+// Pools are created, queried and discarded on the user-interface thread only;
+// workers touch nothing but their own pool's status.
+std::map<int, std::unique_ptr<Pool>>& Pools() {
+    static std::map<int, std::unique_ptr<Pool>> m;
+    return m;
+}
+int g_next_pool = 1;
+int g_next_function = 1;
+std::atomic<int> g_network_override{-1};
+
+int Thread_number() {
+    static std::atomic<int> next{1};
+    thread_local int id = next++;
+    return id;
+}
+
+} // namespace
+
+int CmtNewThreadPool(int, int& poolHandle) {
+    poolHandle = g_next_pool++;
+    Pools()[poolHandle] = std::make_unique<Pool>();
+    return 0;
+}
+
+int CmtScheduleThreadPoolFunctionAdv(int poolHandle, ThreadFunctionPtr function, void* functionData,
+                                     ThreadCompletionPtr completion, void* callbackData, int,
+                                     int& functionId) {
+    auto it = Pools().find(poolHandle);
+    if (it == Pools().end() || it->second->scheduled || !function) return UI_ERR_BAD_HANDLE;
+    Pool* pool = it->second.get();
+    pool->scheduled = true;
+    pool->function_id = functionId = g_next_function++;
+    int id = functionId;
+    pool->worker =
+        std::thread([pool, poolHandle, id, function, functionData, completion, callbackData] {
+            pool->status = THREAD_FUNCTION_RUNNING;
+            int value = function(functionData);
+            pool->status = THREAD_FUNCTION_DONE;
+            // Queued to the application object: runs on the user-interface
+            // thread in its next round of events, and wakes it if it sleeps.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [poolHandle, id, value, completion, callbackData] {
+                    if (completion) completion(poolHandle, id, value, callbackData);
+                },
+                Qt::QueuedConnection);
+        });
+    return 0;
+}
+
+int CmtGetThreadPoolFunctionAttribute(int poolHandle, int functionId, ThreadFunctionAttr,
+                                      int& value) {
+    auto it = Pools().find(poolHandle);
+    if (it == Pools().end() || !it->second->scheduled || it->second->function_id != functionId)
+        return UI_ERR_BAD_HANDLE;
+    value = it->second->status;
+    return 0;
+}
+
+int CmtDiscardThreadPool(int poolHandle) {
+    auto it = Pools().find(poolHandle);
+    if (it == Pools().end()) return 0;
+    if (it->second->worker.joinable()) it->second->worker.join();
+    Pools().erase(it);
+    return 0;
+}
+
+int CmtGetCurrentThreadID() {
+    return Thread_number();
+}
+
+void PostToUserInterfaceThread(void (*fn)(void* data), void* data) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [fn, data] { fn(data); }, Qt::QueuedConnection);
+}
+
+bool InternetGetConnectedState() {
+    int forced = g_network_override;
+    if (forced >= 0) return forced != 0;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool up = false;
+    for (ifaddrs* i = list; i && !up; i = i->ifa_next)
+        up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) &&
+             !(i->ifa_flags & IFF_LOOPBACK);
+    freeifaddrs(list);
+    return up;
+}
+
+void SetNetworkOverride(int connected) {
+    g_network_override = connected;
+}
