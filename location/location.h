@@ -2,6 +2,8 @@
 // and the location settings dialog.
 #pragma once
 
+#include <string>
+
 // Home location, as entered.
 extern char Local_city[80]; // blanks replaced by "_"
 extern char Local_state[20];
@@ -39,6 +41,9 @@ int Lock_help(int panel, int control, int event, void* callbackData, int eventDa
               int eventData2);
 void Get_location_settings();
 void Get_metar_string();
+// The URL the conditions download fetches now: the free-text search while a
+// search runs, else Metar_str. Taken once, when the job is scheduled.
+std::string Conditions_request_url();
 // Makes the home location the active one again, with its request string.
 void Go_home_function();
 
