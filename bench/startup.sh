@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Measures the real program under an X display (xvfb-run when none is set):
+#   - start-up until the main window is on screen (no first-run prompt), median of 5 runs;
+#   - resident memory after 5 s idle;
+#   - CPU used over 10 s idle, as a percentage of one core.
+#
+#   bench/startup.sh [BIN_DIR]      (default build/bin)
+set -euo pipefail
+bin_dir=$(realpath "${1:-build/bin}")
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$bin_dir"
+fi
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
+unset QT_QPA_PLATFORM
+mkdir -p "$XDG_DATA_HOME/pelu/data"
+
+# A settings file with a home location, so the start is not a first run.
+python3 - "$XDG_DATA_HOME/pelu/data/setup.bin" <<'PY'
+import sys
+body = "pelu-settings 1\n[1]\nZIP s 10001\n"
+h = 2166136261
+for c in body.encode():
+    h = ((h ^ c) * 16777619) & 0xFFFFFFFF
+open(sys.argv[1], "w").write(body + "#check %08x\n" % h)
+PY
+
+start_once() {
+  local t0 t1 pid
+  t0=$(date +%s.%N)
+  "$bin_dir/pelu" >/dev/null 2>&1 &
+  pid=$!
+  until xdotool search --onlyvisible --name '^Pelu$' >/dev/null 2>&1; do sleep 0.005; done
+  t1=$(date +%s.%N)
+  echo "$pid $(echo "$t1 - $t0" | bc -l)"
+}
+
+times=()
+for _ in 1 2 3 4 5; do
+  read -r pid seconds < <(start_once)
+  times+=("$seconds")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+done
+median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
+printf 'start-up to main window: median %.3f s (runs: %s)\n' "$median" "${times[*]}"
+
+read -r pid _ < <(start_once)
+sleep 5
+rss_kb=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+before=$(ticks); sleep 10; after=$(ticks)
+hz=$(getconf CLK_TCK)
+cpu=$(echo "($after - $before) * 100 / ($hz * 10)" | bc -l)
+printf 'idle resident memory: %.1f MB\n' "$(echo "$rss_kb / 1024" | bc -l)"
+printf 'idle CPU over 10 s: %.2f %% of one core\n' "$cpu"
+kill "$pid"; wait "$pid" 2>/dev/null || true
