@@ -1,0 +1,83 @@
+// Timer controls deliver their tick on the user-interface thread, and a
+// finished background job wakes a sleeping event loop.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "platform/threads.h"
+#include "platform/ui.h"
+#include "tests/common/test_env.h"
+
+namespace {
+
+int g_ticks;
+int g_tick_thread;
+int Count_tick(int, int, int event, void*, int, int) {
+    if (event == EVENT_TIMER_TICK) {
+        ++g_ticks;
+        g_tick_thread = CmtGetCurrentThreadID();
+    }
+    return 0;
+}
+
+std::atomic<int> g_worker_thread;
+int g_completion_thread, g_completion_value;
+int Work(void*) {
+    g_worker_thread = CmtGetCurrentThreadID();
+    return 42;
+}
+void Done(int, int, int value, void*) {
+    g_completion_thread = CmtGetCurrentThreadID();
+    g_completion_value = value;
+}
+
+using EventLoopTest = PeluTest;
+
+TEST_F(EventLoopTest, TimerControlsTickOnTheUserInterfaceThread) {
+    RegisterCtrlCallback("Count_tick", Count_tick);
+    g_ticks = 0;
+    int panel = LoadPanel(0, PELU_FIXTURES "/platform/kinds.uir", 3);
+    ASSERT_GT(panel, 0);
+    for (int i = 0; i < 100 && g_ticks < 3; ++i)
+        WaitForSystemEvents(200);
+    EXPECT_GE(g_ticks, 3);
+    EXPECT_EQ(g_tick_thread, CmtGetCurrentThreadID());
+
+    SetCtrlAttribute(panel, 2, CtrlAttr::TimerEnabled, 0);
+    Pump(10);
+    int stopped_at = g_ticks;
+    Pump(100);
+    EXPECT_EQ(g_ticks, stopped_at);
+    DiscardPanel(panel);
+}
+
+TEST_F(EventLoopTest, AJobRunsOnItsOwnThreadAndCompletesOnTheUserInterfaceThread) {
+    int pool = 0, id = 0, status = -1;
+    g_completion_value = 0;
+    ASSERT_EQ(CmtNewThreadPool(1, pool), 0);
+    ASSERT_EQ(CmtScheduleThreadPoolFunctionAdv(pool, Work, nullptr, Done, nullptr,
+                                               CmtGetCurrentThreadID(), id),
+              0);
+    EXPECT_EQ(
+        CmtGetThreadPoolFunctionAttribute(pool, id, ThreadFunctionAttr::ExecutionStatus, status),
+        0);
+    EXPECT_GE(status, 0);
+    // The completion wakes the wait long before its one-minute bound.
+    for (int i = 0; i < 10 && g_completion_value == 0; ++i)
+        WaitForSystemEvents(60000);
+    EXPECT_EQ(g_completion_value, 42);
+    EXPECT_NE(g_worker_thread.load(), CmtGetCurrentThreadID());
+    EXPECT_EQ(g_completion_thread, CmtGetCurrentThreadID());
+    // Still known (status done) until the pool is discarded.
+    EXPECT_EQ(
+        CmtGetThreadPoolFunctionAttribute(pool, id, ThreadFunctionAttr::ExecutionStatus, status),
+        0);
+    EXPECT_EQ(CmtDiscardThreadPool(pool), 0);
+    EXPECT_LT(
+        CmtGetThreadPoolFunctionAttribute(pool, id, ThreadFunctionAttr::ExecutionStatus, status),
+        0);
+    EXPECT_LT(CmtGetThreadPoolFunctionAttribute(0, id, ThreadFunctionAttr::ExecutionStatus, status),
+              0);
+}
+
+} // namespace
