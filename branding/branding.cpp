@@ -9,6 +9,9 @@ void Process_branding_data() {}
 void Update_banner() {}
 void Update_logo() {}
 void Update_brandicon() {}
+std::string Brand_request_url() {
+    return {};
+}
 
 // Filled when the condition icons are built.
 void Update_icons(int) {}

@@ -2,6 +2,8 @@
 // that the downloaded brand file sets.
 #pragma once
 
+#include <string>
+
 struct BrandRecord {
     char application_title[80]; // shown in the window title, tray texts and messages
 };
@@ -11,6 +13,8 @@ extern int Refresh_icon_flag; // 1: the next condition-icon update redraws every
 
 void Initialize_brand_links();
 void Process_branding_data();
+// The brand file's address for the brand code.
+std::string Brand_request_url();
 void Update_banner();
 void Update_logo();
 void Update_brandicon();

@@ -9,3 +9,4 @@ void Update_station_list() {}
 void Update_live_display() {}
 void Live_select_station(int) {}
 void Live_show_almanac(const Almanac_texts&) {}
+void Set_busy_indicator(int) {}

@@ -14,3 +14,5 @@ void Update_live_display();
 void Live_select_station(int index);
 // Shows the almanac in the live panel's almanac fields.
 void Live_show_almanac(const Almanac_texts& texts);
+// Shows or hides the busy indicator while the conditions feed downloads.
+void Set_busy_indicator(int on);

@@ -1,0 +1,46 @@
+// Downloads and background jobs: every feed is fetched into one file of the
+// data folder on a worker thread of its own pool, at most one job per kind at a
+// time, and parsed afterwards on the user-interface thread.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+// Pool handles and function ids, user-interface thread only; a pool handle of
+// 0 means no job of that kind exists. The favourite arrays use entries 1 to 8.
+extern int PoolMetar, Pool_metar_id;
+extern int PoolWarning, Pool_warning_id;
+extern int PoolUpgrade, Pool_upgrade_id;
+extern int PoolFav[9], Pool_fav_id[9];
+extern int PoolSponsor, Pool_sponsor_id;
+
+// Flags and counters. Workers write the byte counters and the advisory marker
+// while the three-second timer reads them, so all of them are atomic.
+extern std::atomic<int> Update_metar_flag;    // 1 from a conditions request to its completion
+extern std::atomic<int> Metar_err;            // 1: the last conditions file did not parse
+extern std::atomic<int> Update_warning_flag;  // 1 from an advisory request until it is shown
+extern std::atomic<int> Warning_bytes;        // bytes of the last advisory download
+extern std::atomic<int> Process_warning_flag; // 1: the last advisory answer held "WarningType:"
+extern std::atomic<int> Update_fav_flag[9];   // 1 from a favourite's request to its completion
+extern std::atomic<int> Fav_bytes[9];         // bytes of each favourite's last download
+extern std::atomic<int> Sponsor_update_flag;  // 1 once a brand-file job has completed
+extern std::atomic<int> Timeout; // milliseconds to connect, and for a transfer that stalls
+
+// One URL into one file of the data folder. An empty URL fails quietly, as
+// when offline. Run on worker threads; the URL is taken by the scheduler.
+void Download_metar(const std::string& url);      // metar.txt
+void Download_warning(const std::string& url);    // warning.txt, counts Warning_bytes
+void Download_upgrade(const std::string& url);    // upgrade.txt
+void Download_fav(int i, const std::string& url); // fav<i>.txt, counts Fav_bytes[i]
+void Download_sponsor(const std::string& url);    // brand.txt
+
+// Start the job of a kind unless one is in flight; user-interface thread only.
+void Update_metar();
+void Update_warning();
+void Get_latest_version();      // only when connected
+void Download_favorites(int i); // i from 1 to 8
+void Get_sponsor_code();        // only with a brand code
+
+// Waits for every worker, forgets the pools and restores the flags, the
+// counters and Timeout (tests, with no completion left to run).
+void Reset_fetch_state();
