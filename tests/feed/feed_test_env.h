@@ -1,0 +1,56 @@
+// What the conditions feed tests share: a data folder with metar.txt, the
+// fixture feeds, and the parser's state reset around every test.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "favorites/favorites.h"
+#include "feed/feed.h"
+#include "feed/stations.h"
+#include "live/live_display.h"
+#include "live/units.h"
+#include "location/location.h"
+#include "platform/system.h"
+#include "shell/callbacks.h"
+#include "shell/startup.h"
+#include "tests/common/test_env.h"
+
+class FeedTest : public PeluTest {
+  protected:
+    void SetUp() override {
+        PeluTest::SetUp();
+        Register_all_callbacks();
+        setenv("TZ", "UTC", 1);
+        tzset();
+        std::snprintf(Directory_data, sizeof Directory_data, "%s/data", data_folder().c_str());
+        MakeDir(data_folder());
+        MakeDir(Directory_data);
+        Reset_feed_state();
+        Reset_units_state();
+        Reset_location_state();
+        Live_station_no = 0;
+        Fav_callback_flag = 0;
+    }
+    void TearDown() override {
+        Reset_feed_state();
+        Reset_units_state();
+        PeluTest::TearDown();
+    }
+
+    // Writes the feed where the program downloads it and parses it.
+    int Parse(const std::string& text) {
+        Write_file(std::string(Directory_data) + "/metar.txt", text);
+        return Process_metar_data();
+    }
+    static std::string Fixture(const std::string& name) {
+        const char* source = std::getenv("PELU_SOURCE_DIR");
+        return Read_file(std::string(source ? source : ".") + "/tests/fixtures/feed/" + name);
+    }
+    // A location section and the start of the conditions.
+    static std::string Body(const std::string& lines) {
+        return "City:Testville\nRADREGION:XX\nMETAR:\n" + lines;
+    }
+};
