@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <cmath>
@@ -523,21 +522,6 @@ class ListBoxControl : public ListControl {
     QListWidget* list_;
 };
 
-// A grid of cells. Its cell operations come with the station table.
-class TableControl : public Control {
-  public:
-    TableControl(Panel& p, const uir::ControlDef& def) : Control(p, def) {
-        table_ = new QTableWidget(0, def.int_attr("columns", 1), p.content);
-        adopt(table_, def);
-    }
-    bool has_value() const override { return false; }
-    Value value() const override { return 0; }
-    bool set_value(const Value&) override { return false; }
-
-  private:
-    QTableWidget* table_;
-};
-
 } // namespace
 
 std::unique_ptr<Control> Make_control(Panel& panel, const uir::ControlDef& def,
@@ -557,7 +541,8 @@ std::unique_ptr<Control> Make_control(Panel& panel, const uir::ControlDef& def,
     if (k == "timer") return std::make_unique<TimerControl>(panel, def);
     if (k == "ring") return std::make_unique<RingControl>(panel, def);
     if (k == "listbox") return std::make_unique<ListBoxControl>(panel, def);
-    if (k == "table") return std::make_unique<TableControl>(panel, def);
+    if (k == "table") return Make_table_control(panel, def);
+    if (k == "gauge" || k == "meter" || k == "dial") return Make_gauge_control(panel, def);
     error = "control kind '" + k + "' is not available";
     return nullptr;
 }

@@ -109,6 +109,11 @@ Control* Find_control(int panel, int control, int& status);
 Panel* Find_menubar_panel(int menuBar);
 
 std::unique_ptr<Control> Make_control(Panel& panel, const uir::ControlDef& def, std::string& error);
+std::unique_ptr<Control> Make_table_control(Panel& panel, const uir::ControlDef& def);
+std::unique_ptr<Control> Make_gauge_control(Panel& panel, const uir::ControlDef& def);
+// The table behind a table control, or nullptr.
+class TableControl;
+TableControl* As_table(Control* c);
 CtrlCallbackFn Lookup_ctrl_callback(const std::string& name);
 PanelCallbackFn Lookup_panel_callback(const std::string& name);
 MenuCallbackFn Lookup_menu_callback(const std::string& name);

@@ -178,3 +178,34 @@ int SetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, const std::str
 int GetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, int& value);
 // Runs a menu item's callback exactly as choosing it does.
 int CallMenuItem(int menuBar, int menuItem);
+
+// ---- Tables -------------------------------------------------------------------
+// Rows and columns count from 1. A column holds text cells or number cells.
+
+enum class CellType { Text, Number };
+enum class CellAttr { BackColor, TextColor };
+
+// index 1..rows+1 (or -1 for the end); count rows are inserted before index.
+int InsertTableRows(int panel, int control, int index, int count);
+// count -1 deletes every row from index on.
+int DeleteTableRows(int panel, int control, int index, int count);
+int InsertTableColumns(int panel, int control, int index, int count, CellType type);
+int DeleteTableColumns(int panel, int control, int index, int count);
+int GetNumTableRows(int panel, int control, int& rows);
+int GetNumTableColumns(int panel, int control, int& columns);
+int SetTableCellVal(int panel, int control, int row, int column, const std::string& text);
+int SetTableCellVal(int panel, int control, int row, int column, double value);
+int GetTableCellVal(int panel, int control, int row, int column, std::string& text);
+int GetTableCellVal(int panel, int control, int row, int column, double& value);
+int SetTableCellAttribute(int panel, int control, int row, int column, CellAttr attr, int value);
+// value -1 when the cell has no colour of its own.
+int GetTableCellAttribute(int panel, int control, int row, int column, CellAttr attr, int& value);
+// Sorts rows firstRow..lastRow by keyColumn (numbers by value, texts by
+// character codes), moving columns firstCol..lastCol with their rows; rows
+// with equal keys keep their order.
+int SortTableCells(int panel, int control, int firstRow, int lastRow, int firstCol, int lastCol,
+                   int keyColumn, bool descending);
+// The cell last clicked (a double click sends EVENT_LEFT_DOUBLE_CLICK with
+// the row and column as event data).
+int GetActiveTableCell(int panel, int control, int& row, int& column);
+int SetActiveTableCell(int panel, int control, int row, int column);
