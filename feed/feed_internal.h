@@ -33,7 +33,7 @@ bool Feed_is_blank(char c);
 // Removes the surrounding white space of a line in place; returns its new start.
 char* Feed_trim(char* line);
 // A leading decimal number (blanks before it allowed); false when there is none.
-bool Feed_read_decimal(const char* text, double& value);
+bool Feed_read_decimal(const char* text, float& value);
 // A leading decimal number, or 0 when there is none.
 float Feed_decimal(const char* text);
 // A leading integer (blanks before it allowed); false when there is none.

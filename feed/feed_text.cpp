@@ -1,6 +1,8 @@
 // Small text readers of the conditions feed: bounded copies, trimming and
 // the leading numbers that the keys' values are read as.
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -43,38 +45,49 @@ const char* Feed_skip_digits(const char* p) {
     return p;
 }
 
+// Whether a number out of a float's range is tiny ("1e-99") rather than huge.
+bool Feed_exponent_is_negative(const char* p, const char* end) {
+    for (; p < end; p++)
+        if (*p == 'e' || *p == 'E') return p + 1 < end && p[1] == '-';
+    return false;
+}
+
 } // namespace
 
 // Only plain decimal notation counts: "nan", "inf" and hexadecimal numbers
-// are not numbers in a feed.
-bool Feed_read_decimal(const char* text, double& value) {
+// are not numbers in a feed. The reading ignores the process's locale.
+bool Feed_read_decimal(const char* text, float& value) {
     while (Feed_is_blank(*text))
         text++;
     const char* p = text;
     if (*p == '+' || *p == '-') p++;
     const char* int_end = Feed_skip_digits(p);
     bool digits = int_end != p;
-    p = int_end;
-    if (*p == '.') {
-        const char* frac_end = Feed_skip_digits(p + 1);
-        digits = digits || frac_end != p + 1;
-        p = frac_end;
+    const char* end = int_end;
+    if (*end == '.') {
+        const char* frac_end = Feed_skip_digits(end + 1);
+        digits = digits || frac_end != end + 1;
+        end = frac_end;
     }
     if (!digits) return false;
-    if (*p == 'e' || *p == 'E') {
-        const char* e = p + 1;
+    if (*end == 'e' || *end == 'E') {
+        const char* e = end + 1;
         if (*e == '+' || *e == '-') e++;
-        if (Feed_is_digit(*e)) p = Feed_skip_digits(e);
+        if (Feed_is_digit(*e)) end = Feed_skip_digits(e);
     }
-    char number[200];
-    Feed_copy_text(number, sizeof number, text, static_cast<size_t>(p - text));
-    value = std::strtod(number, nullptr);
+    const bool negative = *text == '-';
+    float v = 0;
+    const auto [stop, error] = std::from_chars(p, end, v, std::chars_format::general);
+    if (error == std::errc::result_out_of_range)
+        v = Feed_exponent_is_negative(p, end) ? 0.0f : HUGE_VALF;
+    (void)stop;
+    value = negative ? -v : v;
     return true;
 }
 
 float Feed_decimal(const char* text) {
-    double value = 0;
-    return Feed_read_decimal(text, value) ? static_cast<float>(value) : 0.0f;
+    float value = 0;
+    return Feed_read_decimal(text, value) ? value : 0.0f;
 }
 
 bool Feed_read_integer(const char* text, long long& value) {

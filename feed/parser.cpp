@@ -77,49 +77,39 @@ const Feed_condition* Feed_find_condition(const char* icon, bool forecast) {
     return nullptr;
 }
 
-bool Feed_starts_with(const char* line, const char* key, size_t length) {
-    return std::strncmp(line, key, length) == 0;
-}
-
+// Keys are compared with their length known at compile time; the line is a
+// whole read buffer, so comparing past its end stays inside the buffer.
 template <size_t N> bool Feed_begins(const char* line, const char (&key)[N]) {
-    return Feed_starts_with(line, key, N - 1);
+    return std::memcmp(line, key, N - 1) == 0;
 }
 
-// A word key: the line begins with the key and a word follows; the word
-// (blanks before it skipped) is cut to fit `size`.
-bool Feed_word_value(const char* line, const char* key, char* word, size_t size) {
-    const size_t key_length = std::strlen(key);
-    if (!Feed_starts_with(line, key, key_length)) return false;
-    const char* start = line + key_length;
-    while (Feed_is_blank(*start))
-        start++;
-    const char* end = start;
+// The first word of `text` (blanks before it skipped), cut to fit `size`;
+// false when there is none.
+bool Feed_first_word(const char* text, char* word, size_t size) {
+    while (Feed_is_blank(*text))
+        text++;
+    const char* end = text;
     while (*end && !Feed_is_blank(*end))
         end++;
-    if (end == start) return false;
-    Feed_copy_text(word, size, start, static_cast<size_t>(end - start));
+    if (end == text) return false;
+    Feed_copy_text(word, size, text, static_cast<size_t>(end - text));
     return true;
 }
 
-template <size_t N> bool Feed_word(const char* line, const char* key, char (&word)[N]) {
-    return Feed_word_value(line, key, word, N);
+// A word key: the line begins with the key and a word follows.
+template <size_t N, size_t M>
+bool Feed_word(const char* line, const char (&key)[N], char (&word)[M]) {
+    return Feed_begins(line, key) && Feed_first_word(line + N - 1, word, M);
 }
 
 // A number key: the line begins with the key and a decimal number follows.
-bool Feed_number_value(const char* line, const char* key, float& value) {
-    const size_t key_length = std::strlen(key);
-    double v = 0;
-    if (!Feed_starts_with(line, key, key_length) || !Feed_read_decimal(line + key_length, v))
-        return false;
-    value = static_cast<float>(v);
-    return true;
+template <size_t N> bool Feed_number(const char* line, const char (&key)[N], float& value) {
+    return Feed_begins(line, key) && Feed_read_decimal(line + N - 1, value);
 }
 
-bool Feed_year_value(const char* line, const char* key, int& year) {
-    const size_t key_length = std::strlen(key);
+template <size_t N> bool Feed_year(const char* line, const char (&key)[N], int& year) {
     long long v = 0;
-    if (!Feed_starts_with(line, key, key_length) || !Feed_read_integer(line + key_length, v))
-        return false;
+    if (!Feed_begins(line, key) || !Feed_read_integer(line + N - 1, v)) return false;
     year = v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v);
     return true;
 }
@@ -228,17 +218,17 @@ bool Feed_almanac_line(const char* line, Feed_parse_state& state) {
     ClimateRecord& a = ClimateData;
     float v = 0;
     char word[kFeedLineBytes];
-    if (Feed_number_value(line, "AverageHigh:", v)) {
+    if (Feed_number(line, "AverageHigh:", v)) {
         a.AverageHigh = Units_convert(PARAM_TEMPERATURE, v);
         state.almanac = true;
-    } else if (Feed_number_value(line, "AverageLow:", v)) {
+    } else if (Feed_number(line, "AverageLow:", v)) {
         a.AverageLow = Units_convert(PARAM_TEMPERATURE, v);
-    } else if (Feed_number_value(line, "RecordHigh:", v)) {
+    } else if (Feed_number(line, "RecordHigh:", v)) {
         a.RecordHigh = Units_convert(PARAM_TEMPERATURE, v);
-    } else if (Feed_number_value(line, "RecordLow:", v)) {
+    } else if (Feed_number(line, "RecordLow:", v)) {
         a.RecordLow = Units_convert(PARAM_TEMPERATURE, v);
-    } else if (Feed_year_value(line, "RecordLowYear:", a.RecordLowYear)) {
-    } else if (Feed_year_value(line, "RecordHighYear:", a.RecordHighYear)) {
+    } else if (Feed_year(line, "RecordLowYear:", a.RecordLowYear)) {
+    } else if (Feed_year(line, "RecordHighYear:", a.RecordHighYear)) {
     } else if (Feed_word(line, "MonthToDatePrecip:", word)) {
         Feed_precip(word, a.MonthToDatePrecip);
     } else if (Feed_word(line, "YearToDatePrecip:", word)) {
@@ -255,9 +245,9 @@ bool Feed_forecast_line(const char* line, Feed_parse_state& state) {
     if (Feed_word(line, "DayFull:", word)) {
         state.days++;
         if (Feed_slot(state) >= 0) Feed_copy(Fday[state.days], word);
-    } else if (Feed_number_value(line, "High:", v)) {
+    } else if (Feed_number(line, "High:", v)) {
         if (Feed_slot(state) >= 0) Feed_format(Fhi[state.days], PARAM_TEMPERATURE, v);
-    } else if (Feed_number_value(line, "Low:", v)) {
+    } else if (Feed_number(line, "Low:", v)) {
         if (Feed_slot(state) >= 0) Feed_format(Flo[state.days], PARAM_TEMPERATURE, v);
     } else if (state.forecast && Feed_word(line, "Icon:", word)) {
         const int slot = Feed_slot(state);
@@ -350,8 +340,8 @@ int Feed_parse_file(const char* path) {
     Feed_start(state);
     FILE* file = std::fopen(path, "rb");
     if (!file) return 0;
-    char line[kFeedLineBytes];
-    while (std::fgets(line, sizeof line, file)) {
+    char line[kFeedLineBytes] = {};
+    while (fgets_unlocked(line, sizeof line, file)) { // only this parse reads the file
         const int answer = Feed_error_line(line);
         if (answer != 2) {
             std::fclose(file);

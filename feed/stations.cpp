@@ -79,7 +79,7 @@ int Feed_find_station_key(const char* line, bool metar) {
         const size_t end = static_cast<size_t>(colon - line) + 1;
         for (int k = first; k < best; k++) {
             const Feed_key_text& key = kFeedStationKeys[k];
-            if (key.length <= end &&
+            if (key.length <= end && colon[-1] == key.text[key.length - 2] &&
                 std::memcmp(colon + 1 - key.length, key.text, key.length) == 0) {
                 best = k;
                 break;

@@ -1,8 +1,152 @@
+// Conditions request URLs, the free-text search, and going home.
+#include <cstdio>
+#include <cstdlib>
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "fetch/fetch.h"
 #include "location/location.h"
+#include "maps/maps.h"
+#include "platform/popup.h"
+#include "platform/ui.h"
+#include "shell/refresh.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
 
-// Filled when the request URLs and downloads are built.
-void Get_metar_string() {}
-void Go_home_function() {}
+namespace {
 
-// Filled when the request URLs are built.
-std::string Conditions_request_url() { return Metar_str; }
+template <size_t N> void Copy(char (&dest)[N], const std::string& text) {
+    std::snprintf(dest, N, "%s", text.c_str());
+}
+
+bool Unreserved(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+// Percent-encodes every byte that is not unreserved, so that no value can
+// add a query parameter or change the path of a request. `keep` names bytes
+// that stay as they are ("+" stands for a blank in the search text).
+std::string Url_encode(const char* text, const char* keep = "") {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if (Unreserved(*p) || std::strchr(keep, *p)) {
+            out += static_cast<char>(*p);
+        } else {
+            out += '%';
+            out += hex[*p >> 4];
+            out += hex[*p & 15];
+        }
+    }
+    return out;
+}
+
+std::string Trimmed(const char* text) {
+    std::string s = text;
+    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
+    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+void Set_settings_field(int control, const char* value) { SetCtrlVal(PanelSettings, control, value); }
+
+} // namespace
+
+void Get_metar_string() {
+    for (char* c = City; *c; ++c)
+        if (*c == ' ') *c = '_';
+    const std::string client = Url_encode(Sponsor_code);
+    std::string path;
+    if (Zip[0]) {
+        path = "/auto/korvale/" + Url_encode(Zip) + "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
+    } else if (City[0] && State[0]) {
+        path = "/auto/korvale/" + Url_encode(State) + "/" + Url_encode(City) +
+               ".html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
+    } else if (International[0]) {
+        path = "/auto/korvale/global/stations/" + Url_encode(International) +
+               ".html?METAR=1&PWS=1&5DayFct=1&client=" + client;
+    } else if (City[0] && Country[0]) {
+        path = "/cgi-bin/findweather/getForecast?brand=korvale&query=" + Url_encode(City) + "," +
+               Url_encode(Country);
+        New_location_flag = 1;
+    } else {
+        return; // nothing to ask for: the request stays as it was
+    }
+    Copy(Metar_str, Feed_host + path);
+}
+
+std::string Conditions_request_url() {
+    if (!Search_location_flag) return Metar_str;
+    std::string url = std::string(Feed_host) + "/cgi-bin/findweather/getForecast?brand=korvale&query=" +
+                      Url_encode(Search_location, "+");
+    return url.substr(0, sizeof Metar_str - 1);
+}
+
+void Update_location_callback() {
+    Home_flag = 0;
+    Copy(Search_location, Trimmed(Search_location));
+    // A search that starts with a number is taken for a zip code.
+    if (std::atoi(Search_location) != 0) Copy(Zip, std::string(Search_location).substr(0, sizeof Zip - 1));
+    else Zip[0] = '\0';
+    Set_settings_field(SETTINGS_ZIP, Zip);
+    for (char* c = Search_location; *c; ++c)
+        if (*c == ' ' || *c == ',') *c = '+';
+    State[0] = City[0] = '\0';
+    Set_settings_field(SETTINGS_STATE, State);
+    Set_settings_field(SETTINGS_CITY, City);
+    Find_location_flag = 1;
+    Search_location_flag = 1;
+    Get_metar_string();
+    Update_metar();
+}
+
+int Get_weather(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    PromptPopup("Find Weather",
+                "Find the Weather for any\nCity, State or ZIP Code, or\nAirport Code or Country\n"
+                "Examples:\nPhoenix, AZ\n85048\nKPHX\nUnited Kingdom",
+                Search_location, sizeof Search_location - 1);
+    Update_location_callback();
+    return 0;
+}
+
+int Find_location(int panel, int control, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    GetCtrlVal(panel, control, Search_location);
+    Update_location_callback();
+    return 0;
+}
+
+int Location_callback(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Home_flag = 0;
+    Find_location_flag = 1;
+    Location_update_callback();
+    return 0;
+}
+
+void Location_update_callback() {
+    Get_location_settings();
+    Update_all();
+}
+
+int Go_home(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Go_home_function();
+    Update_all();
+    return 0;
+}
+
+void Go_home_function() {
+    SetCtrlIndex(PanelLive, LIVE_FAVORITES, 0); // the home entry
+    Home_flag = 1;
+    // Going home ends a free-text search: later requests use the home place.
+    Search_location_flag = 0;
+    Copy(City, Local_city);
+    Copy(State, Local_state);
+    Copy(Zip, Local_zip);
+    Copy(International, Local_international);
+    Lat = Local_lat;
+    Lon = Local_lon;
+    Get_metar_string();
+}

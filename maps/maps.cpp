@@ -1,5 +1,7 @@
 #include "maps/maps.h"
 
+char Country[4];
+
 // Filled when the map, radar and severe-weather views are built.
 void Update_map(int) {}
 void Update_nexrad(int) {}

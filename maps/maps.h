@@ -1,6 +1,8 @@
 // Map, radar and severe-weather image views.
 #pragma once
 
+extern char Country[4]; // country code chosen in the maps view (also set by a search choice)
+
 void Update_map(int force);
 void Update_nexrad(int force);
 void Severe_map_update();

@@ -2,6 +2,7 @@
 
 #include "live/units.h"
 #include "location/location.h"
+#include "location/results_list.h"
 #include "platform/ui.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -27,6 +28,14 @@ void Register_all_callbacks() {
     RegisterCtrlCallback("Close_settings", Close_settings);
     RegisterCtrlCallback("Lock_callback", Lock_callback);
     RegisterCtrlCallback("Lock_help", Lock_help);
+    RegisterCtrlCallback("Location_callback", Location_callback);
+    RegisterCtrlCallback("Find_location", Find_location);
+    RegisterCtrlCallback("Get_weather", Get_weather);
+    RegisterCtrlCallback("Go_home", Go_home);
+
+    // Search results list.
+    RegisterCtrlCallback("Close_list", Close_list);
+    RegisterCtrlCallback("Cancel_list", Cancel_list);
 
     // Units.
     Register_units_callbacks();

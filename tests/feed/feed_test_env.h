@@ -10,10 +10,12 @@
 #include "favorites/favorites.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
+#include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "live/units.h"
 #include "location/location.h"
 #include "platform/system.h"
+#include "platform/threads.h"
 #include "shell/callbacks.h"
 #include "shell/startup.h"
 #include "tests/common/test_env.h"
@@ -33,10 +35,13 @@ class FeedTest : public PeluTest {
         Reset_location_state();
         Live_station_no = 0;
         Fav_callback_flag = 0;
+        SetNetworkOverride(0); // a found search location must not start downloads
     }
     void TearDown() override {
         Reset_feed_state();
         Reset_units_state();
+        Reset_fetch_state();
+        SetNetworkOverride(-1);
         PeluTest::TearDown();
     }
 

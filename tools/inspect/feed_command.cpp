@@ -20,6 +20,7 @@
 #include "location/location.h"
 #include "platform/popup.h"
 #include "platform/system.h"
+#include "platform/threads.h"
 #include "platform/ui.h"
 #include "shell/callbacks.h"
 #include "shell/startup.h"
@@ -374,6 +375,7 @@ int Inspect_feed_command(int argc, char** argv) {
                      kPanelFile);
         return 1;
     }
+    SetNetworkOverride(0); // the tool reads one file: a found search location downloads nothing
     Inspect_feed_setup(o);
     const int result = Feed_parse_file(o.file);
     Inspect_feed_print(result);
