@@ -1,0 +1,38 @@
+// Downloads and jobs write into the data folder of a temporary home, with no
+// proxy from the developer's environment in the way of loopback requests.
+#pragma once
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+
+#include "fetch/fetch.h"
+#include "platform/threads.h"
+#include "shell/startup.h"
+#include "tests/common/test_env.h"
+
+class FetchTest : public PeluTest {
+  protected:
+    void SetUp() override {
+        PeluTest::SetUp();
+        for (const char* name :
+             {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            unsetenv(name);
+        Make_data_folders();
+    }
+    void TearDown() override {
+        Reset_fetch_state();
+        SetNetworkOverride(-1);
+        PeluTest::TearDown();
+    }
+    std::string data_file(const std::string& name) const {
+        return std::string(Directory_data) + "/" + name;
+    }
+    // Runs events until `done` holds; false when it never did.
+    static bool Pump_until(const std::function<bool()>& done, int ms = 8000) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done() && std::chrono::steady_clock::now() < until)
+            Pump(10);
+        return done();
+    }
+};
