@@ -18,6 +18,10 @@
 namespace {
 
 struct Pool {
+    // A pool still in flight when the program ends waits for its worker.
+    ~Pool() {
+        if (worker.joinable()) worker.join();
+    }
     std::thread worker;
     std::atomic<int> status{THREAD_FUNCTION_SCHEDULED};
     int function_id = 0;

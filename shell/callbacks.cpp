@@ -1,5 +1,6 @@
 #include "shell/callbacks.h"
 
+#include "astro/sun_moon_display.h"
 #include "live/units.h"
 #include "location/location.h"
 #include "location/results_list.h"
@@ -32,6 +33,7 @@ void Register_all_callbacks() {
     RegisterCtrlCallback("Find_location", Find_location);
     RegisterCtrlCallback("Get_weather", Get_weather);
     RegisterCtrlCallback("Go_home", Go_home);
+    RegisterCtrlCallback("Zone_callback", Zone_callback);
 
     // Search results list.
     RegisterCtrlCallback("Close_list", Close_list);

@@ -8,6 +8,7 @@
 
 #include "location/location.h"
 #include "platform/system.h"
+#include "platform/threads.h"
 #include "platform/ui.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -61,6 +62,8 @@ void PeluTest::SetUp() {
     setenv("XDG_DATA_HOME", (home_ + "/share").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
     SetPopupResponder(&popups);
+    // Offline unless a test says otherwise: nothing downloads by surprise.
+    SetNetworkOverride(0);
     std::snprintf(Directory_name, sizeof Directory_name, "%s", support_folder().c_str());
     SetPanelFileFolder(Directory_name);
 }
@@ -73,6 +76,7 @@ void PeluTest::TearDown() {
     Pump(0);
     SetPopupResponder(nullptr);
     SetClock(nullptr);
+    SetNetworkOverride(-1);
     std::error_code ec;
     fs::remove_all(home_, ec);
 }

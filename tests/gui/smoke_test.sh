@@ -7,7 +7,7 @@
 set -euo pipefail
 bin_dir=$1
 shot=$2
-: "${DISPLAY:?the GUI test needs an X display (run it under xvfb-run)}"
+if [ -z "${DISPLAY:-}" ]; then echo "no X display: skipped (the README test command provides one)"; exit 77; fi
 
 home=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
