@@ -134,6 +134,24 @@ int Feed_server_error() {
     return -1;
 }
 
+// Every line is tested for these two texts, so the tests look only where a
+// line holds their rarer characters ("Server Error", "=list").
+bool Feed_contains_server_error(const char* line) {
+    for (const char* e = std::strchr(line, 'E'); e; e = std::strchr(e + 1, 'E'))
+        if (e - line >= 16 && std::strncmp(e, "Error", 5) == 0 &&
+            std::memcmp(e - 16, "Internal Server ", 16) == 0)
+            return true;
+    return false;
+}
+
+bool Feed_contains_list_marker(const char* line) {
+    for (const char* eq = std::strchr(line, '='); eq; eq = std::strchr(eq + 1, '='))
+        if (eq - line >= 7 && std::strncmp(eq, "=list", 5) == 0 &&
+            std::memcmp(eq - 7, "RESULTS", 7) == 0)
+            return true;
+    return false;
+}
+
 // The answer for an error page or the candidate list, or 2 to read on.
 int Feed_error_line(const char* line) {
     if (Find_location_flag && std::strstr(line, "city not found"))
@@ -141,10 +159,10 @@ int Feed_error_line(const char* line) {
     if (Find_location_flag && std::strstr(line, "/Region/"))
         return Feed_search_error(
             "Region Error", "Location not specific enough for search. Select a specific city...");
-    if (std::strstr(line, "Internal Server Error") ||
+    if (Feed_contains_server_error(line) ||
         (Find_location_flag && std::strstr(line, "The page cannot be displayed")))
         return Feed_server_error();
-    if (std::strstr(line, "RESULTS=list")) return 0;
+    if (Feed_contains_list_marker(line)) return 0;
     return 2;
 }
 

@@ -102,7 +102,9 @@ const Feed_direction kFeedDirections[] = {
 
 // A value the feed marks as not available.
 bool Feed_is_missing(const char* value) {
-    return std::strstr(value, "N/A") || std::strstr(value, "NA");
+    for (const char* n = std::strchr(value, 'N'); n; n = std::strchr(n + 1, 'N'))
+        if (n[1] == 'A' || (n[1] == '/' && n[2] == 'A')) return true;
+    return false;
 }
 
 // Stores a pair: the value as read and converted for `param`, or the
