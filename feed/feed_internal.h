@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <ctime>
 
 #include "feed/stations.h"
@@ -17,6 +18,16 @@ struct Feed_parse_state {
     int days = 0;                    // "DayFull:" lines read
     StationRecord* record = nullptr; // where station keys write
     time_t now = 0;                  // the time of parsing
+};
+
+// Reads a file line by line as fgets does into a buffer of `size` bytes: a
+// line longer than size - 1 bytes arrives in parts, the line end included.
+// The file is read in large blocks, and nothing is allocated per line.
+struct Feed_line_reader {
+    FILE* file = nullptr;
+    size_t pos = 0, length = 0;
+    char block[16384];
+    bool Next(char* line, size_t size);
 };
 
 // Copies at most `size` - 1 bytes of `text` (of length `length`), always terminated.

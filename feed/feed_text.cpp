@@ -1,5 +1,6 @@
 // Small text readers of the conditions feed: bounded copies, trimming and
 // the leading numbers that the keys' values are read as.
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -17,6 +18,27 @@ void Feed_copy_text(char* dest, size_t size, const char* text, size_t length) {
 
 void Feed_copy_string(char* dest, size_t size, const char* text) {
     Feed_copy_text(dest, size, text, std::strlen(text));
+}
+
+bool Feed_line_reader::Next(char* line, size_t size) {
+    size_t n = 0;
+    while (n + 1 < size) {
+        if (pos == length) {
+            length = std::fread(block, 1, sizeof block, file);
+            pos = 0;
+            if (length == 0) break;
+        }
+        const size_t room = std::min(length - pos, size - 1 - n);
+        const char* start = block + pos;
+        const char* end = static_cast<const char*>(std::memchr(start, '\n', room));
+        const size_t take = end ? static_cast<size_t>(end - start) + 1 : room;
+        std::memcpy(line + n, start, take);
+        n += take;
+        pos += take;
+        if (end) break;
+    }
+    line[n] = '\0';
+    return n > 0;
 }
 
 bool Feed_is_blank(char c) {

@@ -358,8 +358,10 @@ int Feed_parse_file(const char* path) {
     Feed_start(state);
     FILE* file = std::fopen(path, "rb");
     if (!file) return 0;
+    Feed_line_reader reader;
+    reader.file = file;
     char line[kFeedLineBytes] = {};
-    while (fgets_unlocked(line, sizeof line, file)) { // only this parse reads the file
+    while (reader.Next(line, sizeof line)) {
         const int answer = Feed_error_line(line);
         if (answer != 2) {
             std::fclose(file);
