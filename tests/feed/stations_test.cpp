@@ -212,3 +212,68 @@ TEST_F(StationsTest, OverlongLinesAndValuesAreCutToTheirFields) {
 }
 
 } // namespace
+
+namespace {
+
+// Any bytes at all: keys with odd values, long lines, Latin-1 and control
+// bytes, in random order. Nothing may crash or write outside the records
+// (the sanitizer build checks the writes).
+TEST_F(StationsTest, RandomFeedsParseWithoutHarm) {
+    const char* const keys[] = {"City:",
+                                "Lon:",
+                                "Lat:",
+                                "RADREGION:X",
+                                "METAR:",
+                                "FORECAST:",
+                                "Icon:",
+                                "DayFull:",
+                                "High:",
+                                "Low:",
+                                "AverageHigh:",
+                                "MonthToDatePrecip:",
+                                "Station:",
+                                "StationID:",
+                                "TZOFFSET:",
+                                "Time:",
+                                "Date:",
+                                "TempF:",
+                                "WindDir:",
+                                "WindGust:",
+                                "PressureIn:",
+                                "PrecipRate:",
+                                ""};
+    const char* const values[] = {"",
+                                  "1e999",
+                                  "-1e999",
+                                  "NA",
+                                  "N/A",
+                                  "99999999999999999999",
+                                  "-9223372036854775808",
+                                  "nan",
+                                  "0x1A",
+                                  "  12.5  ",
+                                  "\xB0\xFF",
+                                  "-.5e-3",
+                                  "+",
+                                  "."};
+    unsigned seed = 12345;
+    auto next = [&seed]() { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int feed = 0; feed < 60; feed++) {
+        std::string text;
+        for (int line = 0; line < 400; line++) {
+            text += keys[next() % (sizeof keys / sizeof *keys)];
+            text += values[next() % (sizeof values / sizeof *values)];
+            if (next() % 10 == 0) text += std::string(next() % 500, static_cast<char>(next()));
+            text += '\n';
+        }
+        Find_location_flag = 0;
+        const int result = Parse(text);
+        EXPECT_TRUE(result >= -1 && result <= 1);
+        EXPECT_GE(No_rows, 0);
+        EXPECT_LE(No_rows, kMaxStations);
+        EXPECT_LE(Feed_forecast_days(), 5);
+        EXPECT_LT(std::strlen(Cicon), sizeof Cicon);
+    }
+}
+
+} // namespace
