@@ -1,10 +1,20 @@
 #include "branding/branding.h"
 
-BrandRecord BrandData = {"Pelu"};
+#include <cstdio>
+#include <string>
+
+#include "shell/settings.h"
+
+BrandRecord BrandData = {"Pelu", "", 0};
 int Refresh_icon_flag;
 
 // Filled when the brand file and the header pages are built.
-void Initialize_brand_links() {}
+// The web pages of the data service until a brand file names others. The
+// remaining brand defaults are filled when the brand file is built.
+void Initialize_brand_links() {
+    std::string base = std::string(Feed_host) + "/";
+    std::snprintf(BrandData.url_base, sizeof BrandData.url_base, "%s", base.c_str());
+}
 void Process_branding_data() {}
 void Update_banner() {}
 void Update_logo() {}

@@ -6,6 +6,8 @@
 
 struct BrandRecord {
     char application_title[80]; // shown in the window title, tray texts and messages
+    char url_base[200];         // the data service's web pages, ending in "/"
+    int font_textcolor;         // normal text colour, 0xRRGGBB
 };
 
 extern BrandRecord BrandData;

@@ -5,6 +5,7 @@
 #include "location/location.h"
 #include "location/results_list.h"
 #include "platform/ui.h"
+#include "shell/refresh.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/tray_balloon.h"
@@ -17,6 +18,8 @@ void Register_all_callbacks() {
     RegisterMenuCallback("Quit_program", Quit_program);
     RegisterMenuCallback("Program_menu", Program_menu);
     RegisterMenuCallback("Settings_menu", Settings_menu);
+    RegisterMenuCallback("Refresh_menu", Refresh_menu);
+    RegisterCtrlCallback("Three_second_timer", Three_second_timer);
 
     // Program options and the balloon.
     RegisterCtrlCallback("Close_program", Close_program);

@@ -1,12 +1,113 @@
+// The three-second refresh cycle: which feeds to request, when to run the
+// periodic tasks, and the real-time highlight of changed live values.
 #include "shell/refresh.h"
+
+#include <cstdio>
+#include <cstring>
 
 #include "astro/sun_moon_display.h"
 #include "branding/branding.h"
 #include "fetch/fetch.h"
+#include "live/live_display.h"
+#include "location/location.h"
+#include "maps/maps.h"
+#include "platform/system.h"
 #include "platform/threads.h"
 #include "platform/ui.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/tray_image.h"
 #include "shell/views.h"
+
+int No_fav;
+int Online_flag;
+int Updated_flag;
+int Last_minute;
+int Last_day;
+char Previous_values[kRealtimeValues][80];
+int Previous_values_flag;
+int Previous_station_no;
+
+namespace {
+
+// The live panel's current-value texts that the real-time highlight watches.
+const int kRealtimeControls[kRealtimeValues] = {LIVE_TEMPERATURE, LIVE_HUMIDITY,   LIVE_DEWPOINT,
+                                                LIVE_PRESSURE,    LIVE_RAIN_RATE,  LIVE_WIND,
+                                                LIVE_GUST,        LIVE_CHILL_HEAT, LIVE_WIND_DIR};
+
+constexpr int kChangedColor = 0xFF0000;
+
+bool Due(int minute, int every) {
+    return every > 0 && minute % every == 0;
+}
+
+void Read_favorite_count() {
+    GetNumListItems(PanelLive, LIVE_FAVORITES, No_fav);
+}
+
+// Steps 6 to 11 of a connected tick: the periodic update and the retries.
+void Connected_tick() {
+    if (!Updated_flag ||
+        (Minute != Last_minute && (Update_timer == 0 || Due(Minute, Update_timer)))) {
+        Updated_flag = 1;
+        Update_all();
+        if (Due(Minute, 5)) Update_5minute_tasks();
+        if (Due(Minute, 10)) {
+            Update_banner();
+            Update_logo();
+            Calc_sun_moon(Month, Day, Yyyy);
+        }
+    }
+    if (!Update_metar_flag &&
+        (Metar_err || Update_timer == 0 || New_location_flag || Search_location_flag))
+        Update_metar();
+    if (!Update_warning_flag && (Warning_bytes == 0 || New_location_flag || Search_location_flag))
+        Update_warning();
+    Read_favorite_count();
+    for (int i = 1; i < No_fav && i <= 8; ++i)
+        if (!Update_fav_flag[i] && (Fav_bytes[i] == 0 || Update_timer == 0)) Download_favorites(i);
+    if (Day != Last_day) Get_latest_version();
+    Last_day = Day;
+    Last_minute = Minute;
+}
+
+} // namespace
+
+int Three_second_timer(int, int, int event, void*, int, int) {
+    if (event != EVENT_TIMER_TICK) return 0;
+    // The results list is built from the conditions file: nothing may
+    // replace that file while the user chooses.
+    if (PanelList > 0) return 0;
+    Read_date_and_time();
+    if (!Connected_to_the_internet()) {
+        Online_flag = 0;
+    } else {
+        if (!Sponsor_update_flag) Get_sponsor_code();
+        if (!Online_flag) {
+            Online_flag = 1;
+            Refresh_all();
+            return 0;
+        }
+        Connected_tick();
+    }
+    Update_tray();
+    return 0;
+}
+
+int Connected_to_the_internet() {
+    return InternetGetConnectedState() ? 1 : 0;
+}
+
+void Update_all() {
+    if (Connected_to_the_internet()) {
+        if (!Update_metar_flag) Update_metar();
+        if (!Update_warning_flag) Update_warning();
+        Read_favorite_count();
+        for (int i = 1; i < No_fav && i <= 8; ++i)
+            if (!Update_fav_flag[i]) Download_favorites(i);
+    }
+    Calc_sun_moon(Month, Day, Yyyy);
+}
 
 void Refresh_all() {
     Refresh_icon_flag = 1;
@@ -18,14 +119,35 @@ void Refresh_all() {
     Update_brandicon();
 }
 
-void Update_all() {
-    if (InternetGetConnectedState()) {
-        if (!Update_metar_flag) Update_metar();
-        if (!Update_warning_flag) Update_warning();
-        int favorites = 0;
-        GetNumListItems(PanelLive, LIVE_FAVORITES, favorites);
-        for (int i = 1; i < favorites; ++i)
-            if (!Update_fav_flag[i]) Download_favorites(i);
+void Refresh_menu(int, int, void*, int) {
+    Refresh_all();
+}
+
+void Update_5minute_tasks() {
+    if (Menu == 16)
+        Update_map(1);
+    else if (Menu == 17)
+        Update_nexrad(1);
+}
+
+void Realtime_update() {
+    if (Update_timer != 0) return;
+    for (int i = 0; i < kRealtimeValues; ++i) {
+        char now[80] = "";
+        GetCtrlVal(PanelLive, kRealtimeControls[i], now);
+        if (std::strcmp(now, Previous_values[i]) == 0)
+            SetCtrlAttribute(PanelLive, kRealtimeControls[i], CtrlAttr::TextColor,
+                             BrandData.font_textcolor);
+        else if (Previous_values_flag && Live_station_no == Previous_station_no)
+            SetCtrlAttribute(PanelLive, kRealtimeControls[i], CtrlAttr::TextColor, kChangedColor);
+        std::snprintf(Previous_values[i], sizeof Previous_values[i], "%s", now);
     }
-    Calc_sun_moon(Month, Day, Yyyy);
+    Previous_values_flag = 1;
+    Previous_station_no = Live_station_no;
+}
+
+void Reset_refresh_state() {
+    No_fav = Online_flag = Updated_flag = Last_minute = Last_day = 0;
+    std::memset(Previous_values, 0, sizeof Previous_values);
+    Previous_values_flag = Previous_station_no = 0;
 }

@@ -4,3 +4,4 @@ int Tray_flag;
 
 // Filled when the tray temperature icon is built.
 void Start_tray_icon_image() {}
+void Update_tray() {}
