@@ -50,7 +50,17 @@ int ScriptedPopups::SelectFolder(const std::string& title, const std::string& st
     return SelectFile(title, start, "", path);
 }
 
+// Panels stay off screen, and tests find fixtures and support files wherever
+// the test program is started from.
+static const bool kTestEnvironment = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("PELU_SOURCE_DIR", PELU_SOURCE_DIR_DEFAULT, 0);
+    setenv("PELU_SUPPORT_DIR", PELU_SUPPORT_DIR_DEFAULT, 0);
+    return true;
+}();
+
 void PeluTest::SetUp() {
+    (void)kTestEnvironment;
     static int argc = 1;
     static char arg0[] = "pelu-test";
     static char* argv[] = {arg0, nullptr};
