@@ -26,6 +26,7 @@ char Map_host[201] = "http://127.0.0.1:8765";
 char Radar_host[201] = "http://127.0.0.1:8765";
 char Icon_host[201] = "http://127.0.0.1:8765";
 char Maker_site[201] = "http://127.0.0.1:8765";
+char Map_service[201] = "http://127.0.0.1:8765";
 
 namespace {
 
@@ -65,6 +66,7 @@ void Read_service_addresses() {
     Read_address(PROGRAM_RADAR_HOST, Radar_host);
     Read_address(PROGRAM_ICON_HOST, Icon_host);
     Read_address(PROGRAM_MAKER_SITE, Maker_site);
+    Read_address(PROGRAM_MAP_SERVICE, Map_service);
 }
 
 } // namespace
@@ -223,7 +225,7 @@ int Restore_defaults(int, int, int event, void*, int, int) {
 }
 
 void Reset_settings_state() {
-    for (char* address : {Feed_host, Map_host, Radar_host, Icon_host, Maker_site})
+    for (char* address : {Feed_host, Map_host, Radar_host, Icon_host, Maker_site, Map_service})
         std::snprintf(address, 201, "%s", "http://127.0.0.1:8765");
     Update_timer = 10;
     Start_hidden = Run_startup = Balloon_sw = Balloon_top = 0;

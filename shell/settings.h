@@ -28,11 +28,12 @@ extern int Balloon_sw;   // 1: show the temperature balloon
 extern int Balloon_top;  // 1: keep the balloon above other windows
 
 // Addresses of the data service ("http://host:port", no trailing "/").
-extern char Feed_host[201];  // text feeds, search, favourites, version and brand files
-extern char Map_host[201];   // map images
-extern char Radar_host[201]; // station radar images
-extern char Icon_host[201];  // icons and regional radar images
-extern char Maker_site[201]; // the maker's home page
+extern char Feed_host[201];   // text feeds, search, favourites, version and brand files
+extern char Map_host[201];    // map images
+extern char Radar_host[201];  // station radar images
+extern char Icon_host[201];   // icons and regional radar images
+extern char Maker_site[201];  // the maker's home page (and its help pages)
+extern char Map_service[201]; // the map service that shows a station's place
 
 // The settings file, built anew for each access: Directory_data/setup.bin.
 std::string Settings_file();
