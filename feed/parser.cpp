@@ -334,6 +334,9 @@ int Feed_location_found(FILE* file) {
     Warning_flag = 0;
     Alarm_flag = 0;
     Find_location_flag = 0;
+    // The searched place is known now: from here on the requests ask for it
+    // by its own address, not by the search text.
+    Search_location_flag = 0;
     std::fclose(file);
     Get_metar_string();
     Update_all();

@@ -254,10 +254,13 @@ TEST_F(ParserTest, TheCandidateListEndsTheParseWhateverCameBefore) {
 
 TEST_F(ParserTest, AFoundSearchLocationStopsAfterTheLocationSection) {
     Find_location_flag = 1;
+    Search_location_flag = 1;
     Warning_flag = 3;
     Alarm_flag = 1;
     EXPECT_EQ(Parse(Fixture("conditions.txt")), 0);
     EXPECT_EQ(Find_location_flag, 0);
+    EXPECT_EQ(Search_location_flag, 0); // the found place is asked for by its own address
+    EXPECT_NE(std::string(Metar_str).find("/auto/korvale/"), std::string::npos);
     EXPECT_EQ(Warning_flag, 0);
     EXPECT_EQ(Alarm_flag, 0);
     EXPECT_STREQ(Radregion, "NE");
