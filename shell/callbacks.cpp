@@ -4,6 +4,7 @@
 #include "live/units.h"
 #include "location/location.h"
 #include "location/results_list.h"
+#include "neighborhood/neighborhood.h"
 #include "platform/ui.h"
 #include "shell/refresh.h"
 #include "shell/settings.h"
@@ -44,4 +45,7 @@ void Register_all_callbacks() {
 
     // Units.
     Register_units_callbacks();
+
+    // Neighborhood table.
+    Register_neighborhood_callbacks();
 }
