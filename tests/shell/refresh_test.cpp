@@ -1,0 +1,197 @@
+// The three-second refresh cycle, driven with a test clock against a
+// loopback server that counts the conditions requests.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "branding/branding.h"
+#include "fetch/fetch.h"
+#include "live/live_display.h"
+#include "platform/threads.h"
+#include "shell/refresh.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+time_t g_now;
+time_t Test_clock() {
+    return g_now;
+}
+
+// Answers the conditions request of zip 10001 and counts it.
+class CountingService {
+  public:
+    explicit CountingService(bool good_feed) {
+        server_.Get(R"(/auto/korvale/(\d+))",
+                    [this, good_feed](const httplib::Request&, httplib::Response& res) {
+                        ++requests;
+                        res.set_content(good_feed ? "City:Testville\nRADREGION:XX\nMETAR:\n"
+                                                  : "nothing useful\n",
+                                        "text/plain");
+                    });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~CountingService() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::atomic<int> requests{0};
+
+  private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+class RefreshTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        Register_all_callbacks();
+        std::snprintf(Directory_data, sizeof Directory_data, "%s/data", data_folder().c_str());
+        MakeDir(Directory_data);
+        Reset_fetch_state();
+        Reset_refresh_state();
+        SetClock(Test_clock);
+        SetNetworkOverride(1);
+    }
+    void TearDown() override {
+        Wait_for_jobs();
+        Reset_fetch_state();
+        Reset_refresh_state();
+        ShellTest::TearDown();
+    }
+    void Use(const CountingService& service) {
+        std::snprintf(Feed_host, sizeof Feed_host, "%s", service.address().c_str());
+        std::snprintf(Zip, sizeof Zip, "10001");
+        Get_metar_string();
+    }
+    // One tick at hh:mm:ss (local time), then every job it started is finished.
+    void Tick_at(int hour, int minute, int second) {
+        struct tm t = {};
+        t.tm_year = 126, t.tm_mon = 11, t.tm_mday = 14;
+        t.tm_hour = hour, t.tm_min = minute, t.tm_sec = second, t.tm_isdst = -1;
+        g_now = mktime(&t);
+        Three_second_timer(0, 0, EVENT_TIMER_TICK, nullptr, 0, 0);
+        Wait_for_jobs();
+    }
+    static void Wait_for_jobs() {
+        for (int i = 0; i < 500 && (Update_metar_flag || PoolMetar); ++i)
+            WaitForSystemEvents(20);
+    }
+};
+
+TEST_F(RefreshTest, WithTenMinutesTheFeedsComeOnTheTenthMinutes) {
+    CountingService service(true);
+    Use(service);
+    Update_timer = 10;
+    struct Step {
+        int h, m, s, requests;
+    } steps[] = {
+        {12, 7, 0, 1}, // first connected tick: refresh everything
+        {12, 7, 3, 2}, // first periodic update of the run
+        {12, 7, 6, 2},  {12, 8, 0, 2},  {12, 9, 57, 2}, {12, 10, 0, 3}, // a multiple of ten
+        {12, 10, 3, 3},                                                 // same minute: once only
+        {12, 15, 0, 3}, {12, 20, 0, 4},
+    };
+    for (const auto& s : steps) {
+        Tick_at(s.h, s.m, s.s);
+        EXPECT_EQ(service.requests, s.requests) << s.h << ":" << s.m << ":" << s.s;
+    }
+    EXPECT_EQ(Metar_err, 0);
+    EXPECT_EQ(Last_minute, 20);
+}
+
+TEST_F(RefreshTest, WithFifteenMinutesOnlyQuarterHoursUpdate) {
+    CountingService service(true);
+    Use(service);
+    Update_timer = 15;
+    Tick_at(9, 58, 0);
+    Tick_at(9, 58, 3);
+    int after_start = service.requests;
+    for (int m : {10, 20, 25})
+        Tick_at(10, m, 0);
+    EXPECT_EQ(service.requests, after_start);
+    for (int m : {15, 30, 45})
+        Tick_at(10, m, 0);
+    EXPECT_EQ(service.requests, after_start + 3);
+}
+
+TEST_F(RefreshTest, ALostConnectionIsRefreshedWhenItComesBack) {
+    CountingService service(true);
+    Use(service);
+    Tick_at(12, 1, 0);
+    Tick_at(12, 1, 3);
+    int before = service.requests;
+    SetNetworkOverride(0);
+    Tick_at(12, 2, 0);
+    EXPECT_EQ(Online_flag, 0);
+    EXPECT_EQ(service.requests, before);
+    SetNetworkOverride(1);
+    Tick_at(12, 2, 3); // not a multiple of ten, but the connection is back
+    EXPECT_EQ(Online_flag, 1);
+    EXPECT_EQ(service.requests, before + 1);
+}
+
+TEST_F(RefreshTest, AFeedThatDoesNotParseIsAskedForAgainAtTheNextTick) {
+    CountingService service(false);
+    Use(service);
+    Tick_at(12, 1, 0);
+    Tick_at(12, 1, 3);
+    int before = service.requests;
+    EXPECT_EQ(Metar_err, 1);
+    Tick_at(12, 1, 6);
+    Tick_at(12, 1, 9);
+    EXPECT_EQ(service.requests, before + 2);
+}
+
+TEST_F(RefreshTest, NothingHappensWhileTheResultsListIsOpen) {
+    CountingService service(true);
+    Use(service);
+    PanelList = LoadPanel(0, "menu.uir", PNL_LIST);
+    Tick_at(12, 0, 0);
+    EXPECT_EQ(service.requests, 0);
+    EXPECT_EQ(Online_flag, 0);
+    PanelList = DiscardPanel(PanelList);
+    Tick_at(12, 0, 3);
+    EXPECT_EQ(service.requests, 1);
+}
+
+TEST_F(RefreshTest, InRealTimeModeAChangedValueOfTheSameStationTurnsRed) {
+    PanelLive = LoadPanel(0, "menu.uir", PNL_LIVE);
+    Update_timer = 0;
+    auto color = [] {
+        int c = -1;
+        GetCtrlAttribute(PanelLive, LIVE_TEMPERATURE, CtrlAttr::TextColor, c);
+        return c;
+    };
+    Live_station_no = 1;
+    SetCtrlVal(PanelLive, LIVE_TEMPERATURE,
+               "70.1 \xB0"
+               "F");
+    Realtime_update();
+    EXPECT_EQ(color(), BrandData.font_textcolor); // first update: nothing to compare
+    SetCtrlVal(PanelLive, LIVE_TEMPERATURE,
+               "70.3 \xB0"
+               "F");
+    Realtime_update();
+    EXPECT_EQ(color(), 0xFF0000);
+    Realtime_update(); // unchanged since
+    EXPECT_EQ(color(), BrandData.font_textcolor);
+    Live_station_no = 2; // another station: a change is not marked
+    SetCtrlVal(PanelLive, LIVE_TEMPERATURE,
+               "50.0 \xB0"
+               "F");
+    Realtime_update();
+    EXPECT_EQ(color(), BrandData.font_textcolor);
+    Live_station_no = 0;
+}
+
+} // namespace
