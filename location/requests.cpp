@@ -1,7 +1,7 @@
 // Conditions request URLs, the free-text search, and going home.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -9,16 +9,13 @@
 #include "location/location.h"
 #include "maps/maps.h"
 #include "platform/popup.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/refresh.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 
 namespace {
-
-template <size_t N> void Copy(char (&dest)[N], const std::string& text) {
-    std::snprintf(dest, N, "%s", text.c_str());
-}
 
 bool Unreserved(unsigned char c) {
     return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
@@ -42,13 +39,9 @@ std::string Url_encode(const char* text, const char* keep = "") {
     return out;
 }
 
-std::string Trimmed(const char* text) {
-    std::string s = text;
-    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
-    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+void Set_settings_field(int control, const char* value) {
+    SetCtrlVal(PanelSettings, control, value);
 }
-
-void Set_settings_field(int control, const char* value) { SetCtrlVal(PanelSettings, control, value); }
 
 } // namespace
 
@@ -58,7 +51,8 @@ void Get_metar_string() {
     const std::string client = Url_encode(Sponsor_code);
     std::string path;
     if (Zip[0]) {
-        path = "/auto/korvale/" + Url_encode(Zip) + "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
+        path = "/auto/korvale/" + Url_encode(Zip) +
+               "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
     } else if (City[0] && State[0]) {
         path = "/auto/korvale/" + Url_encode(State) + "/" + Url_encode(City) +
                ".html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
@@ -72,22 +66,25 @@ void Get_metar_string() {
     } else {
         return; // nothing to ask for: the request stays as it was
     }
-    Copy(Metar_str, Feed_host + path);
+    Copy_text(Metar_str, Feed_host + path);
 }
 
 std::string Conditions_request_url() {
     if (!Search_location_flag) return Metar_str;
-    std::string url = std::string(Feed_host) + "/cgi-bin/findweather/getForecast?brand=korvale&query=" +
-                      Url_encode(Search_location, "+");
+    std::string url =
+        std::string(Feed_host) +
+        "/cgi-bin/findweather/getForecast?brand=korvale&query=" + Url_encode(Search_location, "+");
     return url.substr(0, sizeof Metar_str - 1);
 }
 
 void Update_location_callback() {
     Home_flag = 0;
-    Copy(Search_location, Trimmed(Search_location));
+    Copy_text(Search_location, Trim_text(Search_location));
     // A search that starts with a number is taken for a zip code.
-    if (std::atoi(Search_location) != 0) Copy(Zip, std::string(Search_location).substr(0, sizeof Zip - 1));
-    else Zip[0] = '\0';
+    if (std::atoi(Search_location) != 0)
+        Copy_text(Zip, std::string(Search_location).substr(0, sizeof Zip - 1));
+    else
+        Zip[0] = '\0';
     Set_settings_field(SETTINGS_ZIP, Zip);
     for (char* c = Search_location; *c; ++c)
         if (*c == ' ' || *c == ',') *c = '+';
@@ -142,10 +139,10 @@ void Go_home_function() {
     Home_flag = 1;
     // Going home ends a free-text search: later requests use the home place.
     Search_location_flag = 0;
-    Copy(City, Local_city);
-    Copy(State, Local_state);
-    Copy(Zip, Local_zip);
-    Copy(International, Local_international);
+    Copy_text(City, Local_city);
+    Copy_text(State, Local_state);
+    Copy_text(Zip, Local_zip);
+    Copy_text(International, Local_international);
     Lat = Local_lat;
     Lon = Local_lon;
     Get_metar_string();

@@ -10,12 +10,15 @@
 #include "fetch/fetch.h"
 #include "location/location.h"
 #include "maps/maps.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/startup.h"
 
 namespace {
 
-std::string Answer_file() { return std::string(Directory_data) + "/metar.txt"; }
+std::string Answer_file() {
+    return std::string(Directory_data) + "/metar.txt";
+}
 
 // The first word after `key` in `line` ("DB.3.city=San_Diego" -> "San_Diego").
 std::string Word_after(const char* line, const char* key) {
@@ -24,10 +27,6 @@ std::string Word_after(const char* line, const char* key) {
     p += std::strlen(key);
     size_t n = std::strcspn(p, " \t\r\n");
     return std::string(p, n);
-}
-
-template <size_t N> void Copy(char (&dest)[N], const std::string& text) {
-    std::snprintf(dest, N, "%s", text.c_str());
 }
 
 // Reads the record number of a line that starts "DB.<n>."; false otherwise.
@@ -43,20 +42,20 @@ bool Record_number(const char* line, int& number) {
 // Applies one line of the chosen record; returns true on its last line.
 bool Apply_candidate_line(const char* line) {
     if (std::strstr(line, ".city=") && !std::strstr(line, ".city.underscore=")) {
-        Copy(City, Word_after(line, ".city="));
+        Copy_text(City, Word_after(line, ".city="));
         SetCtrlVal(PanelSettings, SETTINGS_CITY, City);
     } else if (std::strstr(line, ".state=")) {
-        Copy(State, Word_after(line, ".state="));
+        Copy_text(State, Word_after(line, ".state="));
         SetCtrlVal(PanelSettings, SETTINGS_STATE, State);
     } else if (std::strstr(line, ".country=")) {
-        Copy(Country, Word_after(line, ".country="));
+        Copy_text(Country, Word_after(line, ".country="));
         if (std::strcmp(Country, "US") != 0) Zip[0] = State[0] = '\0';
     } else if (std::strstr(line, ".zip=")) {
-        Copy(Zip, Word_after(line, ".zip="));
+        Copy_text(Zip, Word_after(line, ".zip="));
         if (std::strncmp(Zip, "00000", 5) == 0) Zip[0] = '\0';
         SetCtrlVal(PanelSettings, SETTINGS_ZIP, Zip);
     } else if (std::strstr(line, ".wmo=")) {
-        Copy(International, Word_after(line, ".wmo="));
+        Copy_text(International, Word_after(line, ".wmo="));
         if (std::strncmp(International, "99999", 5) == 0) International[0] = '\0';
         SetCtrlVal(PanelSettings, SETTINGS_INTERNATIONAL, International);
         return true;
@@ -87,7 +86,8 @@ void Generate_list_data() {
             country = Word_after(line, ".country=");
             if (country.empty()) country = "--";
             char text[120];
-            std::snprintf(text, sizeof text, "%-30s%-3s%-3s", name.c_str(), state.c_str(), country.c_str());
+            std::snprintf(text, sizeof text, "%-30s%-3s%-3s", name.c_str(), state.c_str(),
+                          country.c_str());
             InsertListItem(PanelList, LIST_CANDIDATES, -1, text, entries++);
         }
     }

@@ -5,6 +5,7 @@
 #include "location/location.h"
 #include "platform/panel_state.h"
 #include "platform/popup.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -20,15 +21,10 @@ char Metar_str[260];
 
 namespace {
 
-template <size_t N> void Copy(char (&dest)[N], const std::string& text) {
-    std::snprintf(dest, N, "%s", text.c_str());
-}
-
 std::string Trimmed_field(int control) {
     std::string s;
     GetCtrlVal(PanelSettings, control, s);
-    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
-    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+    return Trim_text(s);
 }
 
 void Read_coordinates() {
@@ -70,18 +66,18 @@ void Get_location_settings() {
     std::string city = Trimmed_field(SETTINGS_CITY);
     for (char& c : city)
         if (c == ' ') c = '_';
-    Copy(Local_city, city);
-    Copy(Local_state, Trimmed_field(SETTINGS_STATE));
-    Copy(Local_zip, Trimmed_field(SETTINGS_ZIP));
-    Copy(Local_international, Trimmed_field(SETTINGS_INTERNATIONAL));
+    Copy_text(Local_city, city);
+    Copy_text(Local_state, Trimmed_field(SETTINGS_STATE));
+    Copy_text(Local_zip, Trimmed_field(SETTINGS_ZIP));
+    Copy_text(Local_international, Trimmed_field(SETTINGS_INTERNATIONAL));
     GetCtrlVal(PanelSettings, SETTINGS_LOCK, Lock_lon_lat);
     SetCtrlAttribute(PanelSettings, SETTINGS_LON, CtrlAttr::Dimmed, Lock_lon_lat);
     SetCtrlAttribute(PanelSettings, SETTINGS_LAT, CtrlAttr::Dimmed, Lock_lon_lat);
     Read_coordinates();
-    Copy(City, Local_city);
-    Copy(State, Local_state);
-    Copy(Zip, Local_zip);
-    Copy(International, Local_international);
+    Copy_text(City, Local_city);
+    Copy_text(State, Local_state);
+    Copy_text(Zip, Local_zip);
+    Copy_text(International, Local_international);
     Get_metar_string();
 }
 

@@ -11,6 +11,7 @@
 #include "maps/web_views.h"
 #include "platform/popup.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "platform/tray.h"
 #include "platform/ui.h"
 #include "shell/callbacks.h"
@@ -47,10 +48,6 @@ const char* kSupportFileError =
     "the support files. If running this executable from a different location (such as the "
     "start-up folder or desktop), use a shortcut instead. Refer to your Windows Help for more "
     "information on creating a shortcut.";
-
-void Copy_text(char* dest, size_t size, const std::string& text) {
-    std::snprintf(dest, size, "%s", text.c_str());
-}
 
 int Load_child(int number) {
     return LoadPanel(PanelMenu, kPanelFile, number);
