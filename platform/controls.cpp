@@ -403,7 +403,7 @@ class LedControl : public Control {
 // A timer: no widget, delivers EVENT_TIMER_TICK at its interval.
 class TimerControl : public Control {
   public:
-    TimerControl(Panel& p, const uir::ControlDef& def) : Control(p, def), timer_(p.content) {
+    TimerControl(Panel& p, const uir::ControlDef& def) : Control(p, def) {
         timer_.setInterval(static_cast<int>(def.double_attr("interval", 1.0) * 1000));
         QObject::connect(&timer_, &QTimer::timeout, [this] { fire(EVENT_TIMER_TICK); });
         if (def.int_attr("enabled", 1)) timer_.start();
@@ -431,6 +431,8 @@ class TimerControl : public Control {
     }
 
   private:
+    // Owned by the control alone (no parent widget), so discarding the panel's
+    // widgets never deletes it a second time.
     QTimer timer_;
 };
 

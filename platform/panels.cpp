@@ -211,6 +211,7 @@ int LoadPanel(int parent, const std::string& file, int panelNumber) {
         auto c = Make_control(*p, cdef, error);
         if (!c) {
             qWarning("panel %d, control %s: %s", panelNumber, cdef.name.c_str(), error.c_str());
+            p->controls.clear();
             delete p->frame.data();
             return UI_ERR_CALLBACK;
         }
@@ -220,6 +221,7 @@ int LoadPanel(int parent, const std::string& file, int panelNumber) {
         std::string error;
         if (!Build_menubar(*p, error)) {
             qWarning("panel %d menu bar: %s", panelNumber, error.c_str());
+            p->controls.clear();
             delete p->frame.data();
             return UI_ERR_CALLBACK;
         }

@@ -60,8 +60,12 @@ TEST_F(ProgramPanelFile, EveryPanelOfTheProgramLoads) {
 
 TEST_F(ProgramPanelFile, AMissingFileOrAnUnknownCallbackFailsTheLoad) {
     EXPECT_EQ(LoadPanel(0, home() + "/none.uir", 15), UI_ERR_FILE);
-    Write_file(home() + "/cb.uir", "panel 1 A\n  control B button callback=No_such_callback\n");
+    Write_file(home() + "/cb.uir",
+               "panel 1 A\n  control B button callback=No_such_callback\n"
+               "panel 2 B\n  control T timer interval=1\n  menu \"File\"\n"
+               "    item 3 X \"x\" callback=No_such_menu_callback\n");
     EXPECT_EQ(LoadPanel(0, home() + "/cb.uir", 1), UI_ERR_CALLBACK);
+    EXPECT_EQ(LoadPanel(0, home() + "/cb.uir", 2), UI_ERR_CALLBACK); // built controls are undone
 }
 
 } // namespace
