@@ -1,12 +1,295 @@
+// The live view. The neighborhood table re-sorts the station records after
+// every feed, so the live station is followed by its identifier; its index is
+// re-resolved only when the number of stations changed.
 #include "live/live_display.h"
 
-int Live_station_no; // index in MesoData of the live station
+#include <cstdio>
+#include <cstring>
+#include <string>
 
-// Filled when the live view is built.
-void Get_station_id() {}
-void Set_temperature_gauge_range() {}
-void Update_station_list() {}
-void Update_live_display() {}
-void Live_select_station(int) {}
-void Live_show_almanac(const Almanac_texts&) {}
-void Set_busy_indicator(int) {}
+#include "alarms/alarms.h"
+#include "astro/sun_moon_display.h"
+#include "branding/branding.h"
+#include "feed/feed.h"
+#include "feed/stations.h"
+#include "live/csv.h"
+#include "live/units.h"
+#include "location/location.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "shell/refresh.h"
+#include "shell/startup.h"
+#include "shell/tray_balloon.h"
+
+int Live_station_no; // index in MesoData of the live station
+char Station_id[20]; // StationID of the live station
+int No_rows_z1;      // station count at the last re-resolution
+
+namespace {
+
+int Alarm_checked_once;     // 1 once the alarm check ran in this run
+int Last_alarm_minute = -1; // Minute of the last alarm check
+
+// Below this wind chill (°F) the field shows the wind chill, else the heat index.
+constexpr float kWindChillLimit = 65.0f;
+
+bool Live_record_valid() {
+    return Live_station_no >= 1 && Live_station_no <= No_rows;
+}
+
+template <size_t N> void Live_copy(char (&to)[N], const char* from) {
+    std::snprintf(to, N, "%s", from);
+}
+
+// "%0.*f %s": the value with `decimals`, a blank and the parameter's label.
+std::string Live_format(float value, int decimals, int param) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%0.*f %s", decimals, static_cast<double>(value),
+                  Units_label(param));
+    return text;
+}
+
+std::string Live_format(float value, int param) {
+    return Live_format(value, Units_decimals(param), param);
+}
+
+// A text shown in the live panel and, while it is loaded, in the balloon.
+void Live_to_both(int live_control, int balloon_control, const std::string& text) {
+    SetCtrlVal(PanelLive, live_control, text);
+    if (PanelBalloon) SetCtrlVal(PanelBalloon, balloon_control, text);
+}
+
+void Live_show_location() {
+    std::string title = City;
+    if (*State) title += std::string(", ") + State;
+    if (*Ctry) title += std::string(", ") + Ctry;
+    SetCtrlVal(PanelLive, LIVE_LOCATION, title);
+}
+
+void Live_show_link(const StationRecord& r) {
+    SetCtrlAttribute(PanelLive, LIVE_LINK_LABEL, CtrlAttr::Visible, r.URLText[0] != '\0');
+    SetCtrlVal(PanelLive, LIVE_LINK, r.URLText);
+}
+
+// Each quantity has its own "---" test: humidity and rain rate are limited
+// at 0, the wind by its converted value and the gust by its value as read.
+void Live_show_values(const StationRecord& r) {
+    SetCtrlVal(PanelLive, LIVE_TEMP_GAUGE, static_cast<double>(r.TempDisp));
+    Live_to_both(
+        LIVE_TEMPERATURE, BALLOON_TEMPERATURE,
+        r.TempF <= kMissingValue
+            ? "---"
+            : Live_format(r.TempDisp, Units_decimals(PARAM_TEMPERATURE) + 1, PARAM_TEMPERATURE));
+    Live_to_both(LIVE_HUMIDITY, BALLOON_HUMIDITY,
+                 r.HumidityDisp <= 0 ? "---" : Live_format(r.HumidityDisp, PARAM_HUMIDITY));
+    SetCtrlVal(PanelLive, LIVE_HUMIDITY_METER, static_cast<double>(r.HumidityDisp));
+    SetCtrlVal(PanelLive, LIVE_DEWPOINT,
+               r.DewpointF <= kMissingValue ? "---" : Live_format(r.DewpointDisp, PARAM_DEWPOINT));
+    Live_to_both(LIVE_PRESSURE, BALLOON_PRESSURE,
+                 r.PressureIn <= kMissingValue ? "---"
+                                               : Live_format(r.PressureDisp, PARAM_BAROMETER));
+    Live_to_both(LIVE_RAIN_RATE, BALLOON_RAIN_RATE,
+                 r.PrecipRate < 0 ? "---" : Live_format(r.PrecipRateDisp, PARAM_RAIN_RATE));
+    std::string wind = r.WindDisp == 0               ? "Calm"
+                       : r.WindDisp <= kMissingValue ? "---"
+                                                     : Live_format(r.WindDisp, PARAM_WIND_SPEED);
+    SetCtrlVal(PanelLive, LIVE_WIND, wind);
+    SetCtrlVal(PanelLive, LIVE_GUST,
+               r.WindGustMPH <= kMissingValue || r.WindGustMPH == 0
+                   ? "---"
+                   : Live_format(r.WindGustDisp, PARAM_WIND_SPEED));
+}
+
+void Live_show_derived(const char* label, float& shown, float valueF) {
+    SetCtrlVal(PanelLive, LIVE_CHILL_HEAT_LABEL, label);
+    shown = Units_convert(PARAM_TEMPERATURE, valueF);
+    SetCtrlVal(PanelLive, LIVE_CHILL_HEAT, Live_format(shown, PARAM_TEMPERATURE));
+}
+
+// Wind chill below 65 °F, else the heat index. Only the one shown is stored
+// in the record; the other is marked missing, so that nothing (the CSV file)
+// reads a value left in the slot by an earlier refresh or another station.
+// The wind-chill formula has no value for a negative wind speed (a missing
+// one included): such a station shows "---" below 65 °F, where any wind
+// would give a chill, and goes on to the heat index from 65 °F on.
+void Live_show_chill_heat(StationRecord& r) {
+    r.WindChillDisp = r.HeatIndexDisp = kMissingValue;
+    if (r.TempF <= kMissingValue) {
+        SetCtrlVal(PanelLive, LIVE_CHILL_HEAT, "---");
+        return;
+    }
+    const bool wind_known = r.WindMPH >= 0;
+    if (wind_known) {
+        const float chill = Calc_windchill(Live_station_no, r.TempF, r.WindMPH);
+        if (chill < kWindChillLimit)
+            return Live_show_derived("Wind Chill:", r.WindChillDisp, chill);
+    } else if (r.TempF < kWindChillLimit) {
+        SetCtrlVal(PanelLive, LIVE_CHILL_HEAT_LABEL, "Wind Chill:");
+        SetCtrlVal(PanelLive, LIVE_CHILL_HEAT, "---");
+        return;
+    }
+    if (r.Humidity <= kMissingValue) {
+        SetCtrlVal(PanelLive, LIVE_CHILL_HEAT, "---");
+        return;
+    }
+    Live_show_derived("Heat Index:", r.HeatIndexDisp,
+                      HeatStressCalc(Live_station_no, r.TempF, r.HumidityDisp));
+}
+
+void Live_show_time_and_wind(const StationRecord& r) {
+    char text[160];
+    std::snprintf(text, sizeof text, "Updated at: %s %s", r.TimeText, r.DateText);
+    SetCtrlVal(PanelLive, LIVE_UPDATED, text);
+    if (PanelBalloon) {
+        std::snprintf(text, sizeof text, "%s, %s...%s", City, State, Cconds);
+        SetCtrlVal(PanelBalloon, BALLOON_CONDITIONS, text);
+        SetCtrlVal(PanelBalloon, BALLOON_TIME, r.TimeText);
+    }
+    SetCtrlVal(PanelLive, LIVE_WIND_DIAL, static_cast<double>(r.WindDirOctant));
+    SetCtrlVal(PanelLive, LIVE_WIND_DIR, r.WindDir);
+    if (PanelBalloon) {
+        std::snprintf(text, sizeof text, "Winds from the %s @ %0.*f%s", r.WindDir,
+                      Units_decimals(PARAM_WIND_SPEED), static_cast<double>(r.WindDisp),
+                      Units_label(PARAM_WIND_SPEED));
+        SetCtrlVal(PanelBalloon, BALLOON_WIND, text);
+    }
+}
+
+// A feed without stations leaves nothing to show.
+void Live_show_no_station() {
+    for (int control : {LIVE_TEMPERATURE, LIVE_HUMIDITY, LIVE_DEWPOINT, LIVE_PRESSURE,
+                        LIVE_RAIN_RATE, LIVE_WIND, LIVE_GUST, LIVE_CHILL_HEAT})
+        SetCtrlVal(PanelLive, control, "---");
+    for (int control : {LIVE_UPDATED, LIVE_WIND_DIR, LIVE_LINK, LIVE_STATION_ID})
+        SetCtrlVal(PanelLive, control, "");
+    SetCtrlAttribute(PanelLive, LIVE_LINK_LABEL, CtrlAttr::Visible, 0);
+}
+
+// The alarm check runs on the minutes that are multiples of its interval,
+// once per minute, and once at the first refresh after start-up.
+void Live_alarm_pacing() {
+    const bool due = Alarm_timer != 0 && Minute != Last_alarm_minute && Minute % Alarm_timer == 0;
+    if (!due && Alarm_checked_once) return;
+    Alarm_checked_once = 1;
+    Last_alarm_minute = Minute;
+    Alarm_update();
+}
+
+// The first record, the nearest station once the table has sorted them.
+void Live_follow_first_station() {
+    Live_station_no = 1;
+    Live_copy(Station_id, MesoData[1].StationID);
+}
+
+} // namespace
+
+void Get_station_id() {
+    int index = 0;
+    if (GetCtrlVal(PanelLive, LIVE_STATION_LIST, index) < 0) return;
+    if (index < 1 || index > No_rows) return;
+    Live_station_no = index;
+    Live_copy(Station_id, MesoData[index].StationID);
+}
+
+void Set_temperature_gauge_range() {
+    const bool celsius = Conversions[Param_list[PARAM_TEMPERATURE].Unit_group] == 1;
+    SetCtrlAttribute(PanelLive, LIVE_TEMP_GAUGE, CtrlAttr::MinValue, celsius ? -45 : -50);
+    SetCtrlAttribute(PanelLive, LIVE_TEMP_GAUGE, CtrlAttr::MaxValue, celsius ? 50 : 120);
+}
+
+void Update_station_list() {
+    ClearListCtrl(PanelLive, LIVE_STATION_LIST);
+    const int decimals = Units_decimals(PARAM_DISTANCE);
+    for (int i = 1; i <= No_rows; i++) {
+        StationRecord& r = MesoData[i];
+        if (r.City[0] == '\0') Live_copy(r.City, r.Neighborhood);
+        char text[700];
+        std::snprintf(text, sizeof text, "%s: %s %0.*f %s (%s)", r.City, r.Neighborhood, decimals,
+                      static_cast<double>(r.DistanceDisp), Units_label(PARAM_DISTANCE),
+                      r.StationID);
+        InsertListItem(PanelLive, LIVE_STATION_LIST, -1, text, i);
+    }
+}
+
+// A live station that is gone from a feed whose count changed, or an index
+// that does not point at a station of this feed, gives way to the first
+// (nearest) station: the view never shows a record beyond No_rows.
+void Update_live_station_no() {
+    if (No_rows == 0) return;
+    if (No_rows == No_rows_z1 && Live_record_valid()) return;
+    No_rows_z1 = No_rows;
+    bool found = false;
+    for (int i = 1; i <= No_rows && !found; i++) {
+        if (std::strcmp(MesoData[i].StationID, Station_id) != 0) continue;
+        Live_station_no = i;
+        SetCtrlVal(PanelLive, LIVE_STATION_LIST, i);
+        found = true;
+    }
+    if (!found) Live_follow_first_station();
+    Update_station_list();
+    SetCtrlVal(PanelLive, LIVE_STATION_ID, MesoData[Live_station_no].StationID);
+}
+
+void Update_live_display() {
+    Update_live_station_no();
+    Calc_sun_moon(Month, Day, Yyyy);
+    SetCtrlVal(PanelLive, LIVE_STATION_LIST, Live_station_no);
+    Live_show_location();
+    if (Live_record_valid()) {
+        StationRecord& r = MesoData[Live_station_no];
+        Live_show_link(r);
+        Live_show_values(r);
+        Live_show_chill_heat(r);
+        Live_show_time_and_wind(r);
+    } else {
+        Live_show_no_station();
+    }
+    Live_alarm_pacing();
+    Realtime_update();
+    Update_title();
+    Create_csv_file();
+}
+
+void Live_select_station(int index) {
+    SetCtrlIndex(PanelLive, LIVE_STATION_LIST, index);
+}
+
+void Live_show_almanac(const Almanac_texts& t) {
+    const std::pair<int, const char*> fields[] = {
+        {LIVE_AVERAGE_HIGH, t.AverageHigh},        {LIVE_AVERAGE_LOW, t.AverageLow},
+        {LIVE_RECORD_HIGH, t.RecordHigh},          {LIVE_RECORD_LOW, t.RecordLow},
+        {LIVE_RECORD_HIGH_YEAR, t.RecordHighYear}, {LIVE_RECORD_LOW_YEAR, t.RecordLowYear},
+        {LIVE_MONTH_PRECIP, t.MonthToDatePrecip},  {LIVE_YEAR_PRECIP, t.YearToDatePrecip},
+    };
+    for (const auto& [control, text] : fields)
+        SetCtrlVal(PanelLive, control, text);
+}
+
+void Set_busy_indicator(int on) {
+    SetCtrlVal(PanelLive, LIVE_BUSY, on ? 1 : 0);
+}
+
+int Station_id_callback(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Get_station_id();
+    Update_live_display();
+    return 0;
+}
+
+int International_stations(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    OpenDocument(std::string(BrandData.url_base) + "about/faq/international_cities.asp");
+    return 0;
+}
+
+void Register_live_callbacks() {
+    RegisterCtrlCallback("Station_id_callback", Station_id_callback);
+    RegisterCtrlCallback("International_stations", International_stations);
+}
+
+void Reset_live_state() {
+    Live_station_no = No_rows_z1 = 0;
+    Station_id[0] = '\0';
+    Alarm_checked_once = 0;
+    Last_alarm_minute = -1;
+}

@@ -1,14 +1,23 @@
-// The live conditions view of one chosen station.
+// The live conditions view of one chosen station: the station list, every
+// current value of the live station, and the same values in the balloon.
 #pragma once
 
 struct Almanac_texts;
 
-extern int Live_station_no; // index in MesoData of the live station
+extern int Live_station_no; // index in MesoData of the live station (1 to No_rows when valid)
+extern char Station_id[20]; // StationID of the live station; follows it across re-sorts
+extern int No_rows_z1;      // station count at the last re-resolution of the live station
 
+// Makes the station chosen in the station list the live station.
 void Get_station_id();
 // Sets the temperature gauge's range from the temperature unit in force.
 void Set_temperature_gauge_range();
+// Rebuilds the station list: one item per record, value the record index.
 void Update_station_list();
+// Finds the live station again by its identifier after a feed changed the count.
+void Update_live_station_no();
+// Shows every current value of the live station, then runs the alarm check
+// when due, the real-time highlight, the title and the CSV file.
 void Update_live_display();
 // Selects a row of the live panel's station list (0 is the first station).
 void Live_select_station(int index);
@@ -16,3 +25,12 @@ void Live_select_station(int index);
 void Live_show_almanac(const Almanac_texts& texts);
 // Shows or hides the busy indicator while the conditions feed downloads.
 void Set_busy_indicator(int on);
+
+int Station_id_callback(int panel, int control, int event, void* callbackData, int eventData1,
+                        int eventData2);
+int International_stations(int panel, int control, int event, void* callbackData, int eventData1,
+                           int eventData2);
+void Register_live_callbacks();
+
+// Forgets the live station and the alarm pacing (tests).
+void Reset_live_state();

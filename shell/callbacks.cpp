@@ -1,6 +1,8 @@
 #include "shell/callbacks.h"
 
 #include "astro/sun_moon_display.h"
+#include "live/csv.h"
+#include "live/live_display.h"
 #include "live/units.h"
 #include "location/location.h"
 #include "location/results_list.h"
@@ -45,6 +47,10 @@ void Register_all_callbacks() {
 
     // Units.
     Register_units_callbacks();
+
+    // Live view and the CSV file.
+    Register_live_callbacks();
+    Register_csv_callbacks();
 
     // Neighborhood table.
     Register_neighborhood_callbacks();

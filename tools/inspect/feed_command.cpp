@@ -26,12 +26,19 @@
 #include "shell/startup.h"
 #include "tools/inspect/inspect.h"
 
+// The "live" and "csv" sections (feed_live_section.cpp).
+bool Inspect_feed_live_takes_value(const char* option);
+bool Inspect_feed_live_option(const char* option, const char* value, std::string& error);
+bool Inspect_feed_live_prepare();
+std::string Inspect_feed_live_sections();
+
 namespace {
 
 const char* const Inspect_feed_usage =
     "usage: pelu-inspect feed FILE [--temp F|C] [--wind mph|kts|kmh|ms] [--baro in|mm|mb|hpa] "
     "[--rain inh|mmh] [--dist miles|km] [--date-format mdy|dmy] [--time-format 12|24] "
-    "[--lat L --lon L] [--lock] [--find] [--now EPOCH]";
+    "[--lat L --lon L] [--lock] [--find] [--now EPOCH] [--station ID] [--minute M] "
+    "[--csv-interval N]";
 
 // One unit option: its accepted words, in unit order, and the toggles of its row.
 struct Inspect_unit_option {
@@ -93,6 +100,7 @@ std::string Inspect_feed_bad(const char* option, const char* value, const char* 
 
 // Reads one option that takes a value; an empty answer means it was fine.
 std::string Inspect_feed_valued(Inspect_feed_options& o, const char* option, const char* value) {
+    if (std::string error; Inspect_feed_live_option(option, value, error)) return error;
     for (Inspect_unit_option& u : o.units) {
         if (std::strcmp(option, u.name) != 0) continue;
         u.chosen = Inspect_feed_choice(value, u.words);
@@ -127,7 +135,7 @@ bool Inspect_feed_takes_value(const char* option) {
                                           "--lon",  "--now"};
     for (const char* o : options)
         if (std::strcmp(option, o) == 0) return true;
-    return false;
+    return Inspect_feed_live_takes_value(option);
 }
 
 // A negative number is an option's value, never an option.
@@ -340,6 +348,7 @@ void Inspect_feed_print(int result) {
         Inspect_feed_station(j, MesoData[i]);
     }
     j.close(']');
+    j.out += Inspect_feed_live_sections();
     j.close('}');
     std::fwrite(j.out.data(), 1, j.out.size(), stdout);
     std::fputc('\n', stdout);
@@ -377,6 +386,11 @@ int Inspect_feed_command(int argc, char** argv) {
     }
     SetNetworkOverride(0); // the tool reads one file: a found search location downloads nothing
     Inspect_feed_setup(o);
+    if (!Inspect_feed_live_prepare()) {
+        std::fprintf(stderr, "pelu-inspect: feed: cannot load the live panels from %s\n",
+                     kPanelFile);
+        return 1;
+    }
     const int result = Feed_parse_file(o.file);
     Inspect_feed_print(result);
     SetPopupResponder(nullptr);
