@@ -32,6 +32,10 @@ bool Inspect_feed_live_option(const char* option, const char* value, std::string
 bool Inspect_feed_live_prepare();
 std::string Inspect_feed_live_sections();
 
+// The "table" section (feed_table_section.cpp).
+bool Inspect_feed_table_prepare();
+std::string Inspect_feed_table_section();
+
 namespace {
 
 const char* const Inspect_feed_usage =
@@ -349,6 +353,7 @@ void Inspect_feed_print(int result) {
     }
     j.close(']');
     j.out += Inspect_feed_live_sections();
+    j.out += Inspect_feed_table_section();
     j.close('}');
     std::fwrite(j.out.data(), 1, j.out.size(), stdout);
     std::fputc('\n', stdout);
@@ -386,6 +391,11 @@ int Inspect_feed_command(int argc, char** argv) {
     }
     SetNetworkOverride(0); // the tool reads one file: a found search location downloads nothing
     Inspect_feed_setup(o);
+    if (!Inspect_feed_table_prepare()) {
+        std::fprintf(stderr, "pelu-inspect: feed: cannot load the table panel from %s\n",
+                     kPanelFile);
+        return 1;
+    }
     if (!Inspect_feed_live_prepare()) {
         std::fprintf(stderr, "pelu-inspect: feed: cannot load the live panels from %s\n",
                      kPanelFile);
