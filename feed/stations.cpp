@@ -336,11 +336,14 @@ double rad2deg(float rad) {
 // cosine sum is kept within [-1, 1]: rounding can push it just above 1 for
 // two coincident points, where acos would give no number.
 float Distance(float lat1, float lon1, float lat2, float lon2) {
-    const float dlon = lon1 - lon2;
-    float c = static_cast<float>(std::sin(deg2rad(lat1)) * std::sin(deg2rad(lat2)) +
-                                 std::cos(deg2rad(lat1)) * std::cos(deg2rad(lat2)) *
-                                     std::cos(deg2rad(dlon)));
-    c = c > 1.0f ? 1.0f : c < -1.0f ? -1.0f : c;
-    const double angle = rad2deg(static_cast<float>(std::acos(c)));
+    // The central angle by the haversine form, in double precision: the
+    // cosine sum rounded to a float cannot tell apart points less than about
+    // a mile and a half apart, which would show near stations at 0 miles and
+    // in the wrong order. Same sphere, same angle; coincident points give 0.
+    const double dlat = deg2rad(lat1 - lat2), dlon = deg2rad(lon1 - lon2);
+    const double a =
+        std::sin(dlat / 2) * std::sin(dlat / 2) +
+        std::cos(deg2rad(lat1)) * std::cos(deg2rad(lat2)) * std::sin(dlon / 2) * std::sin(dlon / 2);
+    const double angle = 2.0 * std::asin(std::sqrt(std::min(1.0, a))) * 180.0 / M_PI;
     return static_cast<float>(angle * 60.0 * 1.1515);
 }

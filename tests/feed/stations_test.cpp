@@ -178,6 +178,14 @@ TEST_F(StationsTest, CoincidentPointsAreZeroMilesApart) {
     EXPECT_NEAR(Distance(0, 0, 0, 180), 180 * 60 * 1.1515f, 0.5f);
 }
 
+TEST_F(StationsTest, NearStationsKeepTheirDistanceAndOrder) {
+    // 0.05 degrees of latitude is 3.45 miles; half a mile stays half a mile.
+    EXPECT_NEAR(Distance(40.80f, -73.98f, 40.75f, -73.98f), 3.4545f, 0.002f);
+    EXPECT_NEAR(Distance(40.7572f, -73.98f, 40.75f, -73.98f), 0.4974f, 0.002f);
+    EXPECT_LT(Distance(40.751f, -73.98f, 40.75f, -73.98f),
+              Distance(40.752f, -73.98f, 40.75f, -73.98f));
+}
+
 TEST_F(StationsTest, TwoHundredFiftyBlocksKeepTheFirstTwoHundred) {
     std::string blocks;
     for (int i = 1; i <= 250; i++)
