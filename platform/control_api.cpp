@@ -47,7 +47,7 @@ int Insert_item(int panel, int control, int index, const std::string& label, con
     if (index < 0 || index > static_cast<int>(items->size()))
         index = static_cast<int>(items->size());
     items->insert(items->begin() + index, ListItem{label, v});
-    c->items_changed();
+    c->item_inserted(index);
     return UI_OK;
 }
 

@@ -104,6 +104,9 @@ int Control::set_attr(CtrlAttr attr, int value) {
     case CtrlAttr::Dimmed:
         w->setEnabled(value == 0);
         return UI_OK;
+    case CtrlAttr::Frozen:
+        w->setUpdatesEnabled(value == 0);
+        return UI_OK;
     case CtrlAttr::TextColor:
         text_color_ = value;
         Apply_colors(w, text_color_, back_color_);
@@ -485,6 +488,9 @@ class RingControl : public ListControl {
             combo_->addItem(From_bytes(it.label));
         if (keep >= 0 && keep < combo_->count()) combo_->setCurrentIndex(keep);
     }
+    void item_inserted(int index) override {
+        combo_->insertItem(index, From_bytes(items_[index].label));
+    }
     int current_index() const override { return combo_->currentIndex(); }
     void set_current_index(int i) override { combo_->setCurrentIndex(i); }
 
@@ -516,6 +522,10 @@ class ListBoxControl : public ListControl {
             list_->setCurrentRow(keep);
         else if (list_->count() > 0)
             list_->setCurrentRow(0);
+    }
+    void item_inserted(int index) override {
+        list_->insertItem(index, From_bytes(items_[index].label));
+        if (list_->currentRow() < 0) list_->setCurrentRow(0);
     }
     int current_index() const override { return list_->currentRow(); }
     void set_current_index(int i) override { list_->setCurrentRow(i); }

@@ -52,6 +52,8 @@ class Control {
     // Rings and list boxes override these.
     virtual std::vector<ListItem>* items() { return nullptr; }
     virtual void items_changed() {}
+    // One item was inserted at `index` (cheaper than showing every item again).
+    virtual void item_inserted(int /*index*/) { items_changed(); }
     virtual int current_index() const { return -1; }
     virtual void set_current_index(int) {}
 
