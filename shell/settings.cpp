@@ -88,6 +88,10 @@ void Recall_live_panel() {
     SetCtrlIndex(PanelLive, LIVE_FAVORITES, 0);
     Recall(PanelLive, STATE_LIVE);
     Get_station_id();
+    // The station list is empty until the first feed, so the station chosen
+    // in the last run comes back from its saved identifier: the first feed
+    // then finds it again by that identifier.
+    if (!Station_id[0]) GetCtrlVal(PanelLive, LIVE_STATION_ID, Station_id);
     Update_fav_list();
     Clear_favorite_texts();
     Set_temperature_gauge_range();

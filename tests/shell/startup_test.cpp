@@ -4,13 +4,18 @@
 
 #include <filesystem>
 
+#include "feed/feed.h"
+#include "feed/stations.h"
+#include "live/live_display.h"
 #include "platform/system.h"
 #include "shell/callbacks.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace fs = std::filesystem;
 
-void ShellTest::Register_all_callbacks_once() { Register_all_callbacks(); }
+void ShellTest::Register_all_callbacks_once() {
+    Register_all_callbacks();
+}
 
 namespace {
 
@@ -48,8 +53,10 @@ TEST_F(StartupTest, TheBrandCodeIsTheLastLineOfSponsorDat) {
     };
     for (const auto& c : cases) {
         std::string path = program + "/data/sponsor.dat";
-        if (c.content) Write_file(path, c.content);
-        else fs::remove(path);
+        if (c.content)
+            Write_file(path, c.content);
+        else
+            fs::remove(path);
         Read_sponsor_code();
         EXPECT_STREQ(Sponsor_code, c.code) << (c.content ? c.content : "(none)");
     }
@@ -125,10 +132,36 @@ TEST_F(StartupTest, ExitSavesThePanelsAndClosingOnlyHides) {
     EXPECT_EQ(Quit, 1);
     int menu = LoadPanel(0, "menu.uir", PNL_MENU);
     ASSERT_EQ(RecallPanelState(menu, settings_file(), STATE_MENU), 0);
-    EXPECT_EQ(RecallPanelState(menu, settings_file(), STATE_LIVE), 0); // every permanent panel saved
+    EXPECT_EQ(RecallPanelState(menu, settings_file(), STATE_LIVE),
+              0); // every permanent panel saved
     DiscardPanel(menu);
     EXPECT_EQ(Shutdown_program(), 0);
     EXPECT_EQ(TrayIconHandle2, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartupTest, TheStationChosenInTheLastRunIsShownAgain) {
+    Save_home_location();
+    Register_all_callbacks();
+    int live = LoadPanel(0, "menu.uir", PNL_LIVE);
+    SetCtrlVal(live, LIVE_STATION_ID, "KFAR");
+    SavePanelState(live, settings_file(), STATE_LIVE);
+    DiscardPanel(live);
+
+    ASSERT_EQ(Start_program(), 0);
+    Write_file(std::string(Directory_data) + "/metar.txt",
+               "City:Testville\nRADREGION:XX\nMETAR:\n"
+               "StationID:KNEAR\nLat:0\nLon:0\nTempF:50\n"
+               "StationID:KFAR\nLat:0.5\nLon:0\nTempF:60\n");
+    ASSERT_EQ(Process_metar_data(), 1);
+    ASSERT_GE(Live_station_no, 1);
+    EXPECT_STREQ(MesoData[Live_station_no].StationID, "KFAR");
+    No_rows = 0;
+    Live_station_no = 0;
+    Station_id[0] = '\0';
 }
 
 } // namespace
