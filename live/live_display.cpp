@@ -237,6 +237,9 @@ void Update_live_display() {
     Live_show_location();
     if (Live_record_valid()) {
         StationRecord& r = MesoData[Live_station_no];
+        // The identifier field follows the station shown, also after the
+        // user picks another one from the list.
+        SetCtrlVal(PanelLive, LIVE_STATION_ID, r.StationID);
         Live_show_link(r);
         Live_show_values(r);
         Live_show_chill_heat(r);

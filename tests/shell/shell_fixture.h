@@ -20,7 +20,7 @@ class ShellTest : public PeluTest {
     // Writes a settings file whose location record holds a zip code, so the
     // start is not a first run.
     void Save_home_location(const std::string& zip = "10001") {
-        Register_all_callbacks_once();
+        Register_all_callbacks();
         int panel = LoadPanel(0, "menu.uir", PNL_SETTINGS);
         SetCtrlVal(panel, SETTINGS_ZIP, zip);
         std::string dir = data_folder() + "/data";
@@ -29,5 +29,4 @@ class ShellTest : public PeluTest {
         DiscardPanel(panel);
     }
 
-    static void Register_all_callbacks_once();
 };

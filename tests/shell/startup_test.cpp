@@ -13,10 +13,6 @@
 
 namespace fs = std::filesystem;
 
-void ShellTest::Register_all_callbacks_once() {
-    Register_all_callbacks();
-}
-
 namespace {
 
 using StartupTest = ShellTest;

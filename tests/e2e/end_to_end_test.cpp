@@ -1,0 +1,122 @@
+// From request to screen: the demo data service on a free port, the program
+// started off screen in a temporary home whose settings hold a zip code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "feed/stations.h"
+#include "fetch/fetch.h"
+#include "live/live_display.h"
+#include "live/units.h"
+#include "neighborhood/neighborhood.h"
+#include "platform/threads.h"
+#include "tests/shell/shell_fixture.h"
+#include "tools/feedserver/server.h"
+
+namespace {
+
+class EndToEndTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        feedserver::Options options;
+        std::string error;
+        ASSERT_TRUE(feedserver::parse_options({"--port", "0", "--quiet"}, options, error)) << error;
+        service_ = std::make_unique<feedserver::FeedServer>(options);
+        port_ = service_->bind();
+        ASSERT_GT(port_, 0);
+        serving_ = std::thread([this] { service_->run(); });
+        SetNetworkOverride(1);
+    }
+    void TearDown() override {
+        for (int i = 0; i < 200 && PoolMetar; ++i)
+            WaitForSystemEvents(20);
+        service_->stop();
+        serving_.join();
+        Reset_fetch_state();
+        No_rows = 0;
+        Live_station_no = 0;
+        ShellTest::TearDown();
+    }
+    // Settings of a user who entered a zip code and whose program options
+    // point at the service on its test port.
+    void Save_settings() {
+        Save_home_location("85048");
+        int program = LoadPanel(0, "menu.uir", PNL_PROGRAM);
+        SetCtrlVal(program, PROGRAM_FEED_HOST, "http://127.0.0.1:" + std::to_string(port_));
+        SavePanelState(program, settings_file(), STATE_PROGRAM);
+        DiscardPanel(program);
+    }
+    static bool Wait_for(bool (*done)(), int seconds) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done() && std::chrono::steady_clock::now() < until)
+            WaitForSystemEvents(50);
+        return done();
+    }
+    static std::string Text(int panel, int control) {
+        std::string s;
+        GetCtrlVal(panel, control, s);
+        return s;
+    }
+
+    std::unique_ptr<feedserver::FeedServer> service_;
+    std::thread serving_;
+    int port_ = 0;
+};
+
+// The value of `key` in the block of `station` in a conditions feed.
+std::string Feed_value(const std::string& feed, const std::string& station,
+                       const std::string& key) {
+    size_t block = feed.find(":" + station + "\n");
+    size_t at = feed.find("\n" + key + ":", block);
+    if (block == std::string::npos || at == std::string::npos) return "";
+    at += key.size() + 2;
+    return feed.substr(at, feed.find('\n', at) - at);
+}
+
+TEST_F(EndToEndTest, AZipCodeBecomesTheLiveViewTheTableAndTheCsvLine) {
+    Save_settings();
+    ASSERT_EQ(Start_program(), 0);
+    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 20)) << "no feed parsed";
+    EXPECT_EQ(Metar_err, 0);
+    const std::string feed = Read_file(std::string(Directory_data) + "/metar.txt");
+
+    // The user picks the airport (METAR) station in the station list.
+    int metar = 0;
+    for (int i = 1; i <= No_rows && !metar; ++i)
+        if (std::strlen(MesoData[i].StationID) == 4) metar = i;
+    ASSERT_GT(metar, 0);
+    SetCtrlVal(PanelLive, LIVE_STATION_LIST, metar);
+    CallCtrlCallback(PanelLive, LIVE_STATION_LIST, EVENT_COMMIT, 0, 0);
+    const std::string id = MesoData[metar].StationID;
+    const std::string temp_f = Feed_value(feed, id, "TempF");
+    ASSERT_FALSE(temp_f.empty()) << id;
+    char expected[40];
+    std::snprintf(expected, sizeof expected,
+                  "%0.1f \xB0"
+                  "F",
+                  std::strtod(temp_f.c_str(), nullptr));
+    if (temp_f != "N/A") {
+        EXPECT_EQ(Text(PanelLive, LIVE_TEMPERATURE), expected);
+    }
+    EXPECT_EQ(Text(PanelLive, LIVE_STATION_ID), id);
+
+    // The table's first row is the nearest station, and row r is MesoData[r].
+    std::string first;
+    GetTableCellVal(PanelNet, NET_TABLE, 1, 1, first);
+    EXPECT_EQ(first, MesoData[1].StationID);
+    for (int i = 2; i <= No_rows; ++i)
+        EXPECT_LE(MesoData[1].DistanceMiles, MesoData[i].DistanceMiles);
+
+    // data.csv holds one line of 41 fields (and no line end).
+    const std::string csv = Read_file(std::string(Directory_csv) + "/data.csv");
+    ASSERT_FALSE(csv.empty());
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), ','), 40) << csv;
+    EXPECT_EQ(csv.find('\n'), std::string::npos) << csv;
+}
+
+} // namespace
