@@ -1,35 +1,21 @@
 // Black-box test of `pelu-inspect astro`: the built tool, one case and bad arguments.
 #include <gtest/gtest.h>
 
+#include "tests/common/run_command.h"
+
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #ifdef PELU_INSPECT_PATH
 
 namespace {
 
-struct Inspect_run {
-    int status = -1;    // exit status
-    std::string output; // standard output and standard error together
-};
-
-Inspect_run Run_inspect(const std::string& args) {
-    const std::string command = std::string("'") + PELU_INSPECT_PATH + "' " + args + " 2>&1";
-    Inspect_run run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.output.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+Command_result Run_inspect(const std::string& args) {
+    return Run_command(std::string("'") + PELU_INSPECT_PATH + "' " + args + " 2>&1");
 }
 
 TEST(AstroInspect, BostonInJuly) {
-    const Inspect_run run = Run_inspect("astro 42.36 -71.06 4 2011-07-27 --at 1311768000");
+    const Command_result run = Run_inspect("astro 42.36 -71.06 4 2011-07-27 --at 1311768000");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output,
               "{\"Sunrise\": \"5:31 AM\", \"Sunset\": \"8:09 PM\", \"Moonrise\": \"2:09 AM\", "
@@ -37,7 +23,7 @@ TEST(AstroInspect, BostonInJuly) {
 }
 
 TEST(AstroInspect, TwentyFourHourClockAndNone) {
-    const Inspect_run run = Run_inspect("astro 42.36 -71.06 4 2011-07-24 --24h --at=1311768000");
+    const Command_result run = Run_inspect("astro 42.36 -71.06 4 2011-07-24 --24h --at=1311768000");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("\"Moonrise\": \"None\", \"Moonset\": \"14:56\""), std::string::npos)
         << run.output;
@@ -61,7 +47,7 @@ TEST(AstroInspect, BadArgumentsExitWithTwoAndOneLine) {
         "", // no subcommand
     };
     for (const char* args : bad) {
-        const Inspect_run run = Run_inspect(args);
+        const Command_result run = Run_inspect(args);
         EXPECT_EQ(run.status, 2) << args << ": " << run.output;
         ASSERT_FALSE(run.output.empty()) << args;
         EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << args << ": " << run.output;

@@ -1,30 +1,17 @@
 // pelu-inspect feed, run as a user runs it.
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
+#include "tests/common/run_command.h"
 #include "tests/feed/feed_test_env.h"
 
 #ifdef PELU_INSPECT_PATH
 namespace {
 
-struct Run_result {
-    int status;
-    std::string out;
-};
-
-Run_result Run_inspect(const std::string& args) {
-    const std::string command =
-        std::string("TZ=UTC ") + PELU_INSPECT_PATH + " feed " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+Command_result Run_inspect(const std::string& args) {
+    return Run_command(std::string("TZ=UTC ") + PELU_INSPECT_PATH + " feed " + args +
+                       " 2>/dev/null");
 }
 
 std::string Fixture_path(const std::string& name) {
@@ -35,7 +22,7 @@ std::string Fixture_path(const std::string& name) {
 class InspectFeedTest : public FeedTest {};
 
 TEST_F(InspectFeedTest, PrintsWhatTheParserMadeOfAFile) {
-    const Run_result r =
+    const Command_result r =
         Run_inspect(Fixture_path("conditions.txt") +
                     " --temp C --wind kmh --dist km --time-format 24 --now 1700003600");
     ASSERT_EQ(r.status, 0);
@@ -44,26 +31,26 @@ TEST_F(InspectFeedTest, PrintsWhatTheParserMadeOfAFile) {
           "\"Fconds\": \"Unknown\"", "\"TimeText\": \"22:13:20\"", "\"AgeHours\": 1}",
           "\"TempF\": 50.5,", "\"TempDisp\": 10.2777786,", "\"WindDisp\": 16.0900002,",
           "\"YearToDatePrecip\": \"---\"", "\"StationID\": \"KNYNEWYO12\""})
-        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
-    EXPECT_EQ(r.out.back(), '\n');
+        EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
+    EXPECT_EQ(r.output.back(), '\n');
 }
 
 TEST_F(InspectFeedTest, SearchOptionsAndHeldCoordinates) {
-    const Run_result held =
+    const Command_result held =
         Run_inspect(Fixture_path("conditions.txt") + " --lat 40.5 --lon -74.25");
-    EXPECT_NE(held.out.find("\"Lat\": 40.5, \"Lon\": -74.25"), std::string::npos) << held.out;
-    const Run_result found = Run_inspect(Fixture_path("conditions.txt") + " --find");
-    EXPECT_NE(found.out.find("\"result\": 0"), std::string::npos);
-    const Run_result error = Run_inspect(Fixture_path("city_not_found.html") + " --find");
+    EXPECT_NE(held.output.find("\"Lat\": 40.5, \"Lon\": -74.25"), std::string::npos) << held.output;
+    const Command_result found = Run_inspect(Fixture_path("conditions.txt") + " --find");
+    EXPECT_NE(found.output.find("\"result\": 0"), std::string::npos);
+    const Command_result error = Run_inspect(Fixture_path("city_not_found.html") + " --find");
     EXPECT_EQ(error.status, 0);
-    EXPECT_NE(error.out.find("\"result\": -1"), std::string::npos);
+    EXPECT_NE(error.output.find("\"result\": -1"), std::string::npos);
 }
 
 TEST_F(InspectFeedTest, TheDegreeSignComesOutAsUtf8) {
     const std::string file = home() + "/degree.txt";
     Write_file(file, "City:X\nRADREGION:XX\nMETAR:\nStationID:A\nCity:Caf\xE9 \xB0\n");
-    const Run_result r = Run_inspect(file);
-    EXPECT_NE(r.out.find("\"City\": \"Caf\xC3\xA9 \xC2\xB0\""), std::string::npos) << r.out;
+    const Command_result r = Run_inspect(file);
+    EXPECT_NE(r.output.find("\"City\": \"Caf\xC3\xA9 \xC2\xB0\""), std::string::npos) << r.output;
 }
 
 TEST_F(InspectFeedTest, BadArgumentsAndUnreadableFilesExitWithTwo) {

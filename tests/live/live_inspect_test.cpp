@@ -1,9 +1,9 @@
 // pelu-inspect feed's "live" and "csv" sections, run as a user runs them.
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
+#include "tests/common/run_command.h"
 #include "tests/live/live_fixture.h"
 
 #ifdef PELU_INSPECT_PATH
@@ -11,17 +11,10 @@ namespace {
 
 std::string Run_inspect(const std::string& args) {
     const char* source = std::getenv("PELU_SOURCE_DIR");
-    const std::string command = std::string("TZ=UTC ") + PELU_INSPECT_PATH + " feed " +
-                                (source ? source : ".") + "/tests/fixtures/live/stations.txt " +
-                                args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
-    pclose(pipe);
-    return out;
+    return Run_command(std::string("TZ=UTC ") + PELU_INSPECT_PATH + " feed " +
+                       (source ? source : ".") + "/tests/fixtures/live/stations.txt " + args +
+                       " 2>/dev/null")
+        .output;
 }
 
 TEST(LiveInspectTest, ShowsTheChosenStationAndItsCsvLine) {

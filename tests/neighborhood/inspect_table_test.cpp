@@ -1,5 +1,4 @@
 // pelu-inspect feed's "table" section, run as a user runs it.
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,22 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/run_command.h"
+
 #ifdef PELU_INSPECT_PATH
 namespace {
 
 std::string Inspect_table_output(const std::string& args) {
     const char* source = std::getenv("PELU_SOURCE_DIR");
-    const std::string command =
-        std::string("TZ=UTC ") + PELU_INSPECT_PATH + " feed " + (source ? source : ".") +
-        "/tests/fixtures/neighborhood/stations.txt " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
-    pclose(pipe);
-    return out;
+    return Run_command(std::string("TZ=UTC ") + PELU_INSPECT_PATH + " feed " +
+                       (source ? source : ".") + "/tests/fixtures/neighborhood/stations.txt " +
+                       args + " 2>/dev/null")
+        .output;
 }
 
 TEST(InspectTable, RowsNearestFirstWithTheirTextsAndColours) {
