@@ -148,9 +148,13 @@ void Live_show_time_and_wind(const StationRecord& r) {
     SetCtrlVal(PanelLive, LIVE_WIND_DIAL, static_cast<double>(r.WindDirOctant));
     SetCtrlVal(PanelLive, LIVE_WIND_DIR, r.WindDir);
     if (PanelBalloon) {
-        std::snprintf(text, sizeof text, "Winds from the %s @ %0.*f%s", r.WindDir,
-                      Units_decimals(PARAM_WIND_SPEED), static_cast<double>(r.WindDisp),
-                      Units_label(PARAM_WIND_SPEED));
+        // A missing speed reads "---" like every other missing value, not -999.
+        if (r.WindDisp <= kMissingValue)
+            std::snprintf(text, sizeof text, "Winds from the %s @ ---", r.WindDir);
+        else
+            std::snprintf(text, sizeof text, "Winds from the %s @ %0.*f%s", r.WindDir,
+                          Units_decimals(PARAM_WIND_SPEED), static_cast<double>(r.WindDisp),
+                          Units_label(PARAM_WIND_SPEED));
         SetCtrlVal(PanelBalloon, BALLOON_WIND, text);
     }
 }

@@ -177,6 +177,9 @@ TEST_F(LiveTest, BalloonShowsTheLiveValuesWhenLoaded) {
     EXPECT_EQ(Text(BALLOON_WIND, PanelBalloon), "Winds from the NE @ 10mph");
     EXPECT_EQ(Text(BALLOON_TIME, PanelBalloon), "10:18:20 PM");
     EXPECT_EQ(Text(BALLOON_CONDITIONS, PanelBalloon), std::string("Springfield, IL...") + Cconds);
+    Show("KMISS1"); // no wind speed
+    EXPECT_EQ(Text(BALLOON_WIND, PanelBalloon).find("-999"), std::string::npos);
+    EXPECT_NE(Text(BALLOON_WIND, PanelBalloon).find("@ ---"), std::string::npos);
 }
 
 TEST_F(LiveTest, AlmanacGaugeRangeAndBusyIndicator) {
