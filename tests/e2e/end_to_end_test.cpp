@@ -120,3 +120,41 @@ TEST_F(EndToEndTest, AZipCodeBecomesTheLiveViewTheTableAndTheCsvLine) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EndToEndTest, AnAmbiguousSearchOffersItsPlacesAndAChoiceIsShown) {
+    Save_settings();
+    ASSERT_EQ(Start_program(), 0);
+    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 20));
+
+    popups.prompt_answers = {"Springfield"};
+    CallCtrlCallback(PanelLive, LIVE_FIND, EVENT_COMMIT, 0, 0);
+    ASSERT_TRUE(Wait_for([] { return PanelList > 0 && !Update_metar_flag; }, 20)) << "no list";
+    int count = 0;
+    GetNumListItems(PanelList, LIST_CANDIDATES, count);
+    EXPECT_GE(count, 3);
+    std::string second;
+    GetLabelFromIndex(PanelList, LIST_CANDIDATES, 1, second);
+
+    SetCtrlIndex(PanelList, LIST_CANDIDATES, 1);
+    CallCtrlCallback(PanelList, LIST_OK, EVENT_COMMIT, 0, 0);
+    EXPECT_EQ(PanelList, 0);
+    // Two downloads follow: the place's location, then (at the next tick of
+    // the refresh timer) its feed.
+    ASSERT_TRUE(
+        Wait_for([] { return Text(PanelLive, LIVE_LOCATION).rfind("Springfield", 0) == 0; }, 20))
+        << Text(PanelLive, LIVE_LOCATION);
+    // The chosen place is the active one, and its feed is on screen.
+    EXPECT_EQ(second.substr(30, 2), std::string(State));
+    EXPECT_EQ(Text(PanelLive, LIVE_LOCATION).rfind("Springfield, " + std::string(State), 0), 0u)
+        << Text(PanelLive, LIVE_LOCATION);
+
+    // Going home brings the home place back.
+    CallCtrlCallback(PanelLive, LIVE_GO_HOME, EVENT_COMMIT, 0, 0);
+    ASSERT_TRUE(Wait_for([] { return !Update_metar_flag && !PoolMetar; }, 20));
+    EXPECT_STREQ(Zip, "85048");
+    EXPECT_EQ(Search_location_flag, 0);
+}
+
+} // namespace
