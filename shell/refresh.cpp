@@ -19,14 +19,14 @@
 #include "shell/tray_image.h"
 #include "shell/views.h"
 
-int No_fav;
-int Online_flag;
-int Updated_flag;
-int Last_minute;
-int Last_day;
-char Previous_values[kRealtimeValues][80];
-int Previous_values_flag;
-int Previous_station_no;
+int No_fav;                                // favourites list entries, home included
+int Online_flag;                           // 1 after the first connected tick
+int Updated_flag;                          // 1 after the first periodic update
+int Last_minute;                           // minute of the previous connected tick
+int Last_day;                              // day of the previous connected tick
+char Previous_values[kRealtimeValues][80]; // live texts at the previous update
+int Previous_values_flag;                  // 1 once Previous_values hold texts
+int Previous_station_no;                   // live station at the previous update
 
 namespace {
 

@@ -16,11 +16,12 @@
 #include "shell/tray_balloon.h"
 #include "shell/views.h"
 
-int Update_timer = 10;
-int Start_hidden;
-int Run_startup;
-int Balloon_sw;
-int Balloon_top;
+int Update_timer = 10; // minutes between regular updates; 0 is real-time mode
+int Start_hidden;      // 1: start with the main window hidden
+int Run_startup;       // 1: start with the desktop session
+int Balloon_sw;        // 1: show the temperature balloon
+int Balloon_top;       // 1: keep the balloon above other windows
+// Addresses of the data service, without a trailing "/".
 char Feed_host[201] = "http://127.0.0.1:8765";
 char Map_host[201] = "http://127.0.0.1:8765";
 char Radar_host[201] = "http://127.0.0.1:8765";

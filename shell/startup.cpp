@@ -21,25 +21,26 @@
 #include "shell/tray_image.h"
 #include "shell/views.h"
 
-char Data_dir[260];
-char Directory_data[260];
-char Directory_csv[260];
-char Directory_name[260];
-char Sponsor_code[80];
-char Branding_icon[260];
+char Data_dir[260];       // the user's data folder
+char Directory_data[260]; // settings and downloaded feeds
+char Directory_csv[260];  // default folder of data.csv
+char Directory_name[260]; // the program's folder with its support files
+char Sponsor_code[80];    // brand code from data/sponsor.dat
+char Branding_icon[260];  // the tray icon's image file
 
+// Panel handles, 0 while not loaded.
 int PanelMenu, PanelStatus, PanelWebmap, PanelRadar, PanelLive, PanelNet, PanelAlert, PanelWarning,
     PanelAlarm, PanelMaps, PanelIconselect, PanelIcon, PanelBanner, PanelLogo, PanelRlogo,
     PanelBrandicon, PanelAbout, PanelSettings, PanelConversion, PanelCsv, PanelProgram,
     PanelBalloon, PanelList;
 
-int Quit;
-int First_time_err;
-double Version;
-int Month, Day, Yyyy, Hour, Minute, Second;
-int TrayIconHandle2;
-int MenuItemIndex;
-int VisibleState;
+int Quit;                                   // 1 ends the event loop
+int First_time_err;                         // status of the first recall of the location
+double Version;                             // the program's version number
+int Month, Day, Yyyy, Hour, Minute, Second; // today's date and time (local clock)
+int TrayIconHandle2;                        // the tray icon
+int MenuItemIndex;                          // tray menu item inserted last
+int VisibleState;                           // main window visible (1) or not
 
 namespace {
 

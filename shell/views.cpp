@@ -7,10 +7,10 @@
 #include "platform/ui.h"
 #include "shell/startup.h"
 
-int Menu;
-int Menu_last = -1;
-int MenuHandle;
-int ToolbarHandle;
+int Menu;           // the current view, menu item 14 to 20
+int Menu_last = -1; // the view of the previous switch; -1 forces a full switch
+int MenuHandle;     // the main window's menu bar
+int ToolbarHandle;  // the toolbar under it
 
 namespace {
 
