@@ -25,7 +25,7 @@ const Inspect_subcommand Inspect_table[] = {
     {"feed", Inspect_feed_command,
      "FILE [--temp F|C] [--wind mph|kts|kmh|ms] [--baro in|mm|mb|hpa] [--rain inh|mmh] "
      "[--dist miles|km] [--date-format mdy|dmy] [--time-format 12|24] [--lat L --lon L] "
-     "[--lock] [--find] [--now EPOCH]"},
+     "[--lock] [--find] [--now EPOCH] [--station ID] [--minute M] [--csv-interval N]"},
 };
 
 void Inspect_print_usage(FILE* out) {
