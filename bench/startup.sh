@@ -32,7 +32,17 @@ start_once() {
   t0=$(date +%s.%N)
   "$bin_dir/pelu" >/dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --name '^Pelu$' >/dev/null 2>&1; do sleep 0.005; done
+  # The window is found by its process, not its title: the title changes to
+  # the live temperature as soon as a feed arrives.
+  local waited=0
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    sleep 0.005
+    waited=$((waited + 1))
+    if [ "$waited" -gt 4000 ] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "no main window" >&2
+      exit 1
+    fi
+  done
   t1=$(date +%s.%N)
   echo "$pid $(echo "$t1 - $t0" | bc -l)"
 }

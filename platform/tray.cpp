@@ -67,7 +67,8 @@ int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
                              Open_menu(handle);
                          }
                      });
-    t.icon->show();
+    // An icon without an image is shown once the image is set.
+    if (!iconFile.empty()) t.icon->show();
     iconHandle = handle;
     return 0;
 }
@@ -75,10 +76,12 @@ int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
 int SetTrayIconAttr(int iconHandle, TrayAttr attr, const std::string& value) {
     Tray* t = Find(iconHandle);
     if (!t) return UI_ERR_BAD_HANDLE;
-    if (attr == TrayAttr::Image)
+    if (attr == TrayAttr::Image) {
         t->icon->setIcon(QIcon(QString::fromStdString(value)));
-    else
+        t->icon->show();
+    } else {
         t->icon->setToolTip(QString::fromLatin1(value.data(), static_cast<int>(value.size())));
+    }
     return 0;
 }
 
