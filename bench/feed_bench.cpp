@@ -1,6 +1,7 @@
 // One parse of a conditions feed with 200 stations (the airport station and
-// 199 personal stations from the demo data service), as the conditions job's
-// completion step runs it. Target: under 0.3 ms per parse, and no allocation
+// 199 personal stations from the demo data service): the reading of the file
+// into the records, without the display refresh that follows it (that is
+// timed by update_bench). Target: under 0.3 ms per parse, and no allocation
 // per line ("allocations" counts the C++ allocations of one parse).
 #include <atomic>
 #include <cstdio>
@@ -35,11 +36,12 @@ std::string Feed_bench_write_feed() {
 
 void Feed_bench_parse_200_stations(benchmark::State& state) {
     const std::string path = Feed_bench_write_feed();
-    Feed_parse_file(path.c_str()); // first call: time-zone data and the like
+    const auto records_only = Feed_after_parse::Records_only;
+    Feed_parse_file(path.c_str(), records_only); // first call: time-zone data and the like
     long allocations = 0;
     for (auto _ : state) {
         const long before = Feed_bench_allocations.load();
-        benchmark::DoNotOptimize(Feed_parse_file(path.c_str()));
+        benchmark::DoNotOptimize(Feed_parse_file(path.c_str(), records_only));
         allocations = Feed_bench_allocations.load() - before;
     }
     if (No_rows != 200) state.SkipWithError("the feed did not give 200 stations");

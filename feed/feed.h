@@ -32,8 +32,12 @@ extern ClimateRecord ClimateData; // the almanac of the last feed
 // ("METAR:" seen), 0 when the file is missing, a candidate list, a found
 // search location or a feed without conditions, -1 on an error page.
 int Process_metar_data();
+// What a parse does once the file is read: refresh every display that
+// depends on it (the program), or fill the records only (the parse benchmark,
+// which times the reading alone).
+enum class Feed_after_parse { Refresh_displays, Records_only };
 // The same parse of any file (pelu-inspect and tests name the file).
-int Feed_parse_file(const char* path);
+int Feed_parse_file(const char* path, Feed_after_parse after = Feed_after_parse::Refresh_displays);
 
 // The almanac as the live panel shows it: whole degrees with the unit label,
 // years, and the precipitation texts; "---" everywhere without an almanac.

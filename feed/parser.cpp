@@ -356,7 +356,7 @@ void Feed_start(Feed_parse_state& state) {
 
 } // namespace
 
-int Feed_parse_file(const char* path) {
+int Feed_parse_file(const char* path, Feed_after_parse after) {
     Feed_parse_state state;
     Feed_start(state);
     FILE* file = std::fopen(path, "rb");
@@ -379,6 +379,7 @@ int Feed_parse_file(const char* path) {
         }
     }
     std::fclose(file);
+    if (after == Feed_after_parse::Records_only) return state.metar ? 1 : 0;
     return Feed_finish(state);
 }
 
