@@ -1,8 +1,8 @@
 #include "branding/branding.h"
 
-#include <cstdio>
 #include <string>
 
+#include "platform/text.h"
 #include "shell/settings.h"
 
 BrandRecord BrandData = {"Pelu", "", 0};
@@ -13,7 +13,7 @@ int Refresh_icon_flag;
 // remaining brand defaults are filled when the brand file is built.
 void Initialize_brand_links() {
     std::string base = std::string(Feed_host) + "/";
-    std::snprintf(BrandData.url_base, sizeof BrandData.url_base, "%s", base.c_str());
+    Copy_text(BrandData.url_base, base);
 }
 void Process_branding_data() {}
 void Update_banner() {}

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "feed/stations.h"
+#include "platform/text.h"
 
 // What one parse knows about where it is in the feed.
 struct Feed_parse_state {
@@ -30,14 +31,12 @@ struct Feed_line_reader {
     bool Next(char* line, size_t size);
 };
 
-// Copies at most `size` - 1 bytes of `text` (of length `length`), always terminated.
-void Feed_copy_text(char* dest, size_t size, const char* text, size_t length);
+// Bounded copies into a record's fields (cut to fit, always terminated).
 template <size_t N> void Feed_copy(char (&dest)[N], const char* text, size_t length) {
-    Feed_copy_text(dest, N, text, length);
+    Copy_text(dest, std::string_view(text, length));
 }
-void Feed_copy_string(char* dest, size_t size, const char* text);
 template <size_t N> void Feed_copy(char (&dest)[N], const char* text) {
-    Feed_copy_string(dest, N, text);
+    Copy_text(dest, text);
 }
 
 bool Feed_is_blank(char c);

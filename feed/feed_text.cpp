@@ -9,17 +9,6 @@
 
 #include "feed/feed_internal.h"
 
-void Feed_copy_text(char* dest, size_t size, const char* text, size_t length) {
-    if (size == 0) return;
-    const size_t n = length < size - 1 ? length : size - 1;
-    std::memcpy(dest, text, n);
-    dest[n] = '\0';
-}
-
-void Feed_copy_string(char* dest, size_t size, const char* text) {
-    Feed_copy_text(dest, size, text, std::strlen(text));
-}
-
 bool Feed_line_reader::Next(char* line, size_t size) {
     size_t n = 0;
     while (n + 1 < size) {

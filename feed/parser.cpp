@@ -92,7 +92,7 @@ bool Feed_first_word(const char* text, char* word, size_t size) {
     while (*end && !Feed_is_blank(*end))
         end++;
     if (end == text) return false;
-    Feed_copy_text(word, size, text, static_cast<size_t>(end - text));
+    Copy_text(word, size, std::string_view(text, static_cast<size_t>(end - text)));
     return true;
 }
 

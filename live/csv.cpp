@@ -12,6 +12,7 @@
 #include "platform/panel_state.h"
 #include "platform/popup.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -97,7 +98,7 @@ void Get_csv_settings() {
     GetCtrlVal(PanelCsv, CSV_FOLDER, folder);
     if (folder[0] == '\0') {
         SetCtrlVal(PanelCsv, CSV_FOLDER, Directory_csv);
-        std::snprintf(folder, sizeof folder, "%s", Directory_csv);
+        Copy_text(folder, Directory_csv);
     }
     Csv_set_path(folder);
 }

@@ -11,6 +11,7 @@
 #include "platform/panel_state.h"
 #include "platform/popup.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/startup.h"
 #include "shell/tray_balloon.h"
@@ -58,7 +59,7 @@ void Read_address(int control, char (&address)[201]) {
         text.pop_back();
     while (!text.empty() && text.front() == ' ')
         text.erase(0, 1);
-    if (!text.empty()) std::snprintf(address, sizeof address, "%s", text.c_str());
+    if (!text.empty()) Copy_text(address, text);
 }
 
 void Read_service_addresses() {
