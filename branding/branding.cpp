@@ -8,13 +8,13 @@
 BrandRecord BrandData = {"Pelu", "", 0};
 int Refresh_icon_flag;
 
-// Filled when the brand file and the header pages are built.
 // The web pages of the data service until a brand file names others. The
 // remaining brand defaults are filled when the brand file is built.
 void Initialize_brand_links() {
-    std::string base = std::string(Feed_host) + "/";
-    Copy_text(BrandData.url_base, base);
+    Copy_text(BrandData.url_base, std::string(Feed_host) + "/");
 }
+
+// Filled when the brand file and the header pages are built.
 void Process_branding_data() {}
 void Update_banner() {}
 void Update_logo() {}
