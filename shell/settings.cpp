@@ -219,11 +219,9 @@ int Restore_defaults(int, int, int event, void*, int, int) {
             "your settings)?"))
         return 0;
     DeleteFile(Settings_file());
-    char text[200];
-    std::snprintf(text, sizeof text,
-                  "%s will now close.\nPlease restart for changes to take effect",
-                  BrandData.application_title);
-    MessagePopup("Program Shutdown", text);
+    MessagePopup("Program Shutdown",
+                 std::string(BrandData.application_title) +
+                     " will now close.\nPlease restart for changes to take effect");
     // The loop ends without saving the panels, so the file stays deleted and
     // the next start copies the defaults again.
     Quit = 1;

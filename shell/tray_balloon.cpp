@@ -61,9 +61,7 @@ void Move_balloon(int by) {
 
 void Install_tray_icon() {
     const char* title = BrandData.application_title;
-    char text[120];
-    std::snprintf(text, sizeof text, "Click - %s", title);
-    InstallSysTrayIcon("", text, TaskbarIconCB, TrayIconHandle2);
+    InstallSysTrayIcon("", std::string("Click - ") + title, TaskbarIconCB, TrayIconHandle2);
     SetTrayIconAttr(TrayIconHandle2, TrayAttr::Image, Branding_icon);
     AttachTrayIconMenu(TrayIconHandle2);
     const char* items[] = {"Exit %s",
@@ -77,9 +75,9 @@ void Install_tray_icon() {
                            "Hide %s",
                            "View %s",
                            "Hide Menu"};
-    for (const char* item : items) {
-        std::snprintf(text, sizeof text, item, title);
-        InsertTrayIconMenuItem(TrayIconHandle2, text, MenuItemIndex);
+    for (std::string item : items) {
+        if (const auto at = item.find("%s"); at != std::string::npos) item.replace(at, 2, title);
+        InsertTrayIconMenuItem(TrayIconHandle2, item, MenuItemIndex);
     }
 }
 
