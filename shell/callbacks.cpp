@@ -1,6 +1,7 @@
 #include "shell/callbacks.h"
 
 #include "astro/sun_moon_display.h"
+#include "favorites/favorites.h"
 #include "live/csv.h"
 #include "live/live_display.h"
 #include "live/units.h"
@@ -54,4 +55,7 @@ void Register_all_callbacks() {
 
     // Neighborhood table.
     Register_neighborhood_callbacks();
+
+    // Favourite stations.
+    Register_favorites_callbacks();
 }
