@@ -137,4 +137,52 @@ TEST_F(FavoritesDemoTest, TwoFavouritesFillTheirRowsAndComeBackAfterARestart) {
     EXPECT_EQ(Text(LIVE_STATION_ID), airport_id);
 }
 
+// Favourites of other places ask by city and state (a blank in the name) and
+// by international station; each row fills from its own feed, and choosing
+// one brings its place and station back.
+TEST_F(FavoritesDemoTest, FavouritesOfACityAndAnInternationalPlaceFillAndLeadBack) {
+    Save_settings();
+    ASSERT_EQ(Start_program(), 0);
+    ASSERT_TRUE(Wait_for([] { return No_rows > 1 && !Update_metar_flag; })) << "no feed parsed";
+    struct Where {
+        const char *city, *state, *wmo;
+    };
+    std::string ids[2];
+    const Where places[] = {{"New York", "NY", ""}, {"", "", "03772"}};
+    for (int k = 0; k < 2; ++k) {
+        Zip[0] = '\0';
+        std::snprintf(City, sizeof City, "%s", places[k].city);
+        std::snprintf(State, sizeof State, "%s", places[k].state);
+        std::snprintf(International, sizeof International, "%s", places[k].wmo);
+        Get_metar_string();
+        No_rows = 0;
+        Update_metar();
+        ASSERT_TRUE(Wait_for([] { return No_rows > 1 && !Update_metar_flag; })) << k;
+        int personal = 0;
+        for (int i = No_rows; i >= 1 && !personal; --i)
+            if (std::strlen(MesoData[i].StationID) != 4) personal = i;
+        ids[k] = Add_station(personal);
+    }
+    ASSERT_TRUE(Wait_for([] {
+        return Fav_bytes[1] > 0 && Fav_bytes[2] > 0 && !Update_fav_flag[1] && !Update_fav_flag[2] &&
+               FavData[1].StationID[0] && FavData[2].StationID[0];
+    })) << "the favourites' feeds did not arrive";
+    EXPECT_EQ(FavData[1].StationID, ids[1]);
+    EXPECT_EQ(FavData[2].StationID, ids[0]);
+    EXPECT_NE(std::strstr(Fav_url[2], "/NY/New_York.html?PWS=1&PWSSTATION="), nullptr)
+        << Fav_url[2];
+    Expect_row_from_file(1);
+    Expect_row_from_file(2);
+
+    SetCtrlIndex(PanelLive, LIVE_FAVORITES, 2);
+    CallCtrlCallback(PanelLive, LIVE_FAVORITES, EVENT_COMMIT, 0, 0);
+    EXPECT_STREQ(City, "New_York");
+    EXPECT_STREQ(State, "NY");
+    const std::string wanted = ids[0];
+    ASSERT_TRUE(Wait_for([&] {
+        return Fav_callback_flag == 0 && Live_station_no > 0 &&
+               MesoData[Live_station_no].StationID == wanted;
+    })) << "the favourite's station was not shown";
+}
+
 } // namespace
