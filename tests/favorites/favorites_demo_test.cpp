@@ -5,16 +5,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <thread>
 
 #include "favorites/favorites.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "platform/threads.h"
+#include "tests/common/demo_service.h"
 #include "tests/shell/shell_fixture.h"
-#include "tools/feedserver/server.h"
 
 namespace {
 
@@ -23,19 +21,12 @@ class FavoritesDemoTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         Reset_favorites_state();
-        feedserver::Options options;
-        std::string error;
-        ASSERT_TRUE(feedserver::parse_options({"--port", "0", "--quiet"}, options, error)) << error;
-        service_ = std::make_unique<feedserver::FeedServer>(options);
-        port_ = service_->bind();
-        ASSERT_GT(port_, 0);
-        serving_ = std::thread([this] { service_->run(); });
+        ASSERT_GT(service_.start(), 0);
         SetNetworkOverride(1);
     }
     void TearDown() override {
         Reset_fetch_state();
-        service_->stop();
-        serving_.join();
+        service_.stop();
         No_rows = 0;
         Live_station_no = 0;
         Station_id[0] = '\0';
@@ -44,10 +35,7 @@ class FavoritesDemoTest : public ShellTest {
     }
     void Save_settings() {
         Save_home_location("85048");
-        int program = LoadPanel(0, "menu.uir", PNL_PROGRAM);
-        SetCtrlVal(program, PROGRAM_FEED_HOST, "http://127.0.0.1:" + std::to_string(port_));
-        SavePanelState(program, settings_file(), STATE_PROGRAM);
-        DiscardPanel(program);
+        service_.Save_feed_host(settings_file());
     }
     template <class Done> static bool Wait_for(Done done, int seconds = 20) {
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -82,9 +70,7 @@ class FavoritesDemoTest : public ShellTest {
         }
     }
 
-    std::unique_ptr<feedserver::FeedServer> service_;
-    std::thread serving_;
-    int port_ = 0;
+    Demo_service service_;
 };
 
 TEST_F(FavoritesDemoTest, TwoFavouritesFillTheirRowsAndComeBackAfterARestart) {

@@ -96,11 +96,7 @@ void Inspect_favorite_print() {
 } // namespace
 
 int Inspect_favorite_command(int argc, char** argv) {
-    for (int i = 1; i < argc; i++)
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("%s\n", Inspect_favorite_usage);
-            return 0;
-        }
+    if (Inspect_help_asked(argc, argv, Inspect_favorite_usage)) return 0;
     Inspect_favorite_options o;
     const std::string error = Inspect_favorite_args(argc, argv, o);
     if (!error.empty()) return Inspect_usage_error(error);

@@ -292,11 +292,7 @@ void Inspect_feed_print(int result) {
 } // namespace
 
 int Inspect_feed_command(int argc, char** argv) {
-    for (int i = 1; i < argc; i++)
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("%s\n", Inspect_feed_usage);
-            return 0;
-        }
+    if (Inspect_help_asked(argc, argv, Inspect_feed_usage)) return 0;
     Inspect_feed_options o;
     const std::string error = Inspect_feed_parse_args(argc, argv, o);
     if (!error.empty()) return Inspect_usage_error(error);

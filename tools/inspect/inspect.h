@@ -12,6 +12,9 @@ constexpr int Inspect_exit_usage = 2;
 // Inspect_exit_usage.
 int Inspect_usage_error(const std::string& message);
 
+// Prints `usage` and returns true when an argument is "--help".
+bool Inspect_help_asked(int argc, char** argv, const char* usage);
+
 // A text as a JSON string literal, quotes included (bytes above 0x7F are
 // taken as Latin-1, as the program's texts are).
 std::string Inspect_json_string(const char* text);

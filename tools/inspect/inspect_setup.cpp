@@ -128,3 +128,12 @@ void Inspect_remove_data_folder() {
     if (!Inspect_folder.empty()) std::filesystem::remove_all(Inspect_folder, ignored);
     Inspect_folder.clear();
 }
+
+bool Inspect_help_asked(int argc, char** argv, const char* usage) {
+    for (int i = 1; i < argc; i++)
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("%s\n", usage);
+            return true;
+        }
+    return false;
+}

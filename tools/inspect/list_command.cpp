@@ -98,11 +98,7 @@ std::string Inspect_list_field(const char* name, const char* value) {
 } // namespace
 
 int Inspect_list_command(int argc, char** argv) {
-    for (int i = 1; i < argc; i++)
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("%s\n", Inspect_list_usage);
-            return 0;
-        }
+    if (Inspect_help_asked(argc, argv, Inspect_list_usage)) return 0;
     Inspect_list_options o;
     const std::string error = Inspect_list_args(argc, argv, o);
     if (!error.empty()) return Inspect_usage_error(error);
