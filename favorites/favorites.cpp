@@ -115,6 +115,20 @@ void Favorites_read_place(const std::string& url) {
     }
 }
 
+// The list's context menu offers the two commands of the buttons under it.
+void Favorites_context_menu() {
+    switch (RunPopupMenu({"Add Favorite", "Remove Favorite"})) {
+    case 0:
+        Add_favorites(PanelLive, LIVE_ADD_FAVORITE, EVENT_COMMIT, nullptr, 0, 0);
+        break;
+    case 1:
+        Remove_favorites(PanelLive, LIVE_REMOVE_FAVORITE, EVENT_COMMIT, nullptr, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 int Add_favorites(int, int, int event, void*, int, int) {
@@ -159,6 +173,7 @@ int Remove_favorites(int, int, int event, void*, int, int) {
 }
 
 int Fav_callback(int, int, int event, void*, int, int) {
+    if (event == EVENT_RIGHT_CLICK) Favorites_context_menu();
     if (event != EVENT_COMMIT) return 0;
     Home_flag = 0;
     int index = 0;

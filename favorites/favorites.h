@@ -26,7 +26,8 @@ int Add_favorites(int panel, int control, int event, void* callbackData, int eve
 int Remove_favorites(int panel, int control, int event, void* callbackData, int eventData1,
                      int eventData2);
 // The favourites list's callback: the chosen favourite's place becomes the
-// active location, and the next conditions feed shows its station.
+// active location, and the next conditions feed shows its station. A right
+// click offers adding and removing in a context menu.
 int Fav_callback(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
 

@@ -1,6 +1,8 @@
 // The favourites list: adding, removing, choosing, and keeping it across runs.
 #include <cstring>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/panel_state.h"
 #include "tests/favorites/favorites_fixture.h"
@@ -184,6 +186,38 @@ TEST_F(FavoritesTest, AFavouriteSavedUnderAnotherFeedHostIsStillRecognised) {
                   "http://weather.example:8080/auto/korvale/OR/Portland.html?", 0),
               0u)
         << Metar_str;
+}
+
+// Answers context menus from a script as well.
+class MenuPopups : public ScriptedPopups {
+  public:
+    std::vector<std::vector<std::string>> menus; // the menus shown
+    std::deque<int> menu_answers;                // empty: dismissed
+    int Menu(const std::vector<std::string>& items) override {
+        menus.push_back(items);
+        if (menu_answers.empty()) return -1;
+        const int answer = menu_answers.front();
+        menu_answers.pop_front();
+        return answer;
+    }
+};
+
+TEST_F(FavoritesTest, TheListsContextMenuAddsAndRemoves) {
+    MenuPopups menu;
+    SetPopupResponder(&menu);
+    menu.menu_answers = {0, 1, -1};
+    Place("85048", "", "", "");
+    Live_station("KAZ001", "KAZ001");
+    CallCtrlCallback(PanelLive, LIVE_FAVORITES, EVENT_RIGHT_CLICK, 0, 0); // add
+    ASSERT_EQ(Entries(), 2);
+    SetCtrlIndex(PanelLive, LIVE_FAVORITES, 1);
+    CallCtrlCallback(PanelLive, LIVE_FAVORITES, EVENT_RIGHT_CLICK, 1, 0); // remove
+    EXPECT_EQ(Entries(), 1);
+    CallCtrlCallback(PanelLive, LIVE_FAVORITES, EVENT_RIGHT_CLICK, 0, 0); // dismissed
+    EXPECT_EQ(Entries(), 1);
+    ASSERT_EQ(menu.menus.size(), 3u);
+    EXPECT_EQ(menu.menus[0], (std::vector<std::string>{"Add Favorite", "Remove Favorite"}));
+    SetPopupResponder(&popups);
 }
 
 TEST_F(FavoritesTest, TheListComesBackAtStartWithEmptyRows) {
