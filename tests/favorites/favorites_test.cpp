@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/panel_state.h"
+#include "platform/threads.h"
+#include "tests/common/demo_service.h"
 #include "tests/favorites/favorites_fixture.h"
 
 namespace {
@@ -186,6 +188,26 @@ TEST_F(FavoritesTest, AFavouriteSavedUnderAnotherFeedHostIsStillRecognised) {
                   "http://weather.example:8080/auto/korvale/OR/Portland.html?", 0),
               0u)
         << Metar_str;
+}
+
+// Two favourites added at once: the first one's download is still running
+// when it moves to row 2, and row 1 then shows the new favourite, not the
+// station that download brought.
+TEST_F(FavoritesTest, ARowShowsItsOwnFavouriteWhenTheListMovedDuringItsDownload) {
+    Demo_service service;
+    ASSERT_GT(service.start(), 0);
+    std::snprintf(Feed_host, sizeof Feed_host, "http://127.0.0.1:%d", service.port());
+    Place("85048", "", "", "");
+    Live_station("KPHX", "Phoenix");
+    Press(LIVE_ADD_FAVORITE);
+    Live_station("KAZPHOEN001", "Phoenix", "Ahwatukee");
+    Press(LIVE_ADD_FAVORITE);
+    for (int i = 0; i < 400 && (PoolFav[1] || PoolFav[2]); ++i)
+        WaitForSystemEvents(25);
+    ASSERT_EQ(PoolFav[1] + PoolFav[2], 0) << "the downloads did not end";
+    EXPECT_STREQ(FavData[1].StationID, "KAZPHOEN001");
+    EXPECT_STREQ(FavData[2].StationID, "KPHX");
+    EXPECT_EQ(Update_fav_flag[1] + Update_fav_flag[2], 0);
 }
 
 // Answers context menus from a script as well.
