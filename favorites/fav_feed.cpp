@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr int kEmptyRowColor = 0xA0A0A0; // grey (160, 160, 160)
-constexpr int kFavTintBase = 150;        // the table uses 200: paler tints
+constexpr int kFavTintBase = 150; // the table uses 200: paler tints
 
 // The value keys of a favourite's feed in the order they are tried; the
 // first found anywhere in the line decides.
@@ -112,12 +111,12 @@ int Fav_block_header(const char* line, int i) {
     return named || !airport_wanted ? 1 : 0;
 }
 
+} // namespace
+
 void Fav_show_empty_row(int i) {
     SetCtrlVal(PanelLive, Live_data_display[i], "---");
-    SetCtrlAttribute(PanelLive, Live_data_display[i], CtrlAttr::BackColor, kEmptyRowColor);
+    SetCtrlAttribute(PanelLive, Live_data_display[i], CtrlAttr::BackColor, kFavEmptyColor);
 }
-
-} // namespace
 
 void Process_fav_data(int i) {
     if (i < 1 || i > kMaxFavorites) return;

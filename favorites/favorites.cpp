@@ -46,10 +46,8 @@ constexpr const char* kFavPath = "/auto/korvale/";
 
 // Rows first..8 show "---" on grey until their next feed has been read.
 void Favorites_grey_rows(int first) {
-    for (int i = first; i <= kMaxFavorites; ++i) {
-        SetCtrlVal(PanelLive, Live_data_display[i], "---");
-        SetCtrlAttribute(PanelLive, Live_data_display[i], CtrlAttr::BackColor, 0xA0A0A0);
-    }
+    for (int i = first; i <= kMaxFavorites; ++i)
+        Fav_show_empty_row(i);
 }
 
 // The feed address of station `s` at the active location, or empty when the

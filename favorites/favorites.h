@@ -10,6 +10,7 @@
 #include "feed/stations.h"
 
 inline constexpr int kMaxFavorites = 8;
+inline constexpr int kFavEmptyColor = 0xA0A0A0; // an empty row's grey (160, 160, 160)
 
 extern char Fav_title[9][260];   // titles of favourites 1 to 8; slot 1 also builds a new one
 extern char Fav_url[9][260];     // feed URLs of favourites 1 to 8; slot 1 also builds a new one
@@ -39,6 +40,8 @@ void Update_fav();
 void Process_fav_data(int i);
 // Formats FavData[i] into Fav_data[i] and shows it, tinted by temperature.
 void Update_fav_display(int i);
+// Shows "---" on grey in row i's data display (no data yet).
+void Fav_show_empty_row(int i);
 // Empties the favourites' data texts on the live panel.
 void Clear_favorite_texts();
 

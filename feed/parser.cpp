@@ -324,10 +324,10 @@ int Feed_finish(const Feed_parse_state& state) {
         // The chosen favourite's station shows with this feed, not the next.
         Feed_select_pending_favorite();
         Update_live_display();
-    } else {
-        if (Search_location_flag) Search_location_flag = 0;
-        Feed_select_pending_favorite();
+    } else if (Search_location_flag) {
+        Search_location_flag = 0;
     }
+    if (!state.metar) Feed_select_pending_favorite();
     return state.metar ? 1 : 0;
 }
 
