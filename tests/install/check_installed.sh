@@ -44,6 +44,15 @@ done
 unit=$root/usr/lib/systemd/user/pelu-feedserver.service
 grep -q "^ExecStart=/usr/bin/pelu-feedserver .*--port 8765" "$unit" ||
   fail "the user unit does not run /usr/bin/pelu-feedserver on port 8765"
+if command -v systemd-analyze >/dev/null; then
+  # Verified as installed, with the program where this root has it.
+  scratch=$(mktemp -d)
+  sed "s|=/usr/bin/|=$bin/|" "$unit" >"$scratch/pelu-feedserver.service"
+  mkdir -m 700 "$scratch/run"
+  XDG_RUNTIME_DIR=$scratch/run systemd-analyze verify --man=no --user \
+    "$scratch/pelu-feedserver.service" || fail "systemd-analyze verify $unit"
+  rm -rf "$scratch"
+fi
 
 # ---- Programs -----------------------------------------------------------------
 version=$("$bin/pelu" --version) || fail "pelu --version failed"
