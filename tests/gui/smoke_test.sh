@@ -5,8 +5,8 @@
 #
 #   smoke_test.sh BIN_DIR SCREENSHOT.png
 # With PELU_SMOKE_WM_CLASS set, the main window must have that class; with
-# PELU_SMOKE_THEMED_ICON set, it must carry the themed icon (the program's own
-# fallback icon has only 32x32).
+# PELU_SMOKE_THEMED_ICON set, it must carry the themed icon (several sizes; the
+# program's own fallback icon has only 32x32).
 set -euo pipefail
 bin_dir=$1
 shot=$2
@@ -42,7 +42,7 @@ if [ -n "${PELU_SMOKE_WM_CLASS:-}" ]; then
     { echo "the main window's class is not ${PELU_SMOKE_WM_CLASS}" >&2; exit 1; }
 fi
 if [ -n "${PELU_SMOKE_THEMED_ICON:-}" ]; then
-  xprop -id "$main" _NET_WM_ICON | grep -q "Icon (48 x 48)" ||
+  [ "$(xprop -id "$main" _NET_WM_ICON | grep -c "Icon (")" -ge 2 ] ||
     { echo "the main window does not carry the themed icon" >&2; exit 1; }
 fi
 wait_for_window "^Location Settings$" >/dev/null
