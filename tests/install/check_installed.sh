@@ -75,4 +75,9 @@ PELU_SMOKE_WM_CLASS=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 export PELU_SMOKE_THEMED_ICON=1
 shot=$(mktemp --suffix=.png)
 trap 'rm -f "$shot"' EXIT
-"$here/../gui/smoke_test.sh" "$bin" "$shot"
+# An installed program's folder is read-only for it: what it writes goes to the user's folders.
+before=$(cd "$share/pelu" && find . | sort)
+status=0
+"$here/../gui/smoke_test.sh" "$bin" "$shot" || status=$?
+[ "$(cd "$share/pelu" && find . | sort)" = "$before" ] || fail "the program wrote into share/pelu"
+exit "$status"
