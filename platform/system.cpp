@@ -50,6 +50,7 @@ OpenerFn g_opener = Desktop_opener;
 // One argument of an Exec line, quoted as desktop entries want it: inside
 // double quotes a backslash escapes " ` $ and itself, the value's own escape
 // rule doubles that backslash again, and a literal % is written %%.
+// Control characters take the value's escapes, so the entry keeps its lines.
 std::string Desktop_exec_argument(const std::string& arg) {
     std::string out = "\"";
     for (char c : arg) {
@@ -59,7 +60,14 @@ std::string Desktop_exec_argument(const std::string& arg) {
             out += "\\\\\\";
         else if (c == '%')
             out += '%';
-        out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
     }
     return out + "\"";
 }

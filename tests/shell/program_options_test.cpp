@@ -82,6 +82,11 @@ Exec="/opt/a \\"b\\"/\\$x\\\\y/100%%/pelu" --hidden
 )"),
               std::string::npos)
         << entry;
+    // A line break in a folder name cannot add a line to the entry.
+    ASSERT_EQ(WriteStartupEntry(true, "/opt/x\nHidden=true/pelu"), 0);
+    EXPECT_NE(Read_file(autostart()).find("\nExec=\"/opt/x\\nHidden=true/pelu\" --hidden\n"),
+              std::string::npos)
+        << Read_file(autostart());
 }
 
 TEST_F(ProgramOptionsTest, TheBalloonComesBackWhereItWasLeft) {
