@@ -65,9 +65,9 @@ std::string Support_file_error() {
     if (!Holds_panel_file(looked)) looked += " and " + Installed_support_folder(Directory_name);
     return "The support files can not be found. Pelu needs menu.uir and the data, icons and "
            "sounds folders either in the folder of its executable (as in the build folder) or "
-           "in " PELU_SUPPORT_FROM_BINDIR " beside it, where an installed Pelu finds them by "
-           "itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, or run "
-           "it from the build folder.\n\nLooked in " +
+           "in " PELU_SUPPORT_FROM_BINDIR " relative to that folder, where an installed Pelu finds "
+           "them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, "
+           "or run it from the build folder.\n\nLooked in " +
            looked + ".";
 }
 
