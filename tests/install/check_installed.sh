@@ -13,6 +13,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=$root/usr/bin
 share=$root/usr/share
 fail() { echo "check_installed: $*" >&2; exit 1; }
+# Nothing may depend on the current folder.
+cd /
 
 # ---- Files ------------------------------------------------------------------
 for program in pelu pelu-feedserver pelu-inspect; do
