@@ -25,48 +25,6 @@ namespace {
 
 constexpr std::time_t kNow = 1708718400; // 2024-02-23 20:00 UTC
 
-// Recorded files by the upstream path that answers with them; our fixtures
-// fill what the recordings lack. `alerts` picks the alerts answer.
-replay::Server::Route routes(const std::string& real, const std::string& alerts) {
-    const std::string fx = replay::fixture_dir() + "/";
-    return [=](const std::string& path, const httplib::Params& q) -> std::string {
-        auto param = [&](const char* k) {
-            auto it = q.find(k);
-            return it == q.end() ? std::string() : it->second;
-        };
-        if (path == "/v1/search") {
-            std::string name = param("name");
-            if (name == "35401") return fx + "geocoding-35401.json";
-            if (name == "Hollywood")
-                return real + "/openmeteo/geocoding-search-name=Hollywood.json";
-            if (name == "Enschede") return real + "/openmeteo/geocoding-search-name=Enschede.json";
-            return "={\"generationtime_ms\": 0.2}";
-        }
-        if (path == "/points/33.2098,-87.5692") return fx + "points-tuscaloosa.json";
-        if (path == "/gridpoints/BMX/32,69/stations")
-            return real + "/nws/gridpoints-BMX-32,69-stations.json";
-        if (path == "/gridpoints/BMX/32,69/forecast")
-            return real + "/nws/gridpoints-BMX-32,69-forecast.json";
-        if (path == "/stations/KTCL/observations/latest")
-            return fx + "observation-KTCL-gust-rain.json";
-        if (path == "/stations/KBHM/observations/latest")
-            return real + "/nws/stations-KBHM-observations-limit1.json";
-        if (path == "/products/types/CLI/locations/TCL")
-            return "={\"@graph\": [{\"id\": \"cli-dsm\"}]}";
-        if (path == "/products/cli-dsm") {
-            json product = {{"productText",
-                             replay::read_file(real + "/cli/CLIDSM-des-moines-IA-2013-08-01.txt")}};
-            return "=" + product.dump();
-        }
-        if (path == "/alerts/active") return alerts;
-        if (path == "/api/data/metar" && param("ids") == "EGLL") return fx + "metar-EGLL.json";
-        if (path == "/v1/forecast") return fx + "openmeteo-london-5day.json";
-        if (path == "/ridge/standard/KBMX_loop.gif") return "=GIF89a-loop";
-        if (path == "/ridge/standard/CONUS_0.gif") return "=GIF89a-conus";
-        return "";
-    };
-}
-
 live::LiveOptions options_for(const replay::Server& up) {
     live::LiveOptions o;
     o.nws_base = o.metar_base = o.open_meteo_base = o.geocoding_base = o.radar_base = up.base();
@@ -90,7 +48,7 @@ class LiveTest : public ::testing::Test {
         real_ = replay::realdata_dir();
         if (real_.empty()) GTEST_SKIP() << "no recorded responses on this machine";
         up_ = std::make_unique<replay::Server>(
-            routes(real_, replay::fixture_dir() + "/alerts-severe.json"));
+            replay::recorded_routes(real_, replay::fixture_dir() + "/alerts-severe.json"));
         service_ = std::make_unique<live::LiveService>(options_for(*up_), true);
     }
     feedserver::Answer get(const std::string& path, const feedserver::Query& q = kFullRequest) {
@@ -227,6 +185,23 @@ TEST_F(LiveTest, ACachedAnswerMakesNoRequestAndAColdOneIsBounded) {
     EXPECT_NE(fav.body.find("Station:KBHM\n"), std::string::npos) << fav.body;
     EXPECT_EQ(fav.body.find("KTCL"), std::string::npos);
     EXPECT_EQ(up_->count(), 3 + 8);
+}
+
+TEST_F(LiveTest, RequestsAtTheSameMomentShareOneUpstreamRequestPerResource) {
+    up_->fail(replay::Fault::Slow, "/");
+    std::vector<std::thread> clients;
+    std::atomic<int> good{0};
+    for (int i = 0; i < 4; ++i)
+        clients.emplace_back([&] {
+            if (get("/auto/korvale/35401").body.find("Station:KTCL") != std::string::npos) good++;
+        });
+    for (std::thread& c : clients)
+        c.join();
+    EXPECT_EQ(good, 4);
+    EXPECT_EQ(up_->count("/v1/search"), 1);
+    EXPECT_EQ(up_->count("/points/"), 1);
+    EXPECT_EQ(up_->count("/stations/KTCL/"), 1);
+    EXPECT_EQ(up_->count("/gridpoints/BMX/32,69/forecast"), 1);
 }
 
 TEST_F(LiveTest, AFailingSourceLeavesTheLastGoodAnswerAndIsNotHammered) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -44,7 +45,7 @@ inline std::string read_file(const std::string& path) {
     return s.str();
 }
 
-enum class Fault { None, Error500, TooMany429, Stall, Garbage };
+enum class Fault { None, Error500, TooMany429, Stall, Garbage, Slow };
 
 class Server {
   public:
@@ -104,6 +105,9 @@ class Server {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             res.set_content("{}", "application/json");
             return;
+        case Fault::Slow: // a good answer, late
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            break;
         case Fault::Garbage:
             res.set_content("{\"properties\": {\"timestamp\": ", "application/geo+json");
             return;
@@ -131,5 +135,47 @@ class Server {
     Fault fault_ = Fault::None;
     std::string fault_prefix_;
 };
+
+// Recorded files by the upstream path that answers with them; our fixtures
+// fill what the recordings lack. `alerts` picks the alerts answer.
+inline Server::Route recorded_routes(const std::string& real, const std::string& alerts) {
+    const std::string fx = fixture_dir() + "/";
+    return [=](const std::string& path, const httplib::Params& q) -> std::string {
+        auto param = [&](const char* k) {
+            auto it = q.find(k);
+            return it == q.end() ? std::string() : it->second;
+        };
+        if (path == "/v1/search") {
+            std::string name = param("name");
+            if (name == "35401") return fx + "geocoding-35401.json";
+            if (name == "Hollywood")
+                return real + "/openmeteo/geocoding-search-name=Hollywood.json";
+            if (name == "Enschede") return real + "/openmeteo/geocoding-search-name=Enschede.json";
+            return "={\"generationtime_ms\": 0.2}";
+        }
+        if (path == "/points/33.2098,-87.5692") return fx + "points-tuscaloosa.json";
+        if (path == "/gridpoints/BMX/32,69/stations")
+            return real + "/nws/gridpoints-BMX-32,69-stations.json";
+        if (path == "/gridpoints/BMX/32,69/forecast")
+            return real + "/nws/gridpoints-BMX-32,69-forecast.json";
+        if (path == "/stations/KTCL/observations/latest")
+            return fx + "observation-KTCL-gust-rain.json";
+        if (path == "/stations/KBHM/observations/latest")
+            return real + "/nws/stations-KBHM-observations-limit1.json";
+        if (path == "/products/types/CLI/locations/TCL")
+            return "={\"@graph\": [{\"id\": \"cli-dsm\"}]}";
+        if (path == "/products/cli-dsm") {
+            nlohmann::json product = {
+                {"productText", read_file(real + "/cli/CLIDSM-des-moines-IA-2013-08-01.txt")}};
+            return "=" + product.dump();
+        }
+        if (path == "/alerts/active") return alerts;
+        if (path == "/api/data/metar" && param("ids") == "EGLL") return fx + "metar-EGLL.json";
+        if (path == "/v1/forecast") return fx + "openmeteo-london-5day.json";
+        if (path == "/ridge/standard/KBMX_loop.gif") return "=GIF89a-loop";
+        if (path == "/ridge/standard/CONUS_0.gif") return "=GIF89a-conus";
+        return "";
+    };
+}
 
 } // namespace replay
