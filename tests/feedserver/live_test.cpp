@@ -305,6 +305,10 @@ TEST_F(LiveTest, SearchesGiveAFeedAListOrCityNotFound) {
         << list.body;
     EXPECT_NE(search("35401").body.find("Station:KTCL"), std::string::npos);
     EXPECT_NE(search("Nowhere+Special").body.find("city not found"), std::string::npos);
+    // An airport's identifier; a state is not specific enough.
+    feedserver::Answer airport = search("KTCL");
+    EXPECT_NE(airport.body.find("City:Tuscaloosa\nState:AL\n"), std::string::npos) << airport.body;
+    EXPECT_NE(search("Alabama").body.find("/Region/Alabama/"), std::string::npos);
     // Two Dutch places: the nearest shipped WMO station stands for each.
     EXPECT_NE(search("Enschede").body.find("DB.0.wmo=06290"), std::string::npos);
 }
@@ -332,6 +336,12 @@ TEST_F(LiveTest, RadarPicturesComeFromTheNwsAndMapsAreDrawnFromObservations) {
     feedserver::Answer map = get("/data/640x480/2xus_st.gif");
     EXPECT_EQ(map.content_type, "image/gif");
     EXPECT_EQ(map.body.rfind("GIF89a", 0), 0u);
+    // The header page beside the logo shows the observed temperature.
+    feedserver::Answer promo = get("/auto/korvale/AL/Tuscaloosa.html", query({{"PROMO", "RIGHT"}}));
+    EXPECT_NE(promo.body.find("<b>Tuscaloosa</b><br>70\xB0"
+                              "F, rain"),
+              std::string::npos)
+        << promo.body;
     // Not the live service's: the brand file stays the demo's.
     EXPECT_FALSE(service_->answer("/autoasp/korvale/brandprefs.php", {}, "h", kNow));
 }

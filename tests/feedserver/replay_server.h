@@ -147,10 +147,14 @@ inline Server::Route recorded_routes(const std::string& real, const std::string&
         };
         if (path == "/v1/search") {
             std::string name = param("name");
-            if (name == "35401") return fx + "geocoding-35401.json";
+            if (name == "35401" || name == "Tuscaloosa") return fx + "geocoding-35401.json";
             if (name == "Hollywood")
                 return real + "/openmeteo/geocoding-search-name=Hollywood.json";
             if (name == "Enschede") return real + "/openmeteo/geocoding-search-name=Enschede.json";
+            if (name == "Alabama")
+                return "={\"results\": [{\"name\": \"Alabama\", \"latitude\": 32.75, "
+                       "\"longitude\": -86.75, \"feature_code\": \"ADM1\", \"country_code\": "
+                       "\"US\", \"admin1\": \"Alabama\"}]}";
             return "={\"generationtime_ms\": 0.2}";
         }
         if (path == "/points/33.2098,-87.5692") return fx + "points-tuscaloosa.json";
@@ -158,6 +162,9 @@ inline Server::Route recorded_routes(const std::string& real, const std::string&
             return real + "/nws/gridpoints-BMX-32,69-stations.json";
         if (path == "/gridpoints/BMX/32,69/forecast")
             return real + "/nws/gridpoints-BMX-32,69-forecast.json";
+        if (path == "/stations/KTCL")
+            return "={\"geometry\": {\"coordinates\": [-87.5692, 33.2098]}, \"properties\": "
+                   "{\"stationIdentifier\": \"KTCL\", \"name\": \"Tuscaloosa, Regional Airport\"}}";
         if (path == "/stations/KTCL/observations/latest")
             return fx + "observation-KTCL-gust-rain.json";
         if (path == "/stations/KBHM/observations/latest")

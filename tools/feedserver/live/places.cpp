@@ -127,6 +127,12 @@ const WmoStation* station_by_wmo(std::string_view wmo) {
     return nullptr;
 }
 
+const WmoStation* station_by_icao(std::string_view icao) {
+    for (const WmoStation& s : kStations)
+        if (icao == s.icao) return &s;
+    return nullptr;
+}
+
 const WmoStation* nearest_station(double lat, double lon, double max_miles) {
     const WmoStation* best = nullptr;
     double best_miles = max_miles;

@@ -25,6 +25,7 @@ struct WmoStation {
     const char* region; // the program's radar region
 };
 const WmoStation* station_by_wmo(std::string_view wmo);
+const WmoStation* station_by_icao(std::string_view icao);
 // The nearest station within `max_miles`, or nothing.
 const WmoStation* nearest_station(double lat, double lon, double max_miles);
 

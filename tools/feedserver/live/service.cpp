@@ -118,6 +118,21 @@ Answer text_answer(std::string body) {
     return {200, kText, std::move(body)};
 }
 
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 // No good answer from the sources and none kept: the program's server-error path.
 Answer no_data() {
     return {503, kHtml, server_error_page()};
@@ -288,6 +303,10 @@ struct LiveService::Impl {
         if (place.state.empty()) place.state = info.state;
         if (place.city.empty()) place.city = info.city;
         place.nexrad = info.radar;
+        if (place.radregion.empty()) {
+            const UsState* s = state_by_code(place.state);
+            place.radregion = s ? s->region : "us";
+        }
         return Status::Found;
     }
 
@@ -369,13 +388,14 @@ struct LiveService::Impl {
         return out;
     }
 
-    Answer us_conditions(Place place, const Sections& s) {
+    // Nothing when the sources gave no good answer and none is kept.
+    std::optional<ConditionsFeed> us_feed(Place place, const Sections& s) {
         PointInfo info;
         Status ps = point_of(place, info);
-        if (ps == Status::NotFound) return model_conditions(place, s); // outside the NWS's area
-        if (ps == Status::Failed) return no_data();
+        if (ps == Status::NotFound) return model_feed(place, s); // outside the NWS's area
+        if (ps == Status::Failed) return std::nullopt;
         Fetched list = up.json(o.nws_base + info.stations_path, Kind::Stations);
-        if (!list.json) return no_data();
+        if (!list.json) return std::nullopt;
         std::vector<Site> all = read_station_list(*list.json, place.lat, place.lon);
         std::vector<bool> airport;
         std::vector<Site> sites = wanted(all, s, size_t(o.stations), airport);
@@ -392,7 +412,7 @@ struct LiveService::Impl {
             feed.stations.push_back(b);
             if (feed.icon.empty()) feed.icon = r.icon;
         }
-        if (feed.stations.empty() && !sites.empty()) return no_data();
+        if (feed.stations.empty() && !sites.empty()) return std::nullopt;
         if (s.almanac)
             feed.almanac = climate(std::vector<Site>(
                 all.begin(), all.begin() + std::min(all.size(), size_t(o.stations))));
@@ -401,8 +421,7 @@ struct LiveService::Impl {
             Fetched fc = up.json(o.nws_base + info.forecast_path, Kind::Forecast);
             if (fc.json) feed.days = read_nws_forecast(*fc.json, 5);
         }
-        remember(reports);
-        return text_answer(conditions_text(feed));
+        return feed;
     }
 
     Fetched model(const Place& place) {
@@ -417,7 +436,7 @@ struct LiveService::Impl {
     }
 
     // Outside the US: the place's METAR station and Open-Meteo's values.
-    Answer model_conditions(Place place, const Sections& s) {
+    std::optional<ConditionsFeed> model_feed(Place place, const Sections& s) {
         ConditionsFeed feed;
         std::optional<StationReport> metar;
         if (!place.metar.empty() && s.metar && (s.station.empty() || s.station == place.metar)) {
@@ -446,27 +465,48 @@ struct LiveService::Impl {
             r.lon = place.lon;
             feed.stations.push_back({r, false, "https://open-meteo.com/", "Open-Meteo.com"});
         }
-        if (feed.stations.empty()) return no_data();
+        if (feed.stations.empty()) return std::nullopt;
         feed.icon = mw.now ? mw.now->icon : "";
         if (s.forecast) {
             feed.with_forecast = true;
             feed.days = mw.days;
         }
-        std::vector<StationReport> reports;
-        for (const StationBlock& b : feed.stations)
-            reports.push_back(b.report);
-        remember(reports);
-        return text_answer(conditions_text(feed));
+        return feed;
     }
 
-    void remember(const std::vector<StationReport>& reports) {
-        if (reports.empty()) return;
-        std::lock_guard lock(last_mutex);
-        last_reports = reports;
+    std::optional<ConditionsFeed> feed_for(const Place& place, const Sections& s) {
+        return place.country == "US" ? us_feed(place, s) : model_feed(place, s);
     }
 
     Answer conditions(const Place& place, const Sections& s) {
-        return place.country == "US" ? us_conditions(place, s) : model_conditions(place, s);
+        std::optional<ConditionsFeed> feed = feed_for(place, s);
+        if (!feed) return no_data();
+        if (s.personal && s.personal_station.empty()) { // the whole neighbourhood: for the maps
+            std::lock_guard lock(last_mutex);
+            last_reports.clear();
+            for (const StationBlock& b : feed->stations)
+                last_reports.push_back(b.report);
+        }
+        return text_answer(conditions_text(*feed));
+    }
+
+    // The header page beside the logo: the place's observed temperature and
+    // condition from its nearest station.
+    Answer promo(const Place& place) {
+        Sections s;
+        s.personal = s.almanac = s.forecast = false;
+        std::optional<ConditionsFeed> feed = feed_for(place, s);
+        std::string line = "no observation";
+        if (feed && !feed->stations.empty() && feed->stations[0].report.temp_f) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.0f%cF", *feed->stations[0].report.temp_f,
+                          char(0xB0));
+            line = text;
+            if (!feed->icon.empty()) line += ", " + feed->icon;
+        }
+        return {200, kHtml,
+                html_page("Pelu", "<div style=\"font:12px sans-serif\"><b>" +
+                                      escaped(latin1(place.city)) + "</b><br>" + line + "</div>")};
     }
 
     // ---- Advisories -----------------------------------------------------------
@@ -491,39 +531,77 @@ struct LiveService::Impl {
         if (st == Status::Failed) return has(q, "Warning") ? Answer{503, kText, ""} : no_data();
         if (st == Status::NotFound) return {200, kHtml, city_not_found_page()};
         if (has(q, "Warning")) return advisories(place);
+        if (has(q, "PROMO")) return promo(place);
         return conditions(place, sections_of(q));
+    }
+
+    // An airport's identifier: a shipped station abroad, else the NWS's.
+    Status airport(const std::string& word, Place& place) {
+        std::string id = upper(word);
+        if (const WmoStation* w = station_by_icao(id)) {
+            place = place_of(*w);
+            return Status::Found;
+        }
+        Fetched f = up.json(o.nws_base + "/stations/" + id, Kind::Stations);
+        if (!f.json) return f.missing ? Status::NotFound : Status::Failed;
+        std::vector<Site> sites =
+            read_station_list(nlohmann::json{{"features", nlohmann::json::array({*f.json})}}, 0, 0);
+        if (sites.empty()) return Status::NotFound;
+        std::string area;
+        place = Place{};
+        split_station_name(sites[0].name, place.city, area);
+        place.country = "US";
+        place.lat = sites[0].lat;
+        place.lon = sites[0].lon;
+        return Status::Found;
+    }
+
+    static std::string joined(const std::vector<std::string>& words, size_t end) {
+        std::string out;
+        for (size_t i = 0; i < end; ++i)
+            out += (i ? " " : "") + words[i];
+        return out;
     }
 
     Answer search(const Query& q) {
         std::vector<std::string> words = split(value(q, "query"), " +,");
         if (words.empty()) return {200, kHtml, city_not_found_page()};
         std::vector<Found> found;
-        Status st;
-        if (words.size() == 1 && plain_id(words[0], 5, 5) &&
-            std::all_of(words[0].begin(), words[0].end(), ::isdigit)) {
-            st = geocode(words[0], true, found);
+        Status st = Status::NotFound;
+        const std::string& w0 = words[0];
+        bool zip = words.size() == 1 && w0.size() == 5 &&
+                   std::all_of(w0.begin(), w0.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (words.size() == 1 && plain_id(w0, 4, 4)) {
+            Place place;
+            Status a = airport(w0, place);
+            if (a == Status::Failed) return no_data();
+            if (a == Status::Found) return conditions(place, Sections{});
+        }
+        if (zip) {
+            st = geocode(w0, true, found);
             if (st == Status::Found) found.resize(1);
-        } else if (words.size() >= 2 && state_by_code(words.back()) && words.back().size() == 2) {
+        } else if (words.size() >= 2 && words.back().size() == 2 && state_by_code(words.back())) {
             const UsState* state = state_by_code(words.back());
-            std::string city;
-            for (size_t i = 0; i + 1 < words.size(); ++i)
-                city += (i ? " " : "") + words[i];
-            st = geocode(city, true, found);
+            st = geocode(joined(words, words.size() - 1), true, found);
             found.erase(std::remove_if(found.begin(), found.end(),
                                        [&](const Found& f) { return f.admin1 != state->name; }),
                         found.end());
             if (st == Status::Found && found.empty()) st = Status::NotFound;
         } else {
-            std::string name;
-            for (size_t i = 0; i < words.size(); ++i)
-                name += (i ? " " : "") + words[i];
-            st = geocode(name, false, found);
+            st = geocode(joined(words, words.size()), false, found);
         }
         if (st == Status::Failed) return no_data();
         if (st == Status::NotFound) return {200, kHtml, city_not_found_page()};
-        if (found.size() == 1) return conditions(place_of(found[0]), Sections{});
-        std::vector<Place> places;
+        // States and countries are not places to show the weather of: the
+        // towns among the answers are offered, or the program hears that the
+        // search was not specific enough.
+        std::vector<Found> towns;
         for (const Found& f : found)
+            if (!f.region()) towns.push_back(f);
+        if (towns.empty()) return {200, kHtml, region_page(encoded(found[0].name))};
+        if (towns.size() == 1) return conditions(place_of(towns[0]), Sections{});
+        std::vector<Place> places;
+        for (const Found& f : towns)
             places.push_back(place_of(f));
         return text_answer(candidate_list(places));
     }

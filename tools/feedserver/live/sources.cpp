@@ -57,13 +57,17 @@ std::optional<double> degrees(double v, std::string_view unit) {
                : std::nullopt;
 }
 
-void split_name(const std::string& name, std::string& city, std::string& area) {
+} // namespace
+
+void split_station_name(const std::string& name, std::string& city, std::string& area) {
     size_t comma = name.find(',');
     city = latin1(comma == std::string::npos ? name : name.substr(0, comma));
     std::string rest = comma == std::string::npos ? name : name.substr(comma + 1);
     rest.erase(0, rest.find_first_not_of(' '));
     area = latin1(rest);
 }
+
+namespace {
 
 std::string wind_text(const std::optional<double>& deg, const std::optional<double>& mph,
                       bool variable) {
@@ -153,7 +157,7 @@ std::optional<StationReport> read_observation(const json& j, const Site& site) {
     if (!t) return std::nullopt;
     StationReport r;
     r.id = site.id;
-    split_name(site.name, r.city, r.neighborhood);
+    split_station_name(site.name, r.city, r.neighborhood);
     r.lat = site.lat;
     r.lon = site.lon;
     r.miles = site.miles;
@@ -231,6 +235,7 @@ std::vector<Found> read_places(const json& j) {
         f.country = text(r, "country");
         f.country_code = text(r, "country_code");
         f.time_zone = text(r, "timezone");
+        f.feature_code = text(r, "feature_code");
         const json& zips = list(r, "postcodes");
         if (!zips.empty() && zips[0].is_string()) f.zip = zips[0].get<std::string>();
         out.push_back(f);
@@ -319,7 +324,7 @@ std::optional<StationReport> read_awc_metar(const json& j) {
     std::optional<double> t = num(m, "obsTime");
     if (r.id.empty() || !t) return std::nullopt;
     r.time = std::time_t(*t);
-    split_name(text(m, "name"), r.city, r.neighborhood);
+    split_station_name(text(m, "name"), r.city, r.neighborhood);
     r.lat = num(m, "lat").value_or(0);
     r.lon = num(m, "lon").value_or(0);
     MetarGroups raw = read_metar(text(m, "rawOb"));

@@ -60,7 +60,11 @@ std::vector<Alert> read_alerts(const json& j);
 
 struct Found {
     std::string name, admin1, country, country_code, zip, time_zone;
+    std::string feature_code; // "PPL" a town, "ADM1" a state, "PCLI" a country ...
     double lat = 0, lon = 0;
+    bool region() const {
+        return feature_code.rfind("ADM", 0) == 0 || feature_code.rfind("PCL", 0) == 0;
+    }
 };
 std::vector<Found> read_places(const json& j);
 
@@ -77,6 +81,9 @@ ModelWeather read_model(const json& j);
 
 // The first report of the METAR data service's JSON answer.
 std::optional<StationReport> read_awc_metar(const json& j);
+
+// "Birmingham, Birmingham International Airport": the town, then the site.
+void split_station_name(const std::string& name, std::string& city, std::string& area);
 
 // Great-circle distance in statute miles.
 double miles_between(double lat1, double lon1, double lat2, double lon2);

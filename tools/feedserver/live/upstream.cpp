@@ -46,6 +46,9 @@ struct Upstream::Entry {
 namespace {
 
 constexpr size_t kMaxBody = 16u << 20;
+// Searches name new addresses all the time: past this many cached answers,
+// those idle for a day are dropped.
+constexpr size_t kMaxEntries = 4096;
 
 struct Reply {
     long status = 0; // 0: no answer (refused, timed out, cut short)
@@ -147,6 +150,14 @@ void Upstream::log(const std::string& url, long status, size_t bytes, long ms) c
 
 Fetched Upstream::get(const std::string& url, Kind kind, bool want_json) {
     std::unique_lock lock(mutex_);
+    if (entries_.size() > kMaxEntries) {
+        Clock::time_point stale = Clock::now() - std::chrono::hours(24);
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            const Entry& e = *it->second;
+            bool idle = !e.busy && e.good_until < stale && e.retry_at < stale;
+            it = idle && it->second.use_count() == 1 ? entries_.erase(it) : std::next(it);
+        }
+    }
     std::shared_ptr<Entry>& slot = entries_[url];
     if (!slot) slot = std::make_shared<Entry>();
     std::shared_ptr<Entry> e = slot;
