@@ -44,7 +44,7 @@ void add_value(std::string& out, const char* key, const std::optional<double>& v
 
 void add_station(std::string& out, const Place& place, const StationBlock& b) {
     const StationReport& r = b.report;
-    add(out, b.airport ? "Station:%s\n" : "StationID:%s\n", r.id.c_str());
+    add(out, b.airport ? "Station:%s\n" : "StationID:%s\n", one_line(r.id, 19).c_str());
     long offset = zone_offset(place.tz_name, r.time).value_or(0);
     add(out, "TZOFFSET:%g\n", double(offset) / 3600.0);
     add(out, "City:%s\n", one_line(r.city).c_str());
@@ -88,13 +88,13 @@ std::string conditions_text(const ConditionsFeed& f) {
     const Place& p = f.place;
     std::string out;
     add(out, "City:%s\n", underscored(one_line(p.city, 70)).c_str());
-    if (!p.state.empty()) add(out, "State:%s\n", p.state.c_str());
-    add(out, "Country:%s\n", p.country.c_str());
+    if (!p.state.empty()) add(out, "State:%s\n", one_line(p.state, 19).c_str());
+    add(out, "Country:%s\n", one_line(p.country, 19).c_str());
     add(out, "Lon:%.4f\n", p.lon);
     add(out, "Lat:%.4f\n", p.lat);
-    add(out, "TZName:%s\n", p.tz_name.c_str());
+    add(out, "TZName:%s\n", one_line(p.tz_name, 79).c_str());
     if (!p.wmo.empty()) add(out, "WMO:%s\n", p.wmo.c_str());
-    if (!p.nexrad.empty()) add(out, "NEXRAD:%s\n", p.nexrad.c_str());
+    if (!p.nexrad.empty()) add(out, "NEXRAD:%s\n", one_line(p.nexrad, 19).c_str());
     add(out, "RADREGION:%s\n", p.radregion.c_str());
     out += "METAR:\n";
     if (!f.icon.empty()) add(out, "Icon:%s\n", f.icon.c_str());
