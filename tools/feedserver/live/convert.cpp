@@ -422,6 +422,12 @@ std::string latin1(std::string_view s) {
     return out;
 }
 
+std::string upper_case(std::string s) {
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
 double humidity_from(double temp_f, double dewpoint_f) {
     double t = (temp_f - 32) * 5 / 9, d = (dewpoint_f - 32) * 5 / 9;
     auto e = [](double c) { return std::exp(17.625 * c / (243.04 + c)); };

@@ -47,6 +47,8 @@ std::string word_for_wmo_code(int code, bool day, bool forecast);
 // characters (a line end included) become blanks.
 std::string latin1(std::string_view utf8);
 
+std::string upper_case(std::string text);
+
 // Relative humidity from temperature and dew point (Magnus formula), percent.
 double humidity_from(double temp_f, double dewpoint_f);
 

@@ -177,12 +177,6 @@ const EventCode kEvents[] = {
     {"Special Weather Statement", "SPE", 1},
 };
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // "2024-01-12T14:05:00-06:00" -> "02:05 PM Fri Jan 12 2024 (UTC-6)", in the
 // issuer's own time.
 std::string when_text(const std::string& iso) {
@@ -240,7 +234,7 @@ std::string advisory_text(const Place& place, const std::vector<Alert>& alerts) 
     for (const Alert& a : alerts) {
         AdvisoryCode c = advisory_code(a.event, a.severity);
         add(out, "WarningType:%s\n", c.code);
-        add(out, "WarningMsg:%s\n", upper(one_line(a.event, 80)).c_str());
+        add(out, "WarningMsg:%s\n", upper_case(one_line(a.event, 80)).c_str());
         add(out, "WarningDesc:%s\n", one_line(a.headline.empty() ? a.event : a.headline).c_str());
         std::string when = when_text(a.effective);
         if (!a.ends.empty()) when += " until " + when_text(a.ends);

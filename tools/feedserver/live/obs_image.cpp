@@ -1,6 +1,7 @@
 #include "tools/feedserver/live/obs_image.h"
 
 #include "tools/feedserver/gif.h"
+#include "tools/feedserver/live/convert.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,12 +50,6 @@ Quantity quantity_for(const std::string& map, bool& exact) {
     return {"TEMPERATURE F", &StationReport::temp_f, -10, 100};
 }
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 } // namespace
 
 std::string observation_picture(const std::string& map, const std::vector<StationReport>& reports,
@@ -68,7 +63,7 @@ std::string observation_picture(const std::string& map, const std::vector<Statio
         "OBSERVED " + std::string(q.title) + " - " + std::to_string(reports.size()) + " STATIONS";
     c.text(8, 6, title, 2, kWhite);
     if (!exact)
-        c.text(8, 34, "NO PUBLIC IMAGE FOR " + upper(map) + ": OBSERVATIONS SHOWN", 2, kText);
+        c.text(8, 34, "NO PUBLIC IMAGE FOR " + upper_case(map) + ": OBSERVATIONS SHOWN", 2, kText);
     if (reports.empty()) c.text(8, 60, "NO OBSERVATIONS YET", 2, kText);
     double lat0 = 90, lat1 = -90, lon0 = 180, lon1 = -180;
     for (const StationReport& r : reports) {
@@ -95,7 +90,7 @@ std::string observation_picture(const std::string& map, const std::vector<Statio
             std::snprintf(label, sizeof label, "%s %.0f", r.id.c_str(), *v);
         else
             std::snprintf(label, sizeof label, "%s --", r.id.c_str());
-        c.text(x + 8, y - 4, upper(label), 1, kText);
+        c.text(x + 8, y - 4, upper_case(label), 1, kText);
     }
     std::tm tm{};
     gmtime_r(&now, &tm);

@@ -91,12 +91,6 @@ std::string coordinate(double v) {
     return s == "-0" ? "0" : s;
 }
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 struct Sections {
     bool metar = true, personal = true, almanac = true, forecast = true;
     std::string station, personal_station;
@@ -537,7 +531,7 @@ struct LiveService::Impl {
 
     // An airport's identifier: a shipped station abroad, else the NWS's.
     Status airport(const std::string& word, Place& place) {
-        std::string id = upper(word);
+        std::string id = upper_case(word);
         if (const WmoStation* w = station_by_icao(id)) {
             place = place_of(*w);
             return Status::Found;
@@ -627,7 +621,7 @@ struct LiveService::Impl {
     std::optional<Answer> image(const std::string& path, const Query& q, std::time_t now) {
         std::string name = path.substr(path.rfind('/') + 1);
         if (path == "/cgi-bin/radar/TOVNIDS") {
-            std::string station = upper(value(q, "station"));
+            std::string station = upper_case(value(q, "station"));
             if (station.size() == 3) station = "K" + station;
             if (!plain_id(station, 4, 4))
                 return Answer{404, kHtml, html_page("404 Not Found", "<h1>Not Found</h1>")};
