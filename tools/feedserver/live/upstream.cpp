@@ -144,8 +144,9 @@ void Upstream::log(const std::string& url, long status, size_t bytes, long ms) c
     localtime_r(&now, &tm);
     char when[32];
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &tm);
-    std::fprintf(stderr, "%s upstream GET %s -> %ld %zu bytes %ld ms\n", when, url.c_str(), status,
-                 bytes, ms);
+    std::string answer = status ? std::to_string(status) : "no answer";
+    std::fprintf(stderr, "%s upstream GET %s -> %s %zu bytes %ld ms\n", when, url.c_str(),
+                 answer.c_str(), bytes, ms);
 }
 
 Fetched Upstream::get(const std::string& url, Kind kind, bool want_json) {
