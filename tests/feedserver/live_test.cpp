@@ -4,6 +4,7 @@
 #include "tests/common/run_command.h"
 #include "tests/feedserver/replay_server.h"
 #include "tools/feedserver/live/cli.h"
+#include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/live_feeds.h"
 #include "tools/feedserver/live/service.h"
 #include "tools/feedserver/live/sources.h"
@@ -409,6 +410,66 @@ TEST(LiveReaders, ObservationsReadTheirUnitsAndFallBackOnTheRawReport) {
     ASSERT_TRUE(fll);
     EXPECT_FALSE(fll->rain_in);
     EXPECT_TRUE(fll->temp_f);
+}
+
+TEST(LiveReaders, ConditionWordsFromNwsIconsAndWeatherCodes) {
+    const char* base = "https://api.weather.gov/icons/land/";
+    struct Row {
+        const char* icon;
+        const char* now; // the current condition
+        const char* day; // a forecast day
+    };
+    const Row rows[] = {
+        {"day/skc", "sunny", "sunny"},
+        {"night/skc", "clear", "clear"},
+        {"day/few", "mostlysunny", "mostlysunny"},
+        {"day/sct", "partlycloudy", "partlycloudy"},
+        {"day/bkn", "partlysunny", "partlysunny"},
+        {"night/bkn", "mostlycloudy", "mostlycloudy"},
+        {"day/wind_ovc", "cloudy", "cloudy"},
+        {"day/fog", "fog", "cloudy"}, // the forecast table has no fog
+        {"day/haze", "hazy", "hazy"},
+        {"day/rain", "rain", "rain"},
+        {"night/bkn/rain_showers,20", "chancerain", "chancerain"},
+        {"day/tsra_sct,30/tsra_sct,50", "chancetstorms", "chancetstorms"},
+        {"day/tsra,70", "tstorms", "tstorms"},
+        {"day/snow,40", "chancesnow", "chancesnow"},
+        {"day/rain_fzra", "sleat", "sleat"},
+        {"day/blizzard", "snow", "snow"},
+        {"day/tornado", "tstorms", "tstorms"},
+        {"day/volcano", "unknown", "unknown"},
+    };
+    for (const Row& r : rows) {
+        std::string url = std::string(base) + r.icon + "?size=medium";
+        EXPECT_EQ(live::word_for_nws_icon(url, false), r.now) << r.icon;
+        EXPECT_EQ(live::word_for_nws_icon(url, true), r.day) << r.icon;
+    }
+    const std::pair<int, const char*> codes[] = {
+        {0, "sunny"},     {1, "mostlysunny"}, {2, "partlycloudy"}, {3, "cloudy"},
+        {45, "cloudy"},   {53, "rain"},       {66, "sleat"},       {75, "snow"},
+        {85, "flurries"}, {95, "tstorms"},    {7, "unknown"}};
+    for (const auto& [code, word] : codes)
+        EXPECT_EQ(live::word_for_wmo_code(code, true, true), word) << code;
+    EXPECT_EQ(live::word_for_wmo_code(0, false, false), "clear");
+    EXPECT_EQ(live::word_for_wmo_code(45, true, false), "fog");
+}
+
+TEST(LiveReaders, AForecastThatOpensWithANightStartsWithTheNextDay) {
+    json periods = json::array();
+    const char* starts[] = {"2024-02-23T18:00:00-06:00", "2024-02-24T06:00:00-06:00",
+                            "2024-02-24T18:00:00-06:00", "2024-02-25T06:00:00-06:00"};
+    for (int i = 0; i < 4; ++i)
+        periods.push_back({{"startTime", starts[i]},
+                           {"isDaytime", i % 2 == 1},
+                           {"temperature", i % 2 ? 20 : 5},
+                           {"temperatureUnit", "C"},
+                           {"icon", "https://api.weather.gov/icons/land/day/skc"}});
+    auto days = live::read_nws_forecast(json{{"properties", {{"periods", periods}}}}, 5);
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].name, "Saturday");
+    EXPECT_EQ(days[0].high, 68); // 20 °C
+    EXPECT_EQ(days[0].low, 41);  // 5 °C, the night after
+    EXPECT_FALSE(days[1].low);   // no night follows: the feed leaves the day out
 }
 
 TEST(LiveOptions, UserAgentAndBaseAddresses) {
