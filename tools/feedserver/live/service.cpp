@@ -180,7 +180,7 @@ std::string user_agent(const std::string& contact) {
     for (char ch : contact)
         if (ch >= 0x20 && ch < 0x7F) c += ch; // one header line
     return std::string("pelu-feedserver/") + PELU_VERSION + " (" +
-           (c.empty() ? "https://github.com/pelu-weather/pelu" : c) + ")";
+           (c.empty() ? "Pelu desktop weather; no contact set" : c) + ")";
 }
 
 struct LiveService::Impl {
