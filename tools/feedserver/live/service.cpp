@@ -393,7 +393,20 @@ struct LiveService::Impl {
         std::vector<Site> all = read_station_list(*list.json, place.lat, place.lon);
         std::vector<bool> airport;
         std::vector<Site> sites = wanted(all, s, size_t(o.stations), airport);
+        // The almanac and the forecast are fetched while the stations are.
+        std::optional<ClimateReport> almanac;
+        std::vector<Day> days;
+        std::thread side([&] {
+            if (s.almanac)
+                almanac = climate(std::vector<Site>(
+                    all.begin(), all.begin() + std::min(all.size(), size_t(o.stations))));
+            if (s.forecast && !info.forecast_path.empty()) {
+                Fetched fc = up.json(o.nws_base + info.forecast_path, Kind::Forecast);
+                if (fc.json) days = read_nws_forecast(*fc.json, 5);
+            }
+        });
         std::vector<StationReport> reports = observe(sites);
+        side.join();
         ConditionsFeed feed;
         feed.place = place;
         for (const StationReport& r : reports) {
@@ -407,14 +420,9 @@ struct LiveService::Impl {
             if (feed.icon.empty()) feed.icon = r.icon;
         }
         if (feed.stations.empty() && !sites.empty()) return std::nullopt;
-        if (s.almanac)
-            feed.almanac = climate(std::vector<Site>(
-                all.begin(), all.begin() + std::min(all.size(), size_t(o.stations))));
-        if (s.forecast && !info.forecast_path.empty()) {
-            feed.with_forecast = true;
-            Fetched fc = up.json(o.nws_base + info.forecast_path, Kind::Forecast);
-            if (fc.json) feed.days = read_nws_forecast(*fc.json, 5);
-        }
+        feed.almanac = almanac;
+        feed.with_forecast = s.forecast && !info.forecast_path.empty();
+        feed.days = days;
         return feed;
     }
 
