@@ -85,7 +85,7 @@ void Inspect_start_ui() {
     static char* ui_argv[] = {arg0, nullptr};
     InitUserInterface(1, ui_argv);
     Register_all_callbacks();
-    SetPanelFileFolder(GetProjectDir());
+    SetPanelFileFolder(Find_support_folder(GetProjectDir()));
     SetPopupResponder(&Inspect_popups);
 }
 
