@@ -54,4 +54,8 @@ std::string Conditions_request_url();
 // Makes the home location the active one again, with its request string.
 void Go_home_function();
 
+// Percent-encodes a value for an address: only unreserved bytes and those
+// named in `keep` stay as they are.
+std::string Url_encode(const char* text, const char* keep = "");
+
 void Reset_location_state();

@@ -162,8 +162,12 @@ class WebView : public QWidget {
         Stop_load();
     }
 
-    int Navigate(const std::string& url) {
+    // A new address empties the view until its page has loaded, so no old
+    // picture passes for the new one; a refresh keeps the page until its new
+    // copy is in.
+    int Navigate(const std::string& url, bool keep_shown = false) {
         Stop_load();
+        if (!keep_shown) Show_nothing();
         url_ = url;
         ticket_ = std::make_shared<LoadTicket>();
         ticket_->view_id = id_;
@@ -172,7 +176,7 @@ class WebView : public QWidget {
         std::thread(Run_load, ticket_, g_limits).detach();
         return UI_OK;
     }
-    int Refresh() { return url_.empty() ? UI_OK : Navigate(url_); }
+    int Refresh() { return url_.empty() ? UI_OK : Navigate(url_, true); }
 
     int Set_attribute(WebAttr attr, int value) {
         switch (attr) {
@@ -266,6 +270,13 @@ class WebView : public QWidget {
         movie_ = nullptr;
         if (movie_buffer_) movie_buffer_->deleteLater();
         movie_buffer_ = nullptr;
+    }
+    void Show_nothing() {
+        Clear_picture();
+        content_ = "none";
+        content_size_ = QSize();
+        page_->resize(1, 1);
+        stack_->setCurrentWidget(picture_area_);
     }
     void Show_message(const std::string& reason) {
         Clear_picture();

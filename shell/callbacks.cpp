@@ -6,6 +6,7 @@
 #include "live/units.h"
 #include "location/location.h"
 #include "location/results_list.h"
+#include "maps/maps.h"
 #include "neighborhood/neighborhood.h"
 #include "platform/ui.h"
 #include "shell/refresh.h"
@@ -54,4 +55,7 @@ void Register_all_callbacks() {
 
     // Neighborhood table.
     Register_neighborhood_callbacks();
+
+    // Maps, radar and severe views, and the web links.
+    Register_maps_callbacks();
 }
