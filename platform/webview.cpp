@@ -200,6 +200,12 @@ class WebView : public QWidget {
         return UI_OK;
     }
     void Set_handler(WebProgressFn fn) { handler_ = fn; }
+    // The control is gone (its panel discarded): no load and no more events.
+    void Detach() {
+        Stop_load();
+        handler_ = nullptr;
+        Clear_picture();
+    }
 
     // Events of a worker, on the user-interface thread; a stopped load's are dropped.
     void Progress(int generation, long received, long expected) {
@@ -263,12 +269,14 @@ class WebView : public QWidget {
             a->setVerticalScrollBarPolicy(policy);
         }
     }
+    // Deleted at once, not later: the program's event loop runs no deferred
+    // deletes, and a map view that reloads all day must not keep its old loops.
     void Clear_picture() {
         picture_->setMovie(nullptr);
         picture_->clear();
-        if (movie_) movie_->deleteLater();
+        delete movie_;
         movie_ = nullptr;
-        if (movie_buffer_) movie_buffer_->deleteLater();
+        delete movie_buffer_;
         movie_buffer_ = nullptr;
     }
     void Show_nothing() {
@@ -408,6 +416,9 @@ class WebViewControl : public Control {
     WebViewControl(Panel& p, const uir::ControlDef& def) : Control(p, def) {
         view_ = new WebView(p.content, p.handle, def.id);
         adopt(view_, def);
+    }
+    ~WebViewControl() override {
+        if (view()) view_->Detach();
     }
     bool has_value() const override { return false; }
     Value value() const override { return 0; }
