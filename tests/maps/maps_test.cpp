@@ -131,6 +131,16 @@ TEST_F(MapsTest, AHiddenMainWindowLoadsNoMapOrRadarButTheSevereMap) {
     EXPECT_EQ(Shown_url(), "http://127.0.0.1:2/data/images/tropical.gif");
 }
 
+TEST_F(MapsTest, AWindowShownAgainFromTheTrayLoadsTheViewsPicture) {
+    CallMenuItem(MenuHandle, 16);
+    Hide_panels(0);
+    SetCtrlVal(PanelMaps, MAPS_MAP_TYPE, "rh");
+    Commit(PanelMaps, MAPS_MAP_TYPE);
+    EXPECT_EQ(Shown_url(), kMaps + "2xus_st.gif");
+    Hide_panels(1);
+    EXPECT_EQ(Shown_url(), kMaps + "2xus_rh.gif");
+}
+
 TEST_F(MapsTest, RadarKindsTakeTheirHostsAndTheHomePlace) {
     Copy_text(City, "Sun City");
     Copy_text(State, "AZ");
