@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace feedserver {
@@ -198,10 +200,55 @@ std::optional<Picture> picture_for(const std::string& path, const Query& query) 
     return std::nullopt;
 }
 
+// Drawing a loop takes a good part of a second; the same picture asked for
+// again within its minute (a view switched back, a second client) comes from
+// here. Requests arrive on several server threads.
+class Picture_cache {
+  public:
+    std::optional<std::string> find(const std::string& key) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = pictures_.find(key);
+        if (it == pictures_.end()) return std::nullopt;
+        return it->second;
+    }
+    void keep(const std::string& key, const std::string& gif) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (pictures_.size() >= kCapacity) pictures_.clear();
+        pictures_[key] = gif;
+    }
+
+  private:
+    static constexpr size_t kCapacity = 48;
+    std::mutex mutex_;
+    std::map<std::string, std::string> pictures_;
+};
+
+std::string cache_key(const std::string& path, const Query& query, uint64_t seed, std::time_t now) {
+    std::string key = path + "?";
+    for (const auto& [name, value] : query)
+        key += name + "=" + value + "&";
+    return key + "#" + std::to_string(seed) + "@" + std::to_string(now / 60);
+}
+
+std::optional<std::string> draw_image(const std::string& path, const Query& query, uint64_t seed,
+                                      std::time_t now);
+
 } // namespace
 
 std::optional<std::string> image_for(const std::string& path, const Query& query, uint64_t seed,
                                      std::time_t now) {
+    static Picture_cache cache;
+    const std::string key = cache_key(path, query, seed, now);
+    if (auto gif = cache.find(key)) return gif;
+    std::optional<std::string> gif = draw_image(path, query, seed, now);
+    if (gif) cache.keep(key, *gif);
+    return gif;
+}
+
+namespace {
+
+std::optional<std::string> draw_image(const std::string& path, const Query& query, uint64_t seed,
+                                      std::time_t now) {
     std::optional<Picture> pic = picture_for(path, query);
     if (!pic) return std::nullopt;
     uint64_t key = hash_combine(seed, hash_text(pic->caption));
@@ -217,5 +264,7 @@ std::optional<std::string> image_for(const std::string& path, const Query& query
     }
     return encode_gif(palette(), frames, 50);
 }
+
+} // namespace
 
 } // namespace feedserver
