@@ -68,9 +68,8 @@ bool Looks_like_html(const web::FetchResult& r) {
 // The `src` of every <img> of a page, in order, each once.
 std::vector<std::string> Image_sources(const std::string& html) {
     // One per call: workers may scan two pages at once.
-    const QRegularExpression img(
-        R"re(<img\b[^>]*?\bsrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re",
-        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression img(R"re(<img\b[^>]*?\bsrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re",
+                                 QRegularExpression::CaseInsensitiveOption);
     std::vector<std::string> out;
     auto it = img.globalMatch(QString::fromStdString(html));
     while (it.hasNext() && static_cast<int>(out.size()) < kMaxPageImages) {
