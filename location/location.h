@@ -51,6 +51,9 @@ int Go_home(int panel, int control, int event, void* callbackData, int eventData
 // The URL the conditions download fetches now: the free-text search while a
 // search runs, else Metar_str. Taken once, when the job is scheduled.
 std::string Conditions_request_url();
+// A text made safe for a request's path or query: every byte that is not
+// unreserved is percent-encoded, except those named in `keep`.
+std::string Url_encode(const char* text, const char* keep = "");
 // Makes the home location the active one again, with its request string.
 void Go_home_function();
 

@@ -21,10 +21,12 @@ bool Unreserved(unsigned char c) {
     return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
+} // namespace
+
 // Percent-encodes every byte that is not unreserved, so that no value can
 // add a query parameter or change the path of a request. `keep` names bytes
 // that stay as they are ("+" stands for a blank in the search text).
-std::string Url_encode(const char* text, const char* keep = "") {
+std::string Url_encode(const char* text, const char* keep) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
@@ -38,6 +40,8 @@ std::string Url_encode(const char* text, const char* keep = "") {
     }
     return out;
 }
+
+namespace {
 
 void Set_settings_field(int control, const char* value) {
     SetCtrlVal(PanelSettings, control, value);

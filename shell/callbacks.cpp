@@ -1,5 +1,7 @@
 #include "shell/callbacks.h"
 
+#include "advisories/advisories.h"
+#include "alarms/alarms.h"
 #include "astro/sun_moon_display.h"
 #include "live/csv.h"
 #include "live/live_display.h"
@@ -54,4 +56,8 @@ void Register_all_callbacks() {
 
     // Neighborhood table.
     Register_neighborhood_callbacks();
+
+    // Advisories and alarms.
+    Register_advisory_callbacks();
+    Register_alarm_callbacks();
 }
