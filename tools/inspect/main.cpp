@@ -11,6 +11,8 @@
 
 int Inspect_astro_command(int argc, char** argv);
 int Inspect_feed_command(int argc, char** argv);
+int Inspect_advisories_command(int argc, char** argv);
+int Inspect_icon_command(int argc, char** argv);
 
 namespace {
 
@@ -26,6 +28,8 @@ const Inspect_subcommand Inspect_table[] = {
      "FILE [--temp F|C] [--wind mph|kts|kmh|ms] [--baro in|mm|mb|hpa] [--rain inh|mmh] "
      "[--dist miles|km] [--date-format mdy|dmy] [--time-format 12|24] [--lat L --lon L] "
      "[--lock] [--find] [--now EPOCH] [--station ID] [--minute M] [--csv-interval N]"},
+    {"advisories", Inspect_advisories_command, "FILE [--timer N] [--minute M] [--played 0|1]"},
+    {"icon", Inspect_icon_command, "TEMPF [--temp F|C] [--disp VALUE] -o OUT.ico"},
 };
 
 void Inspect_print_usage(FILE* out) {
