@@ -268,7 +268,7 @@ int IconFile_Save(IconFile* file) {
     const bool same = bytes == g_written && FileExists(path);
     if (!same) {
         MakeDir(std::string(Data_dir) + "/icons");
-        if (WriteFileAtomically(path, bytes) < 0) return -1;
+        if (WriteFileAtomicallyNoSync(path, bytes) < 0) return -1;
         g_written = bytes;
     }
     std::string shown;
