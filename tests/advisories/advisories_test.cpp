@@ -21,6 +21,7 @@
 #include "shell/tray_image.h"
 #include "shell/views.h"
 #include "tests/common/test_env.h"
+#include "tools/feedserver/feeds.h"
 
 namespace {
 
@@ -209,6 +210,20 @@ TEST_F(AdvisoryTest, TheIndicatorShowsTheAdvisoryView) {
     int value = 0;
     GetCtrlVal(PanelStatus, STATUS_WARNING_PICTURE, value);
     EXPECT_EQ(value, 1);
+}
+
+// Every level of the demo data service reads back as that level.
+TEST_F(AdvisoryTest, TheDemoFeedsOfEachLevel) {
+    for (const char* zip : {"85048", "99501"})
+        for (int level = 0; level <= 4; ++level) {
+            const auto place = *feedserver::place_by_zip(zip);
+            Write_file(std::string(Directory_data) + "/warning.txt",
+                       feedserver::advisory_feed(place, level, 1718478000));
+            Process_warning_flag = level > 0;
+            Update_warning_data();
+            EXPECT_EQ(Warning_flag, level) << zip;
+            EXPECT_GE(Lines().size(), level ? 8u : 1u);
+        }
 }
 
 TEST_F(AdvisoryTest, TheRequestFollowsTheHomeLocation) {
