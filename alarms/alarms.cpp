@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "advisories/advisories.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "live/units.h"
@@ -249,6 +250,10 @@ void Initialize_alarm_panel() {
             InsertListItem(PanelAlarm, ring, -1, Param_list[p].Full_name, p);
         SetCtrlVal(PanelAlarm, ring, value);
     }
+    // The status strip's indicators show their state from the start.
+    if (!Alarm_message[0]) Copy_text(Alarm_message, "No Alarms");
+    Alarm_show_result();
+    Update_warning_led();
 }
 
 void Get_alarm_settings() {
