@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
@@ -119,7 +120,11 @@ void add_advisory(std::string& out, const AdvisoryText& a, const Place& place,
     std::snprintf(date, sizeof date, "%s (UTC%+d)", when_issued.c_str(), offset);
     line(out, std::string("WarningDate:") + date);
     line(out, std::string("WarningSum:") + a.what);
-    line(out, std::string("...") + a.message + " IN EFFECT " + a.when + "..");
+    std::string when = a.when; // the headline is all capitals
+    for (char& c : when)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (!when.empty() && when.back() == '.') when.pop_back();
+    line(out, std::string("...") + a.message + " IN EFFECT " + when + "...");
     line(out, "* WHAT..." + format(a.what, place.city));
     line(out, "* WHERE..." + place.city + " and the surrounding area.");
     line(out, std::string("* WHEN...") + a.when);
