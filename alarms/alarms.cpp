@@ -287,12 +287,14 @@ void Alarm_update() {
     Last_alarm_flag = Alarm_flag;
 }
 
+// A bare name ("bell.wav") is one of the program's sounds.
 void Alarm_play_file(const char* path) {
     if (!path[0]) return;
+    const std::string file = path[0] == '/' ? path : Alarm_sounds_folder() + "/" + path;
     if (Alarm_is_wave(path))
-        CVI_PlaySound(path);
+        CVI_PlaySound(file);
     else
-        OpenDocument(path);
+        OpenDocument(file);
 }
 
 void Play_warning(int level) {

@@ -203,6 +203,10 @@ TEST_F(AlarmTest, TestAndBrowseKeepThePathAsWritten) {
     SetCtrlVal(PanelAlarm, ALARM_W_SOUND_3, "/home/u/Storm.ogg");
     CallCtrlCallback(PanelAlarm, ALARM_W_TEST_3, EVENT_COMMIT, 0, 0);
     EXPECT_EQ(g_opened, std::vector<std::string>{"/home/u/Storm.ogg"});
+    // A bare name is one of the program's sounds.
+    SetCtrlVal(PanelAlarm, ALARM_W_SOUND_1, "bell.wav");
+    CallCtrlCallback(PanelAlarm, ALARM_W_TEST_1, EVENT_COMMIT, 0, 0);
+    EXPECT_EQ(g_played.back(), std::string(Directory_name) + "/sounds/bell.wav");
 
     popups.selection_answers = {"/home/u/Sounds/Bell.wav", "/home/u/Horn.wav"};
     CallCtrlCallback(PanelAlarm, ALARM_BROWSE_3, EVENT_COMMIT, 0, 0);
