@@ -5,11 +5,24 @@
 #include <canberra.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <mutex>
 
 namespace {
 
 std::atomic<bool> g_playing{false};
+std::atomic<int64_t> g_started_ms{0}; // when the current sound started, steady clock
+
+// A sound whose end was never reported (a stuck sound server) stops holding
+// back new sounds after this long; no alarm sound lasts anywhere near it.
+constexpr int64_t kLongestSoundMs = 60000;
+
+int64_t Now_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void Sound_finished() {
     g_playing = false;
@@ -57,8 +70,10 @@ SoundPlayerFn g_player = Canberra_player;
 } // namespace
 
 int CVI_PlaySound(const std::string& path) {
+    if (g_playing && Now_ms() - g_started_ms > kLongestSoundMs) g_playing = false;
     bool idle = false;
     if (!g_playing.compare_exchange_strong(idle, true)) return -1;
+    g_started_ms = Now_ms();
     if (!g_player(path, Sound_finished)) {
         g_playing = false;
         return -1;
