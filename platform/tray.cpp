@@ -4,6 +4,7 @@
 // event (left click 3, right click 5); after a right click, if the program
 // enabled the menu, the menu opens and its outcome comes back as
 // TRAY_MENU_EVENT with the chosen item (0 when dismissed).
+#include <QApplication>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -43,6 +44,14 @@ std::map<int, Tray>& Trays() {
     return m;
 }
 int g_next_tray = 1;
+std::string g_program_icon_file; // the file the themed program icon stands in for
+
+QIcon Icon_from(const std::string& file) {
+    const QString path = QString::fromStdString(file);
+    if (!file.empty() && file == g_program_icon_file)
+        return QIcon::fromTheme(PELU_APP_ID, QIcon(path));
+    return Icon_from_file(file);
+}
 
 Tray* Find(int handle) {
     auto it = Trays().find(handle);
@@ -63,12 +72,17 @@ void Open_menu(int handle) {
 
 } // namespace
 
+void SetProgramIcon(const std::string& fallbackFile) {
+    g_program_icon_file = fallbackFile;
+    QApplication::setWindowIcon(Icon_from(fallbackFile));
+}
+
 int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
                        TrayCallbackFn callback, int& iconHandle) {
     int handle = g_next_tray++;
     Tray& t = Trays()[handle];
     t.icon = std::make_unique<QSystemTrayIcon>();
-    if (!iconFile.empty()) t.icon->setIcon(Icon_from_file(iconFile));
+    if (!iconFile.empty()) t.icon->setIcon(Icon_from(iconFile));
     t.icon->setToolTip(QString::fromLatin1(tooltip.data(), static_cast<int>(tooltip.size())));
     t.image = iconFile;
     t.tooltip = tooltip;
@@ -92,7 +106,7 @@ int SetTrayIconAttr(int iconHandle, TrayAttr attr, const std::string& value) {
     Tray* t = Find(iconHandle);
     if (!t) return UI_ERR_BAD_HANDLE;
     if (attr == TrayAttr::Image) {
-        t->icon->setIcon(Icon_from_file(value));
+        t->icon->setIcon(Icon_from(value));
         t->icon->show();
         t->image = value;
     } else {

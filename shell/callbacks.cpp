@@ -3,6 +3,7 @@
 #include "advisories/advisories.h"
 #include "alarms/alarms.h"
 #include "astro/sun_moon_display.h"
+#include "favorites/favorites.h"
 #include "live/csv.h"
 #include "live/live_display.h"
 #include "live/units.h"
@@ -56,6 +57,9 @@ void Register_all_callbacks() {
 
     // Neighborhood table.
     Register_neighborhood_callbacks();
+
+    // Favourite stations.
+    Register_favorites_callbacks();
 
     // Advisories and alarms.
     Register_advisory_callbacks();

@@ -9,8 +9,12 @@
 #include <cstring>
 #include <string>
 
+#include "pelu_version.h"
+
 int Inspect_astro_command(int argc, char** argv);
 int Inspect_feed_command(int argc, char** argv);
+int Inspect_favorite_command(int argc, char** argv);
+int Inspect_list_command(int argc, char** argv);
 int Inspect_advisories_command(int argc, char** argv);
 int Inspect_icon_command(int argc, char** argv);
 
@@ -28,6 +32,9 @@ const Inspect_subcommand Inspect_table[] = {
      "FILE [--temp F|C] [--wind mph|kts|kmh|ms] [--baro in|mm|mb|hpa] [--rain inh|mmh] "
      "[--dist miles|km] [--date-format mdy|dmy] [--time-format 12|24] [--lat L --lon L] "
      "[--lock] [--find] [--now EPOCH] [--station ID] [--minute M] [--csv-interval N]"},
+    {"favorite", Inspect_favorite_command,
+     "FILE --url URL [--temp F|C] [--wind mph|kts|kmh|ms] [--rain inh|mmh]"},
+    {"list", Inspect_list_command, "FILE [--choose P]"},
     {"advisories", Inspect_advisories_command, "FILE [--timer N] [--minute M] [--played 0|1]"},
     {"icon", Inspect_icon_command, "TEMPF [--temp F|C] [--disp VALUE] -o OUT.ico"},
 };
@@ -36,6 +43,9 @@ void Inspect_print_usage(FILE* out) {
     std::fprintf(out, "usage:\n");
     for (const Inspect_subcommand& c : Inspect_table)
         std::fprintf(out, "  pelu-inspect %s %s\n", c.name, c.usage);
+    std::fprintf(out, "  pelu-inspect --help | --version\n"
+                      "Each subcommand prints its result as JSON; SUBCOMMAND --help shows its "
+                      "arguments.\n");
 }
 
 } // namespace
@@ -73,8 +83,13 @@ int main(int argc, char** argv) {
         Inspect_print_usage(stdout);
         return 0;
     }
+    if (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0) {
+        std::printf("pelu-inspect %s\n", PELU_VERSION);
+        return 0;
+    }
     for (const Inspect_subcommand& c : Inspect_table)
         if (std::strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
-    return Inspect_usage_error(std::string("unknown subcommand '") + argv[1] +
-                               "' (try pelu-inspect --help)");
+    return Inspect_usage_error(
+        std::string(argv[1][0] == '-' ? "unknown option '" : "unknown subcommand '") + argv[1] +
+        "' (try pelu-inspect --help)");
 }
