@@ -138,3 +138,13 @@ void Download_fav(int i, const std::string& url) {
 void Download_sponsor(const std::string& url) {
     Download_to_file(url, {Fetch_data_file("brand.txt")});
 }
+
+void Store_warning_answer(const std::string& data) {
+    Warning_bytes = 0;
+    if (data.empty()) return; // nothing received: nothing touched
+    const Fetch_target target{Fetch_data_file("warning.txt"), &Warning_bytes,
+                              &Process_warning_flag};
+    Fetch_transfer t{target};
+    Fetch_write_chunk(const_cast<char*>(data.data()), 1, data.size(), &t);
+    if (t.file) std::fclose(t.file);
+}

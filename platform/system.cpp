@@ -115,7 +115,10 @@ bool FileExists(const std::string& path) {
     return QFileInfo::exists(QString::fromStdString(path));
 }
 
-int WriteFileAtomically(const std::string& path, const std::string& data) {
+namespace {
+
+// `durable`: the data reaches the disk before the rename makes it the file.
+int Write_file_atomically(const std::string& path, const std::string& data, bool durable) {
     std::string temp = path + ".new";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return -1;
@@ -126,8 +129,7 @@ int WriteFileAtomically(const std::string& path, const std::string& data) {
         if (n <= 0) break;
         done += static_cast<size_t>(n);
     }
-    // The data must be on disk before the rename makes it the file.
-    bool ok = done == data.size() && ::fsync(fd) == 0;
+    bool ok = done == data.size() && (!durable || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     if (ok && g_before_rename && !g_before_rename(temp)) return -1;
     if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
@@ -135,6 +137,16 @@ int WriteFileAtomically(const std::string& path, const std::string& data) {
         return -1;
     }
     return 0;
+}
+
+} // namespace
+
+int WriteFileAtomically(const std::string& path, const std::string& data) {
+    return Write_file_atomically(path, data, true);
+}
+
+int WriteFileAtomicallyNoSync(const std::string& path, const std::string& data) {
+    return Write_file_atomically(path, data, false);
 }
 
 void SetBeforeRenameHook(BeforeRenameFn hook) {
