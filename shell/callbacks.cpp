@@ -1,6 +1,8 @@
 #include "shell/callbacks.h"
 
+#include "about/about.h"
 #include "astro/sun_moon_display.h"
+#include "branding/branding.h"
 #include "live/csv.h"
 #include "live/live_display.h"
 #include "live/units.h"
@@ -54,4 +56,8 @@ void Register_all_callbacks() {
 
     // Neighborhood table.
     Register_neighborhood_callbacks();
+
+    // Branding (buy button, header panes) and the About panel.
+    Register_branding_callbacks();
+    Register_about_callbacks();
 }

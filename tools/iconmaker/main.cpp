@@ -14,6 +14,9 @@
 #include <iostream>
 #include <vector>
 
+// The condition pictures of the live view (conditions.cpp).
+bool Write_condition_pictures(const QString& folder);
+
 namespace {
 
 using Draw = std::function<void(QPainter&)>;
@@ -220,5 +223,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!Write_condition_pictures(argv[1])) return 1;
     return 0;
 }
