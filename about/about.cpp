@@ -58,8 +58,11 @@ std::string Upgrade_request_url() {
 // Only the first line counts: a word, the newest version number and the
 // address of its download page, separated by ",".
 void Process_upgrade() {
-    const std::string path = std::string(Directory_data) + "/upgrade.txt";
-    FILE* f = std::fopen(path.c_str(), "r");
+    Process_upgrade_file((std::string(Directory_data) + "/upgrade.txt").c_str());
+}
+
+void Process_upgrade_file(const char* path) {
+    FILE* f = std::fopen(path, "r");
     if (!f) return;
     char line[200];
     const bool read = std::fgets(line, sizeof line, f) != nullptr;

@@ -11,6 +11,8 @@ std::string Upgrade_request_url();
 // Reads the downloaded version file (upgrade.txt) and tells the user when
 // it names a newer version than this one.
 void Process_upgrade();
+// The same reading of any file (pelu-inspect names the file).
+void Process_upgrade_file(const char* path);
 // Whether Latest is newer than the running Version.
 bool Newer_version_known();
 

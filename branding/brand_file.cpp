@@ -228,8 +228,11 @@ bool Brand_line(const char* line) {
 } // namespace
 
 void Process_branding_data() {
-    const std::string path = std::string(Directory_data) + "/brand.txt";
-    if (FILE* f = std::fopen(path.c_str(), "r")) {
+    Process_branding_file((std::string(Directory_data) + "/brand.txt").c_str());
+}
+
+void Process_branding_file(const char* path) {
+    if (FILE* f = std::fopen(path, "r")) {
         char line[kBrandLineBytes];
         bool stopped = false;
         while (!stopped && std::fgets(line, sizeof line, f))

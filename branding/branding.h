@@ -45,6 +45,8 @@ void Initialize_brand_links();
 // Applies brand.txt, then loads the header pages (unless the file's version
 // was applied before) and the colours.
 void Process_branding_data();
+// The same parse of any file (pelu-inspect names the file).
+void Process_branding_file(const char* path);
 // The brand file's address for the brand code.
 std::string Brand_request_url();
 // The buy button of the live view opens the brand's shop page.
