@@ -191,6 +191,7 @@ int GetPanelMenuBar(int panel); // the menu bar handle, or 0 when the panel has 
 int SetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, int value);
 int SetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, const std::string& value);
 int GetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, int& value);
+int GetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, std::string& value);
 // Runs a menu item's callback exactly as choosing it does.
 int CallMenuItem(int menuBar, int menuItem);
 

@@ -22,10 +22,10 @@ struct Brand_scheme {
 };
 
 const Brand_scheme kSchemes[] = {
-    {"korvale", "Pelu", "#E8EFF7", "#7A9CC0", "#1C2B3A", "#164E87", "#5B6B7B", "#FFFFFF", "#8FA7C2",
+    {"korvale", "Pelu", "#E8EFF7", "#7A9CC0", "#1C2B3A", "#164E87", "#5B6B7B", "#FFFFFF", "#B9CBE0",
      "#D2402C", "#D2402C", "#FFFFFF", "#1C2B3A", "Weather Gear"},
     {"evergreen", "Pelu Evergreen", "#EDF5EB", "#86AD82", "#1F2D1E", "#2E6B2A", "#5E6E5C",
-     "#FFFFFF", "#9DBF99", "#C0392B", "#C0392B", "#FFFFFF", "#1F2D1E", "Garden Weather Shop"},
+     "#FFFFFF", "#B5D2B1", "#C0392B", "#C0392B", "#FFFFFF", "#1F2D1E", "Garden Weather Shop"},
     {"sunrise", "Pelu Sunrise", "#FBF1E6", "#D9A572", "#33261A", "#A14E12", "#6E5E50", "#FFFFFF",
      "#D8B894", "#2A64B8", "#D2402C", "#FFFFFF", "#33261A", "Sunrise Outfitters"},
 };
