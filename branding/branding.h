@@ -55,6 +55,9 @@ int Dodazedazu_link(int panel, int control, int event, void* callbackData, int e
 
 // ---- Header pages and the brand icon --------------------------------------------
 
+// The web views of the frame panes (their control ids, set up at start).
+extern int BannerHandle, LogoHandle, RlogoHandle, BrandiconHandle;
+
 void Update_header_webpages();
 void Update_banner();
 void Update_logo();

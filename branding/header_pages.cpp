@@ -7,33 +7,75 @@
 #include "platform/bitmap.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "platform/webview.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
+
+int BannerHandle;    // web view of the banner pane
+int LogoHandle;      // web view of the top-left logo pane
+int RlogoHandle;     // web view of the top-right pane
+int BrandiconHandle; // web view of the brand icon pane
 
 namespace {
 
 // The panels whose link buttons carry the brand icon.
 int* const kLinkPanels[] = {&PanelLive, &PanelRadar, &PanelWarning, &PanelMaps, &PanelAlert};
 
-} // namespace
-
-void Update_header_webpages() {
-    ++Header_pages_loaded;
+void Header_navigate(int panel, int view, const char* url) {
+    if (url[0]) WebNavigate(panel, view, url);
 }
 
-void Update_banner() {}
-void Update_logo() {}
-void Refresh_logo() {}
+bool Main_window_visible() {
+    int visible = 0;
+    GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+    return visible != 0;
+}
+
+} // namespace
+
+// After every brand parse, whether the main window shows or not.
+void Update_header_webpages() {
+    ++Header_pages_loaded;
+    Header_navigate(PanelBanner, BannerHandle, BrandData.url_banner);
+    Header_navigate(PanelLogo, LogoHandle, BrandData.include_topleftlogo);
+    Header_navigate(PanelRlogo, RlogoHandle, BrandData.include_toprightpane);
+}
+
+// The built-in banner page, not the brand's: the ten-minute refresh shows
+// the program's own banner.
+void Update_banner() {
+    if (!Main_window_visible()) return;
+    Header_navigate(PanelBanner, BannerHandle,
+                    (std::string(Maker_site) + "/Pelu/banner.html").c_str());
+}
+
+void Update_logo() {
+    if (!Main_window_visible()) return;
+    Header_navigate(PanelLogo, LogoHandle, BrandData.include_topleftlogo);
+    Header_navigate(PanelRlogo, RlogoHandle, BrandData.include_toprightpane);
+}
+
+void Refresh_logo() {
+    WebRefresh(PanelRlogo, RlogoHandle);
+}
 
 int Refresh_rlogo(int, int, int event, void*, int, int) {
     if (event == EVENT_COMMIT) Refresh_logo();
     return 0;
 }
 
-void Update_brandicon() {}
+void Update_brandicon() {
+    Header_navigate(PanelBrandicon, BrandiconHandle, BrandData.ico_linkicon);
+}
+
 void BannerChange(int, int, int, int) {}
 void LogoChange(int, int, int, int) {}
 void RlogoChange(int, int, int, int) {}
-void BrandiconChange(int, int, int, int) {}
+
+// At the end of the brand icon's load its picture goes onto the link buttons.
+void BrandiconChange(int, int, int progress, int progressMax) {
+    if (progress == 0 && progressMax == 0 && BrandData.ico_linkicon[0]) Get_brandicon_data();
+}
 
 std::string Brandicon_file() {
     return std::string(Data_dir) + "/icons/icon.bmp";

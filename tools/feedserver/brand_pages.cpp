@@ -73,19 +73,18 @@ void sun_and_cloud(Canvas& c, int x, int y) {
 }
 
 std::string banner_gif() {
-    Canvas c(480, 44, kBlue);
-    c.fill_rect(0, 0, 480, 3, kNavy);
-    c.fill_rect(0, 41, 480, 3, kNavy);
-    sun_and_cloud(c, 8, 2);
-    c.text(60, 10, "PELU NEIGHBORHOOD WEATHER", 3, kWhite);
-    c.text(60, 30, "LIVE FROM THE STATIONS AROUND YOU", 1, kSky);
+    Canvas c(488, 56, kBlue);
+    c.fill_rect(0, 53, 488, 3, kNavy);
+    sun_and_cloud(c, 10, 8);
+    c.text(64, 14, "PELU NEIGHBORHOOD WEATHER", 3, kWhite);
+    c.text(64, 38, "LIVE FROM THE STATIONS AROUND YOU", 2, kSky);
     return encode_gif(header_palette(), {c}, 0);
 }
 
 std::string logo_gif() {
-    Canvas c(136, 44, kNavy);
-    sun_and_cloud(c, 4, 2);
-    c.text(54, 12, "PELU", 4, kWhite);
+    Canvas c(148, 56, kNavy);
+    sun_and_cloud(c, 8, 8);
+    c.text(58, 18, "PELU", 4, kWhite);
     return encode_gif(header_palette(), {c}, 0);
 }
 
@@ -154,11 +153,12 @@ std::optional<Answer> brand_answer(const std::string& path, const Query& query,
     if (path == "/autoasp/downloads/upgrade.html")
         return Answer{200, kText, version_file(settings, host)};
     if (path == "/Pelu/banner.html")
-        return Answer{200, kHtml,
-                      page("Pelu", "<img src=\"" + images + "banner.gif\" alt=\"Pelu\">")};
+        return Answer{
+            200, kHtml,
+            page("Pelu", "<img src=\"" + images + "banner.gif\" alt=\"Pelu\">", "#2A6098")};
     if (path == "/Pelu/KorvaleWeather.html")
         return Answer{200, kHtml,
-                      page("Pelu", "<img src=\"" + images + "logo.gif\" alt=\"Pelu\">")};
+                      page("Pelu", "<img src=\"" + images + "logo.gif\" alt=\"Pelu\">", "#163E6E")};
     if (path == "/Pelu/download.html")
         return Answer{200, kHtml,
                       page("Pelu " + version_text(settings),
