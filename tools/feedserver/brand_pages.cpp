@@ -43,9 +43,11 @@ std::string line(const char* key, const std::string& value) {
 const char kHtml[] = "text/html; charset=iso-8859-1";
 const char kText[] = "text/plain; charset=iso-8859-1";
 
-std::string page(const std::string& title, const std::string& body) {
-    return "<html>\n<head><title>" + title + "</title></head>\n<body style=\"margin:0\">\n" + body +
-           "\n</body>\n</html>\n";
+// A page whose background matches its picture, so no white shows around it.
+std::string page(const std::string& title, const std::string& body,
+                 const std::string& background = "#FFFFFF") {
+    return "<html>\n<head><title>" + title + "</title></head>\n<body bgcolor=\"" + background +
+           "\">\n" + body + "\n</body>\n</html>\n";
 }
 
 // Palette of the header pictures.
