@@ -32,7 +32,8 @@ TEST_F(AboutTest, TheVersionFileNamesTheNewestVersionAndItsPage) {
     } cases[] = {
         {"example", "Pelu,2.5,http://dl.example/up.html\nPelu,9.9,http://other/\n", 2.5f,
          "http://dl.example/up.html"},
-        {"blanks and CRLF", " Pelu , 1.25 , http://dl.example/x \r\n", 1.25f, "http://dl.example/x"},
+        {"blanks and CRLF", " Pelu , 1.25 , http://dl.example/x \r\n", 1.25f,
+         "http://dl.example/x"},
         {"not a number", "Pelu,soon,http://dl.example/\n", 0.0f, "http://dl.example/"},
         {"more fields", "Pelu,3.0,http://dl.example/,extra\n", 3.0f, "http://dl.example/"},
     };

@@ -90,8 +90,8 @@ TEST_F(BrandingTest, EachLineOfTheBrandFileCountsByItsRule) {
              EXPECT_EQ(S(BrandData.include_toprightpane),
                        feed + "/auto/korvale/CA/San_Francisco.html?PROMO=RIGHT");
          }},
-        {"a plain right pane address",
-         "Global.include.toprightpane=http://p.example/pane.html\n", nullptr,
+        {"a plain right pane address", "Global.include.toprightpane=http://p.example/pane.html\n",
+         nullptr,
          [] { EXPECT_EQ(S(BrandData.include_toprightpane), "http://p.example/pane.html"); }},
         {"title and About item", "File.application.title=  Sky Watch  \n", nullptr,
          [] {
@@ -176,7 +176,8 @@ TEST_F(BrandingTest, DefaultsHoldEveryAddressAndNoFileStillLoadsTheHeaderPages) 
 TEST_F(BrandingTest, TheBrandCodeIsSentEncoded) {
     Copy_text(Sponsor_code, "korvale&x=1 #\n");
     EXPECT_EQ(Brand_request_url(),
-              std::string(Feed_host) + "/autoasp/korvale/brandprefs.php?brand=korvale%26x%3D1%20%23%0A");
+              std::string(Feed_host) +
+                  "/autoasp/korvale/brandprefs.php?brand=korvale%26x%3D1%20%23%0A");
     Sponsor_code[0] = '\0';
 }
 

@@ -45,8 +45,8 @@ class BrandingTest : public PeluTest {
     }
 
     static std::vector<std::pair<int*, int>> Views() {
-        return {{&PanelStatus, PNL_STATUS}, {&PanelLive, PNL_LIVE},   {&PanelNet, PNL_NET},
-                {&PanelWebmap, PNL_WEBMAP}, {&PanelMaps, PNL_MAPS},   {&PanelRadar, PNL_RADAR},
+        return {{&PanelStatus, PNL_STATUS}, {&PanelLive, PNL_LIVE},       {&PanelNet, PNL_NET},
+                {&PanelWebmap, PNL_WEBMAP}, {&PanelMaps, PNL_MAPS},       {&PanelRadar, PNL_RADAR},
                 {&PanelAlert, PNL_ALERT},   {&PanelWarning, PNL_WARNING}, {&PanelAlarm, PNL_ALARM}};
     }
 

@@ -48,7 +48,8 @@ TEST(DemoBrandService, VersionFileAndHeaderPages) {
     const std::string version = feedserver::version_file(settings, "h:1");
     EXPECT_GT(std::stod(version.substr(version.find(',') + 1)), PELU_VERSION_NUMBER) << version;
     settings.latest_version = "0.9";
-    EXPECT_EQ(feedserver::version_file(settings, "h:1"), "Pelu,0.9,http://h:1/Pelu/download.html\n");
+    EXPECT_EQ(feedserver::version_file(settings, "h:1"),
+              "Pelu,0.9,http://h:1/Pelu/download.html\n");
     for (const char* page : {"/Pelu/banner.html", "/Pelu/KorvaleWeather.html"}) {
         auto answer = feedserver::brand_answer(page, {}, "h:1", settings);
         ASSERT_TRUE(answer) << page;

@@ -42,7 +42,9 @@ TEST_F(IconsTest, ShowsTheConditionAndEveryForecastDay) {
     EXPECT_EQ(Text(PanelLive, LIVE_CONDITION), "Partly Cloudy");
     EXPECT_EQ(Shown(LIVE_CONDITION_PICTURE), Icon("partlycloudy"));
     EXPECT_EQ(Text(PanelLive, LIVE_DAY_NAME_2), "Day2");
-    EXPECT_EQ(Text(PanelLive, LIVE_DAY_HILO_2), "72\xB0" "F | 52\xB0" "F");
+    EXPECT_EQ(Text(PanelLive, LIVE_DAY_HILO_2), "72\xB0"
+                                                "F | 52\xB0"
+                                                "F");
     EXPECT_EQ(Text(PanelLive, LIVE_DAY_TEXT_2), "Text2");
     EXPECT_EQ(Shown(LIVE_DAY_PICTURE_4), Icon("tstorms"));
     // "fog" has a picture too: the current-condition table knows the word.

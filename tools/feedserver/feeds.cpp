@@ -268,9 +268,8 @@ std::string promo_page(const Place& place, const ServiceSettings& settings, std:
     std::string body;
     add(body,
         "<img src=\"/Pelu/images/linkicon.gif\" alt=\"\"> "
-        "<span style=\"font:12px sans-serif\"><b>%s</b><br>%.0f%cF, %s</span>",
-        place.city.c_str(), o.temp_f.value_or(0), kDegree,
-        current_icon(place, settings.seed, now).c_str());
+        "<span style=\"font:12px sans-serif\"><b>%s</b><br>%.0f&deg;F, %s</span>",
+        place.city.c_str(), o.temp_f.value_or(0), current_icon(place, settings.seed, now).c_str());
     return html_page("Pelu", body);
 }
 
