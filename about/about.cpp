@@ -98,7 +98,7 @@ int Load_about_panel() {
     SetCtrlVal(panel, ABOUT_VERSION, static_cast<double>(PELU_VERSION_NUMBER));
     SetCtrlVal(panel, ABOUT_VERSION_TEXT, std::string("Version ") + PELU_VERSION);
     SetCtrlVal(panel, ABOUT_NAME, BrandData.application_title);
-    SetCtrlVal(panel, ABOUT_SITE, Maker_site);
+    SetCtrlVal(panel, ABOUT_SITE, std::string("Web site: ") + Maker_site);
     SetPanelAttribute(panel, PanelAttr::Title, std::string("About ") + BrandData.application_title);
     return panel;
 }

@@ -2,7 +2,8 @@
 // in the README's test command), against the demo data service on a free
 // port. The live view must show the demo brand's colours, the condition
 // picture and all five forecast days. A screenshot of the main window is
-// left in the build folder (gui-live-brand.bmp) for people to look at.
+// left in the build folder (gui-live-brand.bmp, and gui-about.bmp of the
+// About panel) for people to look at.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -141,6 +142,18 @@ TEST_F(LiveGuiTest, TheLiveViewShowsTheDemoBrandTheConditionAndTheForecast) {
     int notice = 0;
     GetCtrlAttribute(PanelStatus, STATUS_NEW_VERSION, CtrlAttr::Visible, notice);
     EXPECT_EQ(notice, 1);
+
+    // Help > About shows the version, the notice and the upgrade button.
+    CallMenuItem(GetPanelMenuBar(PanelMenu), MENU_ITEM_ABOUT);
+    ASSERT_GT(PanelAbout, 0);
+    int dimmed = 1;
+    GetCtrlAttribute(PanelAbout, ABOUT_UPGRADE, CtrlAttr::Dimmed, dimmed);
+    EXPECT_EQ(dimmed, 0);
+    Wait_for([] { return false; }, 1);
+    if (GetPanelDisplayBitmap(PanelAbout, bitmap) == 0) {
+        SaveBitmapToFile(PELU_ABOUT_SCREENSHOT_PATH, bitmap);
+        DiscardBitmap(bitmap);
+    }
 
     if (GetPanelDisplayBitmap(PanelMenu, bitmap) == 0) {
         SaveBitmapToFile(PELU_SCREENSHOT_PATH, bitmap);
