@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "platform/webview.h"
+#include "platform/webview_testing.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 
@@ -72,9 +73,14 @@ void BannerChange(int, int, int, int) {}
 void LogoChange(int, int, int, int) {}
 void RlogoChange(int, int, int, int) {}
 
-// At the end of the brand icon's load its picture goes onto the link buttons.
+// At the end of the brand icon's load its picture goes onto the link buttons;
+// a load that failed shows a message, which must not become the icon.
 void BrandiconChange(int, int, int progress, int progressMax) {
-    if (progress == 0 && progressMax == 0 && BrandData.ico_linkicon[0]) Get_brandicon_data();
+    if (progress != 0 || progressMax != 0 || !BrandData.ico_linkicon[0]) return;
+    WebViewInfo shown;
+    if (GetWebViewInfo(PanelBrandicon, BrandiconHandle, shown) == UI_OK &&
+        (shown.content == "picture" || shown.content == "animation"))
+        Get_brandicon_data();
 }
 
 std::string Brandicon_file() {

@@ -1,0 +1,120 @@
+// The header panes and the brand icon against the demo service on a free
+// port: which page each pane loads and when, and the link buttons' picture.
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "maps/web_views.h"
+#include "platform/bitmap.h"
+#include "platform/webview_testing.h"
+#include "shell/settings.h"
+#include "tests/branding/branding_fixture.h"
+#include "tools/feedserver/server.h"
+
+namespace {
+
+class HeaderPagesTest : public BrandingTest {
+  protected:
+    void SetUp() override {
+        BrandingTest::SetUp();
+        feedserver::Options options;
+        std::string error;
+        ASSERT_TRUE(feedserver::parse_options({"--port", "0", "--quiet"}, options, error));
+        service_ = std::make_unique<feedserver::FeedServer>(options);
+        const int port = service_->bind();
+        ASSERT_GT(port, 0);
+        serving_ = std::thread([this] { service_->run(); });
+        host_ = "http://127.0.0.1:" + std::to_string(port);
+        Copy_text(Feed_host, host_);
+        Copy_text(Maker_site, host_);
+        Initialize_brand_links();
+        for (auto [handle, number] : Panes())
+            *handle = LoadPanel(PanelMenu, kPanelFile, number);
+        Setup_frame_web_views();
+    }
+    void TearDown() override {
+        for (auto [handle, number] : Panes())
+            *handle = DiscardPanel(*handle);
+        Pump(50);
+        service_->stop();
+        serving_.join();
+        Reset_settings_state();
+        BrandingTest::TearDown();
+    }
+    static std::vector<std::pair<int*, int>> Panes() {
+        return {{&PanelBanner, PNL_BANNER},
+                {&PanelLogo, PNL_LOGO},
+                {&PanelRlogo, PNL_RLOGO},
+                {&PanelBrandicon, PNL_BRANDICON}};
+    }
+    static std::string Url(int panel, int view) {
+        WebViewInfo info;
+        GetWebViewInfo(panel, view, info);
+        return info.url;
+    }
+    static bool Loaded(int panel, int view) {
+        WebViewInfo info;
+        GetWebViewInfo(panel, view, info);
+        return !info.loading && info.content != "none";
+    }
+    static void Wait_loaded(int panel, int view) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Loaded(panel, view) && std::chrono::steady_clock::now() < until)
+            Pump(20);
+        Pump(50); // the end-of-load event
+    }
+    static int Button_bitmap_width(int panel, int control) {
+        int bitmap = 0, width = 0, height = 0;
+        GetCtrlBitmap(panel, control, bitmap);
+        if (bitmap) GetBitmapSize(bitmap, width, height), DiscardBitmap(bitmap);
+        return width;
+    }
+
+    std::unique_ptr<feedserver::FeedServer> service_;
+    std::thread serving_;
+    std::string host_;
+};
+
+TEST_F(HeaderPagesTest, EveryBrandParseLoadsTheHeaderPagesAndTheTimerOnlyWhileShown) {
+    Apply_brand("Global.include.topleftlogo=" + host_ + "/Pelu/KorvaleWeather.html?x=1\n");
+    EXPECT_EQ(Url(PanelBanner, BannerHandle), host_ + "/Pelu/banner.html");
+    EXPECT_EQ(Url(PanelLogo, LogoHandle), host_ + "/Pelu/KorvaleWeather.html?x=1");
+    EXPECT_EQ(Url(PanelRlogo, RlogoHandle),
+              host_ + "/auto/korvale/CA/San_Francisco.html?PROMO=RIGHT");
+    Wait_loaded(PanelBanner, BannerHandle);
+    WebViewInfo banner;
+    GetWebViewInfo(PanelBanner, BannerHandle, banner);
+    EXPECT_EQ(banner.content, "page");
+
+    // The ten-minute refresh leaves the panes alone while the window is hidden.
+    Copy_text(BrandData.include_topleftlogo, host_ + "/Pelu/KorvaleWeather.html?x=2");
+    HidePanel(PanelMenu);
+    Update_logo();
+    Update_banner();
+    EXPECT_EQ(Url(PanelLogo, LogoHandle), host_ + "/Pelu/KorvaleWeather.html?x=1");
+    DisplayPanel(PanelMenu);
+    Update_logo();
+    EXPECT_EQ(Url(PanelLogo, LogoHandle), host_ + "/Pelu/KorvaleWeather.html?x=2");
+}
+
+TEST_F(HeaderPagesTest, TheBrandIconBecomesTheLinkButtonsPictureAndIsKept) {
+    EXPECT_EQ(Button_bitmap_width(PanelLive, LIVE_INTERNATIONAL), 0);
+    Apply_brand("Global.ico.linkicon=" + host_ + "/Pelu/images/linkicon.gif\n");
+    Wait_loaded(PanelBrandicon, BrandiconHandle);
+    EXPECT_GT(Button_bitmap_width(PanelLive, LIVE_INTERNATIONAL), 0);
+    EXPECT_EQ(Button_bitmap_width(PanelLive, LIVE_FIND), 0) << "not a web link";
+    EXPECT_TRUE(FileExists(Brandicon_file()));
+
+    // A new run shows the kept picture before any download.
+    SetCtrlBitmap(PanelLive, LIVE_INTERNATIONAL, 0);
+    Load_brandicon_data();
+    EXPECT_GT(Button_bitmap_width(PanelLive, LIVE_INTERNATIONAL), 0);
+
+    // A brand icon that cannot be loaded leaves the buttons' picture alone.
+    SetCtrlBitmap(PanelLive, LIVE_INTERNATIONAL, 0);
+    Apply_brand("Global.ico.linkicon=" + host_ + "/no/such/icon.gif\n");
+    Wait_loaded(PanelBrandicon, BrandiconHandle);
+    EXPECT_EQ(Button_bitmap_width(PanelLive, LIVE_INTERNATIONAL), 0);
+}
+
+} // namespace
