@@ -117,4 +117,6 @@ void Register_branding_callbacks() {
     RegisterCtrlCallback("Refresh_rlogo", Refresh_rlogo);
 }
 
-void Brand_reset_header_pages() {}
+void Brand_reset_header_pages() {
+    BannerHandle = LogoHandle = RlogoHandle = BrandiconHandle = 0;
+}
