@@ -249,8 +249,12 @@ void Process_branding_file(const char* path) {
     Update_colors();
 }
 
+// The address comes from the downloaded brand file: only a web page is
+// opened, never a local file or program the desktop would start.
 int Dodazedazu_link(int, int, int event, void*, int, int) {
-    if (event == EVENT_COMMIT && BrandData.advertisement_buybuttonurl[0])
-        OpenDocument(BrandData.advertisement_buybuttonurl);
+    const char* url = BrandData.advertisement_buybuttonurl;
+    if (event == EVENT_COMMIT &&
+        (std::strncmp(url, "http://", 7) == 0 || std::strncmp(url, "https://", 8) == 0))
+        OpenDocument(url);
     return 0;
 }

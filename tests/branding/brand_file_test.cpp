@@ -181,7 +181,7 @@ TEST_F(BrandingTest, TheBrandCodeIsSentEncoded) {
     Sponsor_code[0] = '\0';
 }
 
-TEST_F(BrandingTest, TheBuyButtonOpensTheShopPage) {
+TEST_F(BrandingTest, TheBuyButtonOpensTheShopPageAndNothingElse) {
     static std::string opened;
     SetDocumentOpener([](const std::string& target) {
         opened = target;
@@ -190,6 +190,10 @@ TEST_F(BrandingTest, TheBuyButtonOpensTheShopPage) {
     Apply_brand("Global.advertisement.buybuttonurl=http://shop.example/buy\n");
     CallCtrlCallback(PanelLive, LIVE_BUY, EVENT_COMMIT, 0, 0);
     EXPECT_EQ(opened, "http://shop.example/buy");
+    opened.clear();
+    Apply_brand("Global.advertisement.buybuttonurl=/home/user/run.desktop http://x/\n");
+    CallCtrlCallback(PanelLive, LIVE_BUY, EVENT_COMMIT, 0, 0);
+    EXPECT_EQ(opened, "") << "only web pages open";
 }
 
 } // namespace
