@@ -1,15 +1,13 @@
 // The header panes and the brand icon against the demo service on a free
 // port: which page each pane loads and when, and the link buttons' picture.
 #include <chrono>
-#include <memory>
-#include <thread>
 
 #include "maps/web_views.h"
 #include "platform/bitmap.h"
 #include "platform/webview_testing.h"
 #include "shell/settings.h"
 #include "tests/branding/branding_fixture.h"
-#include "tools/feedserver/server.h"
+#include "tests/branding/demo_service.h"
 
 namespace {
 
@@ -17,14 +15,8 @@ class HeaderPagesTest : public BrandingTest {
   protected:
     void SetUp() override {
         BrandingTest::SetUp();
-        feedserver::Options options;
-        std::string error;
-        ASSERT_TRUE(feedserver::parse_options({"--port", "0", "--quiet"}, options, error));
-        service_ = std::make_unique<feedserver::FeedServer>(options);
-        const int port = service_->bind();
-        ASSERT_GT(port, 0);
-        serving_ = std::thread([this] { service_->run(); });
-        host_ = "http://127.0.0.1:" + std::to_string(port);
+        ASSERT_TRUE(service_.Start());
+        host_ = service_.Host();
         Copy_text(Feed_host, host_);
         Copy_text(Maker_site, host_);
         Initialize_brand_links();
@@ -36,8 +28,7 @@ class HeaderPagesTest : public BrandingTest {
         for (auto [handle, number] : Panes())
             *handle = DiscardPanel(*handle);
         Pump(50);
-        service_->stop();
-        serving_.join();
+        service_.Stop();
         Reset_settings_state();
         BrandingTest::TearDown();
     }
@@ -70,8 +61,7 @@ class HeaderPagesTest : public BrandingTest {
         return width;
     }
 
-    std::unique_ptr<feedserver::FeedServer> service_;
-    std::thread serving_;
+    Demo_service service_;
     std::string host_;
 };
 

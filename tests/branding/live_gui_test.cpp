@@ -17,8 +17,8 @@
 #include "fetch/fetch.h"
 #include "platform/bitmap.h"
 #include "platform/threads.h"
+#include "tests/branding/demo_service.h"
 #include "tests/shell/shell_fixture.h"
-#include "tools/feedserver/server.h"
 
 namespace {
 
@@ -28,21 +28,15 @@ class LiveGuiTest : public ShellTest {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "no X display (the README's test command gives one)";
         ShellTest::SetUp();
-        feedserver::Options options;
-        std::string error;
-        ASSERT_TRUE(feedserver::parse_options({"--port", "0", "--quiet"}, options, error)) << error;
-        service_ = std::make_unique<feedserver::FeedServer>(options);
-        port_ = service_->bind();
-        ASSERT_GT(port_, 0);
-        serving_ = std::thread([this] { service_->run(); });
+        ASSERT_TRUE(service_.Start());
+        started_ = true;
         SetNetworkOverride(1);
     }
     void TearDown() override {
-        if (!service_) return;
+        if (!started_) return;
         for (int i = 0; i < 200 && (PoolMetar || PoolSponsor); ++i)
             WaitForSystemEvents(20);
-        service_->stop();
-        serving_.join();
+        service_.Stop();
         Reset_fetch_state();
         Reset_branding_state();
         No_rows = 0;
@@ -50,7 +44,7 @@ class LiveGuiTest : public ShellTest {
     }
     void Save_settings() {
         Save_home_location("85048");
-        const std::string host = "http://127.0.0.1:" + std::to_string(port_);
+        const std::string host = service_.Host();
         int program = LoadPanel(0, "menu.uir", PNL_PROGRAM);
         for (int control : {PROGRAM_FEED_HOST, PROGRAM_MAP_HOST, PROGRAM_RADAR_HOST,
                             PROGRAM_ICON_HOST, PROGRAM_MAKER_SITE})
@@ -72,9 +66,8 @@ class LiveGuiTest : public ShellTest {
         return value;
     }
 
-    std::unique_ptr<feedserver::FeedServer> service_;
-    std::thread serving_;
-    int port_ = 0;
+    Demo_service service_;
+    bool started_ = false;
 };
 
 // The colour of one pixel of a BMP file that Qt wrote (24 or 32 bits, rows
