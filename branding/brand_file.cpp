@@ -99,12 +99,12 @@ void Brand_right_pane(const char* line) {
     const std::vector<std::string> pieces = Brand_split(value);
     if (State[0] && City[0]) {
         if (pieces.size() < 5) return;
-        Copy_text(BrandData.include_toprightpane, pieces[0] + Brand_url_encode(State) + pieces[2] +
-                                                      Brand_url_encode(City) + pieces[4]);
+        Copy_text(BrandData.include_toprightpane,
+                  pieces[0] + Url_encode(State) + pieces[2] + Url_encode(City) + pieces[4]);
     } else if (International[0]) {
         Copy_text(BrandData.include_toprightpane,
                   std::string(Feed_host) + "/auto/korvale/global/stations/" +
-                      Brand_url_encode(International) + ".html?PROMO=RIGHT");
+                      Url_encode(International) + ".html?PROMO=RIGHT");
     }
 }
 

@@ -1,11 +1,10 @@
 // The brand record and its built-in defaults.
 #include "branding/branding.h"
 
-#include <cctype>
-#include <cstring>
 #include <string>
 
 #include "branding/branding_internal.h"
+#include "location/location.h"
 #include "platform/text.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -41,26 +40,11 @@ void Initialize_brand_links() {
     Copy_text(BrandData.application_title, "Pelu");
 }
 
-std::string Brand_url_encode(const char* text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        if (std::isalnum(*p) || std::strchr("-._~", *p)) {
-            out += static_cast<char>(*p);
-        } else {
-            out += '%';
-            out += hex[*p >> 4];
-            out += hex[*p & 15];
-        }
-    }
-    return out;
-}
-
 // The brand code may carry the line end of sponsor.dat: it is sent encoded,
 // so no code can add a query parameter to the request.
 std::string Brand_request_url() {
     return std::string(Feed_host) +
-           "/autoasp/korvale/brandprefs.php?brand=" + Brand_url_encode(Sponsor_code);
+           "/autoasp/korvale/brandprefs.php?brand=" + Url_encode(Sponsor_code);
 }
 
 void Reset_branding_state() {

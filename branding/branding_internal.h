@@ -3,8 +3,6 @@
 
 #include <string>
 
-// Percent-encodes every byte that is not unreserved, for values put into an address.
-std::string Brand_url_encode(const char* text);
 // Forget the condition words shown and the header views' progress (tests).
 void Brand_reset_icons();
 void Brand_reset_header_pages();

@@ -130,8 +130,18 @@ int Fav_thread_function(int i, void* data) {
     return Job_finish();
 }
 
+// The address each favourite's last job downloaded (entries 1 to 8).
+std::string Fav_job_url[9];
+
 void Fav_thread_function_callback(int i) {
     End_job(PoolFav[i]);
+    // The list moved while the job ran: its file holds the row's previous
+    // favourite, so the row's own favourite is fetched instead of shown.
+    if (Fav_job_url[i] != Favorite_request_url(i)) {
+        Update_fav_flag[i] = 0;
+        Download_favorites(i);
+        return;
+    }
     Process_fav_data(i);
     Update_fav_flag[i] = 0;
 }
@@ -210,8 +220,8 @@ void Download_favorites(int i) {
     if (i < 1 || i > 8) return;
     Update_fav_flag[i] = 1;
     if (Job_in_flight(PoolFav[i], Pool_fav_id[i])) return;
-    Start_job(PoolFav[i], Pool_fav_id[i], kFavWorkers[i], kFavCompletions[i],
-              Favorite_request_url(i));
+    Fav_job_url[i] = Favorite_request_url(i);
+    Start_job(PoolFav[i], Pool_fav_id[i], kFavWorkers[i], kFavCompletions[i], Fav_job_url[i]);
 }
 
 void Get_sponsor_code() {
@@ -227,6 +237,7 @@ void Reset_fetch_state() {
     for (int i = 0; i < 9; ++i) {
         End_job(PoolFav[i]);
         Pool_fav_id[i] = Update_fav_flag[i] = Fav_bytes[i] = 0;
+        Fav_job_url[i].clear();
     }
     Pool_metar_id = Pool_warning_id = Pool_upgrade_id = Pool_sponsor_id = 0;
     Update_metar_flag = Metar_err = Update_warning_flag = Warning_bytes = 0;

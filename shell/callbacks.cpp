@@ -3,6 +3,7 @@
 #include "about/about.h"
 #include "astro/sun_moon_display.h"
 #include "branding/branding.h"
+#include "favorites/favorites.h"
 #include "live/csv.h"
 #include "live/live_display.h"
 #include "live/units.h"
@@ -60,4 +61,6 @@ void Register_all_callbacks() {
     // Branding (buy button, header panes) and the About panel.
     Register_branding_callbacks();
     Register_about_callbacks();
+    // Favourite stations.
+    Register_favorites_callbacks();
 }

@@ -9,10 +9,14 @@
 #include <cstring>
 #include <string>
 
+#include "pelu_version.h"
+
 int Inspect_astro_command(int argc, char** argv);
 int Inspect_feed_command(int argc, char** argv);
 int Inspect_brand_command(int argc, char** argv);
 int Inspect_upgrade_command(int argc, char** argv);
+int Inspect_favorite_command(int argc, char** argv);
+int Inspect_list_command(int argc, char** argv);
 
 namespace {
 
@@ -31,12 +35,18 @@ const Inspect_subcommand Inspect_table[] = {
     {"brand", Inspect_brand_command,
      "FILE [--city C] [--state S] [--international I] [--last-version V]"},
     {"upgrade", Inspect_upgrade_command, "FILE"},
+    {"favorite", Inspect_favorite_command,
+     "FILE --url URL [--temp F|C] [--wind mph|kts|kmh|ms] [--rain inh|mmh]"},
+    {"list", Inspect_list_command, "FILE [--choose P]"},
 };
 
 void Inspect_print_usage(FILE* out) {
     std::fprintf(out, "usage:\n");
     for (const Inspect_subcommand& c : Inspect_table)
         std::fprintf(out, "  pelu-inspect %s %s\n", c.name, c.usage);
+    std::fprintf(out, "  pelu-inspect --help | --version\n"
+                      "Each subcommand prints its result as JSON; SUBCOMMAND --help shows its "
+                      "arguments.\n");
 }
 
 } // namespace
@@ -74,8 +84,13 @@ int main(int argc, char** argv) {
         Inspect_print_usage(stdout);
         return 0;
     }
+    if (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0) {
+        std::printf("pelu-inspect %s\n", PELU_VERSION);
+        return 0;
+    }
     for (const Inspect_subcommand& c : Inspect_table)
         if (std::strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
-    return Inspect_usage_error(std::string("unknown subcommand '") + argv[1] +
-                               "' (try pelu-inspect --help)");
+    return Inspect_usage_error(
+        std::string(argv[1][0] == '-' ? "unknown option '" : "unknown subcommand '") + argv[1] +
+        "' (try pelu-inspect --help)");
 }
