@@ -34,6 +34,9 @@ void Set_settings_field(int control, const char* value) {
 
 } // namespace
 
+// Percent-encodes every byte that is not unreserved, so that no value can
+// add a query parameter or change the path of a request. `keep` names bytes
+// that stay as they are ("+" stands for a blank in the search text).
 std::string Url_encode(const char* text, const char* keep) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;

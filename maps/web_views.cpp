@@ -1,11 +1,20 @@
 #include "maps/web_views.h"
 
 #include "branding/branding.h"
+#include "maps/maps.h"
 #include "platform/webview.h"
 #include "shell/startup.h"
 
-// Filled when the map views are built.
-void Setup_webmap_view() {}
+// The map pane's web view shows its pictures without the page margins and
+// reports its progress to the page and overall meters.
+void Setup_webmap_view() {
+    WebmapHandle = WEBMAP_VIEW;
+    SetWebAttribute(PanelWebmap, WebmapHandle, WebAttr::FullScreen, 0);
+    SetWebAttribute(PanelWebmap, WebmapHandle, WebAttr::Resizable, 0);
+    SetWebAttribute(PanelWebmap, WebmapHandle, WebAttr::Top, -25);
+    SetWebAttribute(PanelWebmap, WebmapHandle, WebAttr::Left, -15);
+    SetWebProgressHandler(PanelWebmap, WebmapHandle, ProgressChange);
+}
 
 namespace {
 
@@ -22,9 +31,11 @@ void Setup_frame_view(int panel, int& handle, int control, int full_screen, int 
 
 } // namespace
 
+// The banner, logo, right-hand and brand icon panes (branding/ loads their pages).
 void Setup_frame_web_views() {
     Setup_frame_view(PanelBanner, BannerHandle, BANNER_VIEW, 0, -15, -10, BannerChange);
     Setup_frame_view(PanelLogo, LogoHandle, LOGO_VIEW, 1, -15, -10, LogoChange);
     Setup_frame_view(PanelRlogo, RlogoHandle, RLOGO_VIEW, 1, -15, -10, RlogoChange);
-    Setup_frame_view(PanelBrandicon, BrandiconHandle, BRANDICON_VIEW, 1, -17, -12, BrandiconChange);
+    Setup_frame_view(PanelBrandicon, BrandiconHandle, BRANDICON_VIEW, 1, -17, -12,
+                     BrandiconChange);
 }

@@ -9,6 +9,7 @@
 #include "live/units.h"
 #include "location/location.h"
 #include "location/results_list.h"
+#include "maps/maps.h"
 #include "neighborhood/neighborhood.h"
 #include "platform/ui.h"
 #include "shell/refresh.h"
@@ -63,4 +64,7 @@ void Register_all_callbacks() {
     Register_about_callbacks();
     // Favourite stations.
     Register_favorites_callbacks();
+
+    // Maps, radar and severe views, and the web links.
+    Register_maps_callbacks();
 }
