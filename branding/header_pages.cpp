@@ -4,6 +4,7 @@
 
 #include "branding/branding.h"
 #include "branding/branding_internal.h"
+#include "maps/maps.h"
 #include "platform/bitmap.h"
 #include "platform/system.h"
 #include "platform/ui.h"
@@ -69,13 +70,41 @@ void Update_brandicon() {
     Header_navigate(PanelBrandicon, BrandiconHandle, BrandData.ico_linkicon);
 }
 
-void BannerChange(int, int, int, int) {}
-void LogoChange(int, int, int, int) {}
-void RlogoChange(int, int, int, int) {}
+namespace {
+
+// The progress slots of the frame panes (the map pane has slot 1).
+enum : int { kBrandiconSlot = 2, kBannerSlot = 6, kLogoSlot = 7, kRlogoSlot = 8 };
+
+// A pane's progress into its slot, then the overall meter of the status
+// strip; a maximum of 0 (a load's end) clears the slot's progress.
+void Header_progress(int slot, int progress, int progressMax) {
+    if (progress >= 0) {
+        if (progressMax != 0) {
+            Progress[slot] = progress;
+            Progress_max[slot] = progressMax;
+        } else {
+            Progress[slot] = 0;
+        }
+    }
+    Show_overall_progress();
+}
+
+} // namespace
+
+void BannerChange(int, int, int progress, int progressMax) {
+    Header_progress(kBannerSlot, progress, progressMax);
+}
+void LogoChange(int, int, int progress, int progressMax) {
+    Header_progress(kLogoSlot, progress, progressMax);
+}
+void RlogoChange(int, int, int progress, int progressMax) {
+    Header_progress(kRlogoSlot, progress, progressMax);
+}
 
 // At the end of the brand icon's load its picture goes onto the link buttons;
 // a load that failed shows a message, which must not become the icon.
 void BrandiconChange(int, int, int progress, int progressMax) {
+    Header_progress(kBrandiconSlot, progress, progressMax);
     if (progress != 0 || progressMax != 0 || !BrandData.ico_linkicon[0]) return;
     WebViewInfo shown;
     if (GetWebViewInfo(PanelBrandicon, BrandiconHandle, shown) == UI_OK &&

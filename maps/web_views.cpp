@@ -36,6 +36,5 @@ void Setup_frame_web_views() {
     Setup_frame_view(PanelBanner, BannerHandle, BANNER_VIEW, 0, -15, -10, BannerChange);
     Setup_frame_view(PanelLogo, LogoHandle, LOGO_VIEW, 1, -15, -10, LogoChange);
     Setup_frame_view(PanelRlogo, RlogoHandle, RLOGO_VIEW, 1, -15, -10, RlogoChange);
-    Setup_frame_view(PanelBrandicon, BrandiconHandle, BRANDICON_VIEW, 1, -17, -12,
-                     BrandiconChange);
+    Setup_frame_view(PanelBrandicon, BrandiconHandle, BRANDICON_VIEW, 1, -17, -12, BrandiconChange);
 }

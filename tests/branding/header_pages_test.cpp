@@ -2,6 +2,7 @@
 // port: which page each pane loads and when, and the link buttons' picture.
 #include <chrono>
 
+#include "maps/maps.h"
 #include "maps/web_views.h"
 #include "platform/bitmap.h"
 #include "platform/webview_testing.h"
@@ -105,6 +106,37 @@ TEST_F(HeaderPagesTest, TheBrandIconBecomesTheLinkButtonsPictureAndIsKept) {
     Apply_brand("Global.ico.linkicon=" + host_ + "/no/such/icon.gif\n");
     Wait_loaded(PanelBrandicon, BrandiconHandle);
     EXPECT_EQ(Button_bitmap_width(PanelLive, LIVE_INTERNATIONAL), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Each pane reports into its own slot; the status strip's meter sums them.
+TEST_F(BrandingTest, TheFramePanesReportIntoTheirProgressSlots) {
+    Reset_maps_state();
+    auto overall = [] {
+        double value = -1;
+        GetCtrlVal(PanelStatus, STATUS_OVERALL_PROGRESS, value);
+        return value;
+    };
+    BannerChange(PanelBanner, 0, 100, 400);
+    EXPECT_EQ(Progress[6], 100);
+    EXPECT_EQ(Progress_max[6], 400);
+    EXPECT_DOUBLE_EQ(overall(), 0.25);
+    LogoChange(PanelLogo, 0, 300, 400);
+    EXPECT_DOUBLE_EQ(overall(), 0.5);
+    RlogoChange(PanelRlogo, 0, 50, 50);
+    BrandiconChange(PanelBrandicon, 0, 10, 10);
+    EXPECT_EQ(Progress[8], 50);
+    EXPECT_EQ(Progress[2], 10);
+    // The end of a load clears its progress and keeps its maximum.
+    for (auto change : {BannerChange, LogoChange, RlogoChange, BrandiconChange})
+        change(0, 0, 0, 0);
+    EXPECT_EQ(Progress[6], 0);
+    EXPECT_EQ(Progress_max[6], 400);
+    EXPECT_DOUBLE_EQ(overall(), 0.0);
+    Reset_maps_state();
 }
 
 } // namespace
