@@ -1,7 +1,155 @@
+// The About panel: the program's name, this build's version, the maker's site
+// and the upgrade button, which is enabled only while the version file names
+// a newer version with a web address to fetch it from.
 #include "about/about.h"
 
-// Filled when the About panel and the version check are built.
-std::string Upgrade_request_url() {
-    return {};
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "branding/branding.h"
+#include "pelu_version.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+float Latest;        // newest version number from upgrade.txt
+char Latest_url[80]; // its download page
+
+namespace {
+
+// The first white-space-delimited word of one field, at most 79 characters.
+std::string About_field_word(const std::string& field) {
+    const size_t start = field.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) return {};
+    const size_t end = field.find_first_of(" \t\r\n", start);
+    return field.substr(start, std::min<size_t>(end - start, 79));
 }
-void Process_upgrade() {}
+
+bool About_web_address(const char* url) {
+    return std::strncmp(url, "http://", 7) == 0 || std::strncmp(url, "https://", 8) == 0;
+}
+
+std::string About_notice() {
+    char text[64];
+    std::snprintf(text, sizeof text, "Version %g is available", static_cast<double>(Latest));
+    return text;
+}
+
+void About_show_notice_on(int panel, int control) {
+    const bool newer = Newer_version_known();
+    if (panel == PanelStatus)
+        SetCtrlAttribute(panel, control, CtrlAttr::LabelText, newer ? About_notice() : "");
+    else
+        SetCtrlVal(panel, control, newer ? About_notice() : "");
+    SetCtrlAttribute(panel, control, CtrlAttr::Visible, newer ? 1 : 0);
+}
+
+} // namespace
+
+std::string Upgrade_request_url() {
+    return BrandData.url_upgrade;
+}
+
+// Only the first line counts: a word, the newest version number and the
+// address of its download page, separated by ",".
+void Process_upgrade() {
+    Process_upgrade_file((std::string(Directory_data) + "/upgrade.txt").c_str());
+}
+
+void Process_upgrade_file(const char* path) {
+    FILE* f = std::fopen(path, "r");
+    if (!f) return;
+    char line[200];
+    const bool read = std::fgets(line, sizeof line, f) != nullptr;
+    std::fclose(f);
+    if (!read) return;
+    std::string fields[3];
+    std::string rest = line;
+    for (std::string& field : fields) {
+        const size_t comma = rest.find(',');
+        field = rest.substr(0, comma);
+        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+    }
+    Latest = std::strtof(About_field_word(fields[1]).c_str(), nullptr);
+    Copy_text(Latest_url, About_field_word(fields[2]));
+    Show_upgrade_notice();
+}
+
+bool Newer_version_known() {
+    return Latest > Version + 1e-4;
+}
+
+void Show_upgrade_notice() {
+    About_show_notice_on(PanelStatus, STATUS_NEW_VERSION);
+    if (PanelAbout <= 0) return;
+    About_show_notice_on(PanelAbout, ABOUT_NEW_VERSION);
+    SetCtrlAttribute(PanelAbout, ABOUT_UPGRADE, CtrlAttr::Dimmed,
+                     Newer_version_known() && About_web_address(Latest_url) ? 0 : 1);
+}
+
+int Load_about_panel() {
+    const int panel = LoadPanel(0, kPanelFile, PNL_ABOUT);
+    if (panel <= 0) return panel;
+    SetCtrlVal(panel, ABOUT_VERSION, static_cast<double>(PELU_VERSION_NUMBER));
+    SetCtrlVal(panel, ABOUT_VERSION_TEXT, std::string("Version ") + PELU_VERSION);
+    SetCtrlVal(panel, ABOUT_NAME, BrandData.application_title);
+    SetCtrlVal(panel, ABOUT_SITE, std::string("Web site: ") + Maker_site);
+    SetPanelAttribute(panel, PanelAttr::Title, std::string("About ") + BrandData.application_title);
+    return panel;
+}
+
+void About_menu(int, int, void*, int) {
+    About_menu_callback();
+}
+
+void About_menu_callback() {
+    if (PanelAbout < 1) {
+        PanelAbout = Load_about_panel();
+        if (PanelAbout < 0) PanelAbout = 0;
+    }
+    Show_upgrade_notice();
+    DisplayPanel(PanelAbout);
+}
+
+int Upgrade_panel(int, int, int event, void*, int, int) {
+    if (event == EVENT_COMMIT) About_menu_callback();
+    return 0;
+}
+
+int Close_about(int, int, int event, void*, int, int) {
+    if (event == EVENT_COMMIT) PanelAbout = DiscardPanel(PanelAbout);
+    return 0;
+}
+
+int Close_about_panel(int, int event, void*, int, int) {
+    if (event == EVENT_CLOSE) PanelAbout = DiscardPanel(PanelAbout);
+    return 0;
+}
+
+// Opens the download page and ends the program so that the new version can
+// be installed. Without a web address to open the program stays.
+int Upgrade_callback(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT || !About_web_address(Latest_url)) return 0;
+    OpenDocument(Latest_url);
+    Quit_program_callback();
+    PanelAbout = DiscardPanel(PanelAbout);
+    return 0;
+}
+
+void Register_about_callbacks() {
+    RegisterMenuCallback("About_menu", About_menu);
+    RegisterCtrlCallback("Upgrade_panel", Upgrade_panel);
+    RegisterCtrlCallback("Close_about", Close_about);
+    RegisterPanelCallback("Close_about_panel", Close_about_panel);
+    RegisterCtrlCallback("Upgrade_callback", Upgrade_callback);
+}
+
+void Reset_about_state() {
+    Latest = 0;
+    Latest_url[0] = '\0';
+}

@@ -1,36 +1,56 @@
+// The brand record and its built-in defaults.
 #include "branding/branding.h"
 
 #include <string>
 
+#include "branding/branding_internal.h"
+#include "location/location.h"
 #include "platform/text.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 
 BrandRecord BrandData = [] {
     BrandRecord record{};
     Copy_text(record.application_title, "Pelu");
     return record;
 }();
-int Refresh_icon_flag;
+char Last_brand_version[200]; // file_version of the last brand file applied
+int Refresh_icon_flag;        // 1: redraw every condition picture at the next update
+int Brand_colors_set;         // 1 once a brand file has named a colour
+int Header_pages_loaded;      // times Update_header_webpages ran
 
-// The web pages of the data service and the maker until a brand file names
-// others. The remaining brand defaults are filled when the brand file is built.
+// The pages of the data service and the maker until a brand file names
+// others. The colours are black until a brand file sets them, which is why
+// Update_colors waits for one (Brand_colors_set).
 void Initialize_brand_links() {
     const std::string feed = Feed_host;
     const std::string maker = Maker_site;
+    BrandData = BrandRecord{};
     Copy_text(BrandData.url_base, feed + "/");
     Copy_text(BrandData.url_faq, feed + "/autoasp/korvale/PeluFAQ.asp");
     BrandData.url_base_includeus = 1;
+    Copy_text(BrandData.include_topleftlogo, maker + "/Pelu/KorvaleWeather.html");
+    Copy_text(BrandData.url_banner, maker + "/Pelu/banner.html");
+    Copy_text(BrandData.include_toprightpane,
+              feed + "/auto/korvale/CA/San_Francisco.html?PROMO=RIGHT");
+    BrandData.color_dropdowncolor = 0x000080;
+    BrandData.color_dropdowntext = 0xFFFFFF;
     Copy_text(BrandData.advertisement_buybuttonurl, maker + "/inwestpa.html");
+    Copy_text(BrandData.url_upgrade, feed + "/autoasp/downloads/upgrade.html");
+    Copy_text(BrandData.application_title, "Pelu");
 }
 
-// Filled when the brand file and the header pages are built.
-void Process_branding_data() {}
-void Update_banner() {}
-void Update_logo() {}
-void Update_brandicon() {}
+// The brand code may carry the line end of sponsor.dat: it is sent encoded,
+// so no code can add a query parameter to the request.
 std::string Brand_request_url() {
-    return {};
+    return std::string(Feed_host) +
+           "/autoasp/korvale/brandprefs.php?brand=" + Url_encode(Sponsor_code);
 }
 
-// Filled when the condition icons are built.
-void Update_icons(int) {}
+void Reset_branding_state() {
+    Initialize_brand_links();
+    Last_brand_version[0] = '\0';
+    Refresh_icon_flag = Brand_colors_set = Header_pages_loaded = 0;
+    Brand_reset_icons();
+    Brand_reset_header_pages();
+}

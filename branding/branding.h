@@ -1,45 +1,92 @@
 // The brand record: the application title, colours, links and header pages
-// that the downloaded brand file sets.
+// that the downloaded brand file sets; the header web views, the colours of
+// the panels, and the current-condition and forecast pictures of the live view.
 #pragma once
 
 #include <string>
 
 // Texts hold at most one character less than their arrays; colours are 0xRRGGBB.
 struct BrandRecord {
-    char url_base[200];            // the data service's web pages, ending in "/"
-    char url_faq[200];             // the FAQ page
-    int url_base_includeus;        // 1: map and forecast links take the "us/" path part
-    char include_topleftlogo[200]; // page of the top-left logo pane
-    char url_banner[200];          // page of the banner pane
-    char include_toprightpane[200];
-    char ico_linkicon[200]; // page whose picture becomes the link buttons' icon
-    int color_bgroundcolor;
-    int color_fgroundcolor;
-    int color_dialcolor;
-    int color_dialbackground;
-    int color_dropdowncolor;
-    int color_dropdowntext;
-    int font_textcolor; // normal text colour
-    int color_dialneedle;
-    int color_thermometer;
-    int font_creditstextcolor;
-    int font_titlecolor;
-    char advertisement_buybuttontext[200];
+    char url_base[200];                    // the data service's web pages, ending in "/"
+    char url_faq[200];                     // the FAQ page
+    int url_base_includeus;                // 1: map and forecast links take the "us/" path part
+    char include_topleftlogo[200];         // page of the top-left logo pane
+    char url_banner[200];                  // page of the banner pane
+    char include_toprightpane[200];        // page of the top-right pane
+    char ico_linkicon[200];                // page whose picture becomes the link buttons' icon
+    int color_bgroundcolor;                // background of the views
+    int color_fgroundcolor;                // outlines of the pictures
+    int color_dialcolor;                   // faces of the wind dial and the humidity meter
+    int color_dialbackground;              // their outlines; the thermometer's tube
+    int color_dropdowncolor;               // background of the station and favourite lists
+    int color_dropdowntext;                // text of those lists
+    int font_textcolor;                    // normal text colour
+    int color_dialneedle;                  // the needle and the humidity bar
+    int color_thermometer;                 // the thermometer's fill
+    int font_creditstextcolor;             // the credits line
+    int font_titlecolor;                   // the live view's titles
+    char advertisement_buybuttontext[200]; // as read, line end included
     char advertisement_buybuttonurl[200];
     char file_version[200];
-    char url_upgrade[500];
+    char url_upgrade[500];       // the version file
     char application_title[200]; // shown in the window title, tray texts and messages
 };
 
 extern BrandRecord BrandData;
-extern int Refresh_icon_flag; // 1: the next condition-icon update redraws every icon
+extern char Last_brand_version[200]; // file_version of the last brand file applied in this run
+extern int Refresh_icon_flag;        // 1: the next condition-icon update redraws every icon
+extern int Brand_colors_set;         // 1 once a brand file has named a colour
+extern int Header_pages_loaded;      // times the header pages were loaded (Update_header_webpages)
 
+// ---- Brand file (brand.txt in the data folder) -----------------------------------
+
+// Fills BrandData with the built-in defaults.
 void Initialize_brand_links();
+// Applies brand.txt, then loads the header pages (unless the file's version
+// was applied before) and the colours.
 void Process_branding_data();
+// The same parse of any file (pelu-inspect names the file).
+void Process_branding_file(const char* path);
 // The brand file's address for the brand code.
 std::string Brand_request_url();
+// The buy button of the live view opens the brand's shop page.
+int Dodazedazu_link(int panel, int control, int event, void* callbackData, int eventData1,
+                    int eventData2);
+
+// ---- Header pages and the brand icon --------------------------------------------
+
+// The web views of the frame panes (their control ids, set up at start).
+extern int BannerHandle, LogoHandle, RlogoHandle, BrandiconHandle;
+
+void Update_header_webpages();
 void Update_banner();
 void Update_logo();
+void Refresh_logo();
+int Refresh_rlogo(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
 void Update_brandicon();
+// Progress of the header views, into their slots of the overall meter.
+void BannerChange(int panel, int control, int progress, int progressMax);
+void LogoChange(int panel, int control, int progress, int progressMax);
+void RlogoChange(int panel, int control, int progress, int progressMax);
+void BrandiconChange(int panel, int control, int progress, int progressMax);
+// The brand icon view's picture onto the link buttons, and the cached copy.
+void Get_brandicon_data();
+void Load_brandicon_data();
+void Update_brandicon_bitmap(int bitmap);
+// The cached brand icon: Data_dir/icons/icon.bmp.
+std::string Brandicon_file();
+
+// ---- Colours and condition pictures -------------------------------------------
+
+// Applies the brand colours to the panels; nothing until a brand file named one.
+void Update_colors();
 // Shows the current condition and the forecast days (0 days shows "---").
 void Update_icons(int forecast_days);
+// The picture of a condition word: Directory_name/icons/WORD.bmp for the words
+// of the condition tables, the "unknown" picture for any other word.
+std::string Condition_icon_file(const char* icon);
+
+void Register_branding_callbacks();
+// Restores the defaults and forgets the words shown (tests).
+void Reset_branding_state();

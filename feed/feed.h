@@ -52,6 +52,8 @@ struct Almanac_texts {
     char YearToDatePrecip[20];
 };
 void Feed_almanac_texts(bool present, Almanac_texts& texts);
+// Whether an icon word is one of the condition tables' words ("sunny", "fog", ...).
+bool Feed_known_icon(const char* icon);
 // The number of forecast days the last parse read (0 to 5).
 int Feed_forecast_days();
 

@@ -394,6 +394,10 @@ int Feed_forecast_days() {
     return Feed_days_read;
 }
 
+bool Feed_known_icon(const char* icon) {
+    return Feed_find_condition(icon, false) != nullptr;
+}
+
 void Feed_almanac_texts(bool present, Almanac_texts& t) {
     if (!present) {
         for (char* field : {t.AverageHigh, t.AverageLow, t.RecordHigh, t.RecordLow, t.RecordLowYear,

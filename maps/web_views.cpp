@@ -1,5 +1,6 @@
 #include "maps/web_views.h"
 
+#include "branding/branding.h"
 #include "maps/maps.h"
 #include "platform/webview.h"
 #include "shell/startup.h"
@@ -15,5 +16,25 @@ void Setup_webmap_view() {
     SetWebProgressHandler(PanelWebmap, WebmapHandle, ProgressChange);
 }
 
-// Filled when the header pages are built.
-void Setup_frame_web_views() {}
+namespace {
+
+// One frame pane's web view: its page offsets hide the browser's margins.
+void Setup_frame_view(int panel, int& handle, int control, int full_screen, int top, int left,
+                      WebProgressFn handler) {
+    handle = control;
+    SetWebAttribute(panel, handle, WebAttr::FullScreen, full_screen);
+    SetWebAttribute(panel, handle, WebAttr::Resizable, full_screen);
+    SetWebAttribute(panel, handle, WebAttr::Top, top);
+    SetWebAttribute(panel, handle, WebAttr::Left, left);
+    SetWebProgressHandler(panel, handle, handler);
+}
+
+} // namespace
+
+// The banner, logo, right-hand and brand icon panes (branding/ loads their pages).
+void Setup_frame_web_views() {
+    Setup_frame_view(PanelBanner, BannerHandle, BANNER_VIEW, 0, -15, -10, BannerChange);
+    Setup_frame_view(PanelLogo, LogoHandle, LOGO_VIEW, 1, -15, -10, LogoChange);
+    Setup_frame_view(PanelRlogo, RlogoHandle, RLOGO_VIEW, 1, -15, -10, RlogoChange);
+    Setup_frame_view(PanelBrandicon, BrandiconHandle, BRANDICON_VIEW, 1, -17, -12, BrandiconChange);
+}

@@ -51,7 +51,8 @@ Control* Panel::control(int id) {
 
 Control::Control(Panel& panel, const uir::ControlDef& def)
     : panel_(panel), id_(def.id), name_(def.name), kind_(def.kind) {
-    callback_ = def.attr("callback").empty() ? nullptr : Lookup_ctrl_callback(def.attr("callback"));
+    callback_name_ = def.attr("callback");
+    callback_ = callback_name_.empty() ? nullptr : Lookup_ctrl_callback(callback_name_);
     label_ = def.attr("label");
     saved_ = def.int_attr("save", 1) != 0;
 }
@@ -81,15 +82,28 @@ void Control::fire(int event, int data1, int data2) {
     if (callback_) callback_(panel_.handle, id_, event, nullptr, data1, data2);
 }
 
+// Rings draw their text and box with the button roles, lists and fields with
+// the text and base roles, texts with the window roles: set them all.
 static void Apply_colors(QWidget* w, int text, int back) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, To_qcolor(text));
     pal.setColor(QPalette::Text, To_qcolor(text));
+    if (!qobject_cast<QAbstractButton*>(w)) pal.setColor(QPalette::ButtonText, To_qcolor(text));
     if (back >= 0) {
         pal.setColor(QPalette::Window, To_qcolor(back));
         pal.setColor(QPalette::Base, To_qcolor(back));
+        if (!qobject_cast<QAbstractButton*>(w)) pal.setColor(QPalette::Button, To_qcolor(back));
         w->setAutoFillBackground(true);
     }
+    w->setPalette(pal);
+}
+
+// The caption of a button or toggle; other kinds show no caption of their own.
+static void Apply_label_color(QWidget* w, int color) {
+    if (!qobject_cast<QAbstractButton*>(w)) return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::ButtonText, To_qcolor(color));
+    pal.setColor(QPalette::WindowText, To_qcolor(color));
     w->setPalette(pal);
 }
 
@@ -112,8 +126,13 @@ int Control::set_attr(CtrlAttr attr, int value) {
         Apply_colors(w, text_color_, back_color_);
         return UI_OK;
     case CtrlAttr::BackColor:
+    case CtrlAttr::TextBgColor:
         back_color_ = value;
         Apply_colors(w, text_color_, back_color_);
+        return UI_OK;
+    case CtrlAttr::LabelColor:
+        label_color_ = value;
+        Apply_label_color(w, value);
         return UI_OK;
     case CtrlAttr::Top:
         g.moveTop(value);
@@ -163,8 +182,19 @@ int Control::get_attr(CtrlAttr attr, int& value) const {
         value = text_color_;
         return UI_OK;
     case CtrlAttr::BackColor:
+    case CtrlAttr::TextBgColor:
         value = back_color_ < 0 ? 0xFFFFFF : back_color_;
         return UI_OK;
+    case CtrlAttr::LabelColor:
+        value = label_color_;
+        return UI_OK;
+    case CtrlAttr::NextControl: {
+        value = 0;
+        auto& all = panel_.controls;
+        for (size_t i = 0; i + 1 < all.size(); ++i)
+            if (all[i].get() == this) value = all[i + 1]->id();
+        return UI_OK;
+    }
     case CtrlAttr::Top:
         value = w->y();
         return UI_OK;
@@ -189,6 +219,14 @@ int Control::get_attr(CtrlAttr attr, std::string& value) const {
     }
     if (attr == CtrlAttr::Tooltip && widget_) {
         value = widget_->toolTip().toStdString();
+        return UI_OK;
+    }
+    if (attr == CtrlAttr::Kind) {
+        value = kind_;
+        return UI_OK;
+    }
+    if (attr == CtrlAttr::CallbackName) {
+        value = callback_name_;
         return UI_OK;
     }
     return UI_ERR_BAD_ATTR;
@@ -568,6 +606,7 @@ std::unique_ptr<Control> Make_control(Panel& panel, const uir::ControlDef& def,
     if (k == "listbox") return std::make_unique<ListBoxControl>(panel, def);
     if (k == "table") return Make_table_control(panel, def);
     if (k == "gauge" || k == "meter" || k == "dial") return Make_gauge_control(panel, def);
+    if (k == "picture") return Make_picture_control(panel, def);
     if (k == "webview") return Make_webview_control(panel, def);
     if (k == "picture") return Make_picture_control(panel, def);
     error = "control kind '" + k + "' is not available";

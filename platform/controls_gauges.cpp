@@ -17,7 +17,9 @@ class Indicator : public QWidget {
   public:
     Indicator(QWidget* parent, std::string kind) : QWidget(parent), kind_(std::move(kind)) {}
     double value = 0, min = 0, max = 100;
-    QColor color = QColor(0xD8, 0x20, 0x20);
+    QColor color = QColor(0xD8, 0x20, 0x20); // needle, bar or fill
+    QColor face = QColor(0xF4, 0xF6, 0xFA);  // dial face, meter and tube background
+    QColor frame = QColor(0x40, 0x40, 0x40); // outline
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -42,8 +44,8 @@ class Indicator : public QWidget {
         const double w = width(), h = height();
         const double tube = std::max(6.0, w * 0.3), bulb = tube * 1.8;
         const double x = (w - tube) / 2, top = 4, bottom = h - bulb - 2;
-        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.2));
-        p.setBrush(Qt::white);
+        p.setPen(QPen(frame, 1.2));
+        p.setBrush(face);
         p.drawRoundedRect(QRectF(x, top, tube, bottom - top + tube), tube / 2, tube / 2);
         p.setBrush(color);
         p.drawEllipse(QPointF(w / 2, h - bulb / 2 - 2), bulb / 2, bulb / 2);
@@ -54,11 +56,11 @@ class Indicator : public QWidget {
 
     void Paint_meter(QPainter& p) {
         QRectF r(1, 1, width() - 2, height() - 2);
-        p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
-        p.setBrush(Qt::white);
+        p.setPen(QPen(frame, 1));
+        p.setBrush(face);
         p.drawRect(r);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x2A, 0x6C, 0xD0));
+        p.setBrush(color);
         p.drawRect(QRectF(r.left() + 1, r.top() + 1, (r.width() - 2) * Fraction(), r.height() - 2));
     }
 
@@ -66,9 +68,10 @@ class Indicator : public QWidget {
     void Paint_dial(QPainter& p) {
         const double d = std::min(width(), height()) - 4;
         const QPointF c(width() / 2.0, height() / 2.0);
-        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.2));
-        p.setBrush(QColor(0xF4, 0xF6, 0xFA));
+        p.setPen(QPen(frame, 1.6));
+        p.setBrush(face);
         p.drawEllipse(c, d / 2, d / 2);
+        p.setPen(QPen(marks_color(), 1));
         QFont f = font();
         f.setPixelSize(std::max(8, static_cast<int>(d / 9)));
         p.setFont(f);
@@ -91,6 +94,11 @@ class Indicator : public QWidget {
         p.drawPath(needle);
     }
 
+    // The compass letters: dark on a light face, light on a dark one.
+    QColor marks_color() const {
+        return face.lightness() > 128 ? QColor(0x30, 0x30, 0x30) : QColor(0xF0, 0xF0, 0xF0);
+    }
+
     std::string kind_;
 };
 
@@ -98,10 +106,11 @@ class GaugeControl : public Control {
   public:
     GaugeControl(Panel& p, const uir::ControlDef& def) : Control(p, def) {
         ind_ = new Indicator(p.content, def.kind);
-        ind_->min = def.double_attr("min", def.kind == "dial" ? 0 : 0);
+        ind_->min = def.double_attr("min", 0);
         ind_->max = def.double_attr("max", def.kind == "dial" ? 8 : 100);
         if (!def.attr("oncolor").empty())
             ind_->color = To_qcolor(std::stoi(def.attr("oncolor"), nullptr, 16));
+        if (def.kind == "meter") ind_->color = QColor(0x2A, 0x6C, 0xD0);
         adopt(ind_, def);
         ind_->value = def.double_attr("value", 0);
     }
@@ -113,19 +122,22 @@ class GaugeControl : public Control {
         return true;
     }
     int set_attr(CtrlAttr attr, int v) override {
-        if (attr == CtrlAttr::MinValue)
+        if (QColor* c = color_of(attr)) {
+            *c = To_qcolor(v);
+        } else if (attr == CtrlAttr::MinValue) {
             ind_->min = v;
-        else if (attr == CtrlAttr::MaxValue)
+        } else if (attr == CtrlAttr::MaxValue) {
             ind_->max = v;
-        else if (attr == CtrlAttr::OnColor)
-            ind_->color = To_qcolor(v);
-        else
+        } else {
             return Control::set_attr(attr, v);
+        }
         ind_->update();
         return UI_OK;
     }
     int get_attr(CtrlAttr attr, int& v) const override {
-        if (attr == CtrlAttr::MinValue)
+        if (QColor* c = const_cast<GaugeControl*>(this)->color_of(attr))
+            v = (c->red() << 16) | (c->green() << 8) | c->blue();
+        else if (attr == CtrlAttr::MinValue)
             v = static_cast<int>(ind_->min);
         else if (attr == CtrlAttr::MaxValue)
             v = static_cast<int>(ind_->max);
@@ -135,6 +147,25 @@ class GaugeControl : public Control {
     }
 
   private:
+    // The colour an attribute names: the needle of a dial, the bar of a meter
+    // and the fill of a thermometer are one colour, as are the dial face and
+    // the backgrounds of the meter and the tube.
+    QColor* color_of(CtrlAttr attr) {
+        switch (attr) {
+        case CtrlAttr::OnColor:
+        case CtrlAttr::NeedleColor:
+        case CtrlAttr::FillColor:
+            return &ind_->color;
+        case CtrlAttr::DialColor:
+        case CtrlAttr::BackColor:
+            return &ind_->face;
+        case CtrlAttr::FrameColor:
+            return &ind_->frame;
+        default:
+            return nullptr;
+        }
+    }
+
     Indicator* ind_;
 };
 

@@ -1,10 +1,12 @@
 // Picture controls, the lines of text boxes, and the picture of a whole panel.
+// A picture shows one image file, scaled to fit and centred, with an optional
+// outline. The image is read when it is displayed, so a file that changes on
+// disk shows its new content only when displayed again.
 #include <QImage>
 #include <QImageReader>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
+#include <QWidget>
 
 #include <functional>
 
@@ -13,33 +15,46 @@
 namespace platform {
 namespace {
 
-// A label that reports a press of the left button as a click on the control.
-class ClickLabel : public QLabel {
+class PictureWidget : public QWidget {
   public:
-    explicit ClickLabel(QWidget* parent) : QLabel(parent) {}
+    using QWidget::QWidget;
+    QImage image;
+    int frame = -1; // outline colour, -1 for none
     std::function<void()> clicked;
 
   protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (!image.isNull()) {
+            QSize size = image.size().scaled(this->size() - QSize(2, 2), Qt::KeepAspectRatio);
+            QRect at(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+            p.drawImage(at, image);
+        }
+        if (frame >= 0) {
+            p.setPen(QPen(To_qcolor(frame), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && clicked) clicked();
-        QLabel::mousePressEvent(e);
+        QWidget::mousePressEvent(e);
     }
 };
 
-// Shows an image file scaled into its area. Its value is a plain int that
-// indicator callbacks flip on a click.
+// Its value is a plain int that indicator callbacks flip on a click.
 class PictureControl : public Control {
   public:
     PictureControl(Panel& p, const uir::ControlDef& def) : Control(p, def) {
-        label_ = new ClickLabel(p.content);
-        label_->setAlignment(Qt::AlignCenter);
-        label_->clicked = [this] {
+        picture_ = new PictureWidget(p.content);
+        picture_->clicked = [this] {
             fire(EVENT_LEFT_CLICK);
             fire(EVENT_COMMIT);
         };
-        adopt(label_, def);
+        adopt(picture_, def);
         value_ = def.int_attr("value", 0);
-        if (!def.attr("file").empty()) show_file(def.attr("file"));
+        if (!def.attr("file").empty()) display_image(def.attr("file"));
     }
     Value value() const override { return value_; }
     bool set_value(const Value& v) override {
@@ -47,25 +62,34 @@ class PictureControl : public Control {
         value_ = To_int(v);
         return true;
     }
-    // ICO files hold several sizes: the reader picks the largest, which is
-    // then scaled smoothly to the control.
-    bool show_file(const std::string& path) {
-        file_.clear();
-        QImageReader reader(QString::fromStdString(path));
-        QImage image = reader.read();
-        if (image.isNull()) {
-            label_->clear();
-            return false;
-        }
-        file_ = path;
-        label_->setPixmap(QPixmap::fromImage(
-            image.scaled(label_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        return true;
+
+    // A file that cannot be read clears the picture.
+    int display_image(const std::string& path) override {
+        QImage image = QImageReader(QString::fromStdString(path)).read();
+        picture_->image = image;
+        file_ = image.isNull() ? std::string() : path;
+        picture_->update();
+        return image.isNull() ? UI_ERR_FILE : UI_OK;
     }
-    const std::string& file() const { return file_; }
+    int set_attr(CtrlAttr attr, int v) override {
+        if (attr != CtrlAttr::FrameColor) return Control::set_attr(attr, v);
+        picture_->frame = v;
+        picture_->update();
+        return UI_OK;
+    }
+    int get_attr(CtrlAttr attr, int& v) const override {
+        if (attr != CtrlAttr::FrameColor) return Control::get_attr(attr, v);
+        v = picture_->frame;
+        return UI_OK;
+    }
+    int get_attr(CtrlAttr attr, std::string& v) const override {
+        if (attr != CtrlAttr::ImageFile) return Control::get_attr(attr, v);
+        v = file_;
+        return UI_OK;
+    }
 
   private:
-    ClickLabel* label_;
+    PictureWidget* picture_;
     std::string file_;
     int value_ = 0;
 };
@@ -110,23 +134,14 @@ std::unique_ptr<Control> Make_picture_control(Panel& panel, const uir::ControlDe
 
 using namespace platform;
 
-int DisplayImageFile(int panel, int control, const std::string& file) {
+int DisplayImageFile(int panel, int control, const std::string& path) {
     int status;
     Control* c = Find_control(panel, control, status);
-    if (!c) return status;
-    auto* picture = dynamic_cast<PictureControl*>(c);
-    if (!picture) return UI_ERR_BAD_ATTR;
-    return picture->show_file(file) ? UI_OK : UI_ERR_FILE;
+    return c ? c->display_image(path) : status;
 }
 
 int GetImageFile(int panel, int control, std::string& file) {
-    int status;
-    Control* c = Find_control(panel, control, status);
-    if (!c) return status;
-    auto* picture = dynamic_cast<PictureControl*>(c);
-    if (!picture) return UI_ERR_BAD_ATTR;
-    file = picture->file();
-    return UI_OK;
+    return GetCtrlAttribute(panel, control, CtrlAttr::ImageFile, file);
 }
 
 int ResetTextBox(int panel, int control, const std::string& text) {

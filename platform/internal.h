@@ -62,6 +62,9 @@ class Control {
     virtual int get_attr(CtrlAttr attr, int& value) const;
     virtual int get_attr(CtrlAttr attr, std::string& value) const;
 
+    // Picture controls show an image file; other kinds refuse.
+    virtual int display_image(const std::string& /*path*/) { return UI_ERR_BAD_ATTR; }
+
     QWidget* widget() const { return widget_; }
     // Sends an event to the control's callback, if it has one.
     void fire(int event, int data1 = 0, int data2 = 0);
@@ -75,11 +78,13 @@ class Control {
     std::string label_;
     int text_color_ = 0x000000;
     int back_color_ = -1;
+    int label_color_ = 0x000000;
 
   private:
     int id_;
     std::string name_;
     std::string kind_;
+    std::string callback_name_;
     bool saved_ = true;
 };
 
@@ -113,6 +118,7 @@ Panel* Find_menubar_panel(int menuBar);
 std::unique_ptr<Control> Make_control(Panel& panel, const uir::ControlDef& def, std::string& error);
 std::unique_ptr<Control> Make_table_control(Panel& panel, const uir::ControlDef& def);
 std::unique_ptr<Control> Make_gauge_control(Panel& panel, const uir::ControlDef& def);
+std::unique_ptr<Control> Make_picture_control(Panel& panel, const uir::ControlDef& def);
 std::unique_ptr<Control> Make_webview_control(Panel& panel, const uir::ControlDef& def);
 std::unique_ptr<Control> Make_picture_control(Panel& panel, const uir::ControlDef& def);
 // The table behind a table control, or nullptr.

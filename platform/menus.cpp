@@ -143,6 +143,14 @@ int GetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, int& value) {
     return UI_OK;
 }
 
+int GetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, std::string& value) {
+    QAction* a = Find_action(menuBar, menuItem);
+    if (!a) return UI_ERR_BAD_HANDLE;
+    if (attr != MenuAttr::ItemName) return UI_ERR_BAD_ATTR;
+    value = a->text().toLatin1().toStdString();
+    return UI_OK;
+}
+
 int CallMenuItem(int menuBar, int menuItem) {
     auto it = Menubars().find(menuBar);
     if (it == Menubars().end()) return UI_ERR_BAD_HANDLE;

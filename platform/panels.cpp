@@ -415,6 +415,9 @@ int GetPanelAttribute(int panel, PanelAttr attr, int& value) {
         value = (c.red() << 16) | (c.green() << 8) | c.blue();
         break;
     }
+    case PanelAttr::FirstControl:
+        value = p->controls.empty() ? 0 : p->controls.front()->id();
+        break;
     default:
         return UI_ERR_BAD_ATTR;
     }

@@ -90,6 +90,7 @@ enum class PanelAttr {
     FloatOnTop,      // int 0/1: stays above other windows
     TitleBarVisible, // int 0/1
     BackColor,       // int 0xRRGGBB
+    FirstControl,    // int, read only: the panel's first control, 0 when it has none
 };
 
 enum ScrollBarMode : int {
@@ -144,12 +145,26 @@ enum class CtrlAttr {
     MaxValue,      // int
     OnColor,       // int 0xRRGGBB (indicators)
     Frozen,        // int 0/1: stop repainting while many changes are made
+    LabelColor,    // int 0xRRGGBB: the caption of a button or toggle
+    TextBgColor,   // int 0xRRGGBB: the background behind a control's text (texts, rings, lists)
+    FrameColor,    // int 0xRRGGBB: the outline of a picture or an indicator
+    DialColor,     // int 0xRRGGBB: the face of a dial, the background of a meter
+    NeedleColor,   // int 0xRRGGBB: the needle of a dial, the bar of a meter
+    FillColor,     // int 0xRRGGBB: the fill of a thermometer
+    ImageFile,     // text, read only: the image file a picture shows ("" for none)
+    Kind,          // text, read only: the control's kind in the panel file
+    CallbackName,  // text, read only: the callback the panel file names ("" for none)
+    NextControl,   // int, read only: the next control of the panel in file order, 0 after the last
 };
 
 int SetCtrlAttribute(int panel, int control, CtrlAttr attr, int value);
 int SetCtrlAttribute(int panel, int control, CtrlAttr attr, const std::string& value);
 int GetCtrlAttribute(int panel, int control, CtrlAttr attr, int& value);
 int GetCtrlAttribute(int panel, int control, CtrlAttr attr, std::string& value);
+
+// Shows an image file (BMP, PNG, GIF, JPEG, ICO) in a picture control, scaled
+// to fit. A file that cannot be read leaves the picture as it was.
+int DisplayImageFile(int panel, int control, const std::string& path);
 
 // Sends `event` to a control's callback as if the user had caused it.
 int CallCtrlCallback(int panel, int control, int event, int eventData1, int eventData2);
@@ -177,6 +192,7 @@ int GetPanelMenuBar(int panel); // the menu bar handle, or 0 when the panel has 
 int SetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, int value);
 int SetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, const std::string& value);
 int GetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, int& value);
+int GetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, std::string& value);
 // Runs a menu item's callback exactly as choosing it does.
 int CallMenuItem(int menuBar, int menuItem);
 

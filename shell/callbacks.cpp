@@ -2,7 +2,9 @@
 
 #include "advisories/advisories.h"
 #include "alarms/alarms.h"
+#include "about/about.h"
 #include "astro/sun_moon_display.h"
+#include "branding/branding.h"
 #include "favorites/favorites.h"
 #include "live/csv.h"
 #include "live/live_display.h"
@@ -59,6 +61,9 @@ void Register_all_callbacks() {
     // Neighborhood table.
     Register_neighborhood_callbacks();
 
+    // Branding (buy button, header panes) and the About panel.
+    Register_branding_callbacks();
+    Register_about_callbacks();
     // Favourite stations.
     Register_favorites_callbacks();
 

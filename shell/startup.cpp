@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "about/about.h"
 #include "alarms/alarms.h"
 #include "branding/branding.h"
 #include "live/csv.h"
@@ -111,7 +112,7 @@ void Read_dialog_settings() {
 }
 
 void Read_version() {
-    PanelAbout = LoadPanel(0, kPanelFile, PNL_ABOUT);
+    PanelAbout = Load_about_panel();
     GetCtrlVal(PanelAbout, ABOUT_VERSION, Version);
     PanelAbout = DiscardPanel(PanelAbout);
 }

@@ -186,52 +186,13 @@ std::string server_error_page() {
                      "request.</p>");
 }
 
-std::string brand_file(const std::string& host) {
-    std::string base = "http://" + host + "/";
-    std::string out;
-    out += "File.version=pelu-demo-1\n";
-    out += "File.application.title=Pelu\n";
-    out += "Global.url.base=" + base + "\n";
-    out += "Global.url.FAQ=" + base + "autoasp/korvale/PeluFAQ.asp\n";
-    out += "Global.include.topleftlogo=" + base + "Pelu/KorvaleWeather.html\n";
-    // Pieces 1 and 3 stand for the home state and city.
-    out += "Global.include.toprightpane=" + base + "auto/korvale/#STATE#/#CITY#.html?PROMO=RIGHT\n";
-    out += "Global.ico.linkicon=" + base + "data/images/linkicon.gif\n";
-    out += "Global.color.bgroundcolor=#E6ECF2\n";
-    out += "Global.color.fgroundcolor=#2B4C6F\n";
-    out += "Global.font.creditstextcolor=#4A4A4A\n";
-    out += "Global.color.dialcolor=#D0DAE4\n";
-    out += "Global.color.dialbackground=#FFFFFF\n";
-    out += "Global.color.thermometer=#C0392B\n";
-    out += "Global.color.dropdowncolor=#000080\n";
-    out += "Global.color.dropdowntext=#FFFFFF\n";
-    out += "Global.font.textcolor=#1A1A1A\n";
-    out += "Global.color.dialneedle=#C0392B\n";
-    out += "Global.font.titlecolor=#2B4C6F\n";
-    out += "Global.advertisement.buybuttontext=Weather Gear\n";
-    out += "Global.advertisement.buybuttonurl=" + base + "inwestpa.html\n";
-    return out;
-}
-
-std::string version_file(const ServiceSettings& settings, const std::string& host) {
-    return "Pelu," + settings.latest_version + ",http://" + host + "/Pelu/download.html\n";
-}
-
-std::string banner_page() {
-    return html_page("Pelu", "<div style=\"background:#2B4C6F;color:#FFFFFF;font:bold 14px "
-                             "sans-serif;padding:4px\">Pelu demo weather service</div>");
-}
-
-std::string logo_page() {
-    return html_page("Pelu", "<div style=\"color:#2B4C6F;font:bold 18px sans-serif\">Pelu</div>");
-}
-
 std::string promo_page(const Place& place, const ServiceSettings& settings, std::time_t now) {
     Observation o = observe(place, station_sites(place, 0)[0], settings.seed, now);
     std::string body;
-    add(body, "<div style=\"font:12px sans-serif\"><b>%s</b><br>%.0f%cF, %s</div>",
-        place.city.c_str(), o.temp_f.value_or(0), kDegree,
-        current_icon(place, settings.seed, now).c_str());
+    add(body,
+        "<img src=\"/Pelu/images/linkicon.gif\" alt=\"\"> "
+        "<span style=\"font:12px sans-serif\"><b>%s</b><br>%.0f&deg;F, %s</span>",
+        place.city.c_str(), o.temp_f.value_or(0), current_icon(place, settings.seed, now).c_str());
     return html_page("Pelu", body);
 }
 

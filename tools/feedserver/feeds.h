@@ -15,9 +15,9 @@ namespace feedserver {
 // What one run of the service serves.
 struct ServiceSettings {
     uint64_t seed = 1;
-    int stations = 40;                  // personal stations per place, 0 to 200
-    int advisory_level = -1;            // 0 to 4, or -1 for the daily schedule (auto)
-    std::string latest_version = "0.1"; // named by the version file
+    int stations = 40;          // personal stations per place, 0 to 200
+    int advisory_level = -1;    // 0 to 4, or -1 for the daily schedule (auto)
+    std::string latest_version; // named by the version file; empty: newer than this build
 };
 
 // Which sections a conditions request asks for. A station filter keeps only
@@ -44,12 +44,7 @@ std::string advisory_feed(const Place& place, int level, std::time_t now);
 // schedule, which brings every level each day in two-hour spells.
 int advisory_level_for(const Place& place, const ServiceSettings& settings, std::time_t now);
 
-std::string brand_file(const std::string& host);
-std::string version_file(const ServiceSettings& settings, const std::string& host);
-
 std::string html_page(const std::string& title, const std::string& body);
-std::string banner_page();
-std::string logo_page();
 std::string promo_page(const Place& place, const ServiceSettings& settings, std::time_t now);
 
 } // namespace feedserver

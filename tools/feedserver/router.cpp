@@ -1,5 +1,6 @@
 #include "tools/feedserver/router.h"
 
+#include "tools/feedserver/brand_pages.h"
 #include "tools/feedserver/link_pages.h"
 
 #include <vector>
@@ -131,14 +132,11 @@ bool is_web_page(const std::string& path) {
 
 Answer answer_request(const std::string& path, const Query& query, const std::string& host,
                       const ServiceSettings& settings, std::time_t now) {
+    if (auto answer = brand_answer(path, query, host, settings)) return *answer;
     if (starts_with(path, "/auto/korvale/"))
         return location_answer(path, query, host, settings, now);
     if (path == "/cgi-bin/findweather/getForecast")
         return search_answer(query, host, settings, now);
-    if (path == "/autoasp/korvale/brandprefs.php") return text(brand_file(host));
-    if (path == "/autoasp/downloads/upgrade.html") return text(version_file(settings, host));
-    if (path == "/Pelu/banner.html") return html(banner_page());
-    if (path == "/Pelu/KorvaleWeather.html") return html(logo_page());
     if (auto gif = image_for(path, query, settings.seed, now)) return {200, "image/gif", *gif};
     if (auto page = link_page(path, query)) return html(*page);
     if (is_web_page(path))

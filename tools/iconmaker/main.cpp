@@ -16,6 +16,8 @@
 
 // The advisory and alarm indicators (alerts.cpp).
 int Write_alert_icons(const char* folder);
+// The condition pictures of the live view (conditions.cpp).
+bool Write_condition_pictures(const QString& folder);
 
 namespace {
 
@@ -224,5 +226,6 @@ int main(int argc, char** argv) {
         }
     }
     if (Write_alert_icons(argv[1]) != 0) return 1;
+    if (!Write_condition_pictures(argv[1])) return 1;
     return 0;
 }
