@@ -5,13 +5,9 @@
 // and parse on panels loaded off screen, and prints one JSON object: the
 // level, the summary, the advisory view's lines and the level passed to
 // Play_warning (null when no sound was considered).
-#include <stdlib.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,15 +31,6 @@ struct Inspect_advisories_options {
     int timer = 0, minute = 0, played = 0;
 };
 
-bool Inspect_advisories_number(const char* text, int low, int high, int& value) {
-    errno = 0;
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (!*text || errno != 0 || *end != '\0' || v < low || v > high) return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
 std::string Inspect_advisories_args(int argc, char** argv, Inspect_advisories_options& o) {
     struct Option {
         const char* name;
@@ -66,7 +53,7 @@ std::string Inspect_advisories_args(int argc, char** argv, Inspect_advisories_op
             continue;
         }
         if (i + 1 >= argc) return std::string("advisories: ") + found->name + " needs a value";
-        if (!Inspect_advisories_number(argv[++i], found->low, found->high, *found->value))
+        if (!Inspect_parse_int(argv[++i], found->low, found->high, *found->value))
             return std::string("advisories: bad ") + found->name + " '" + argv[i] + "' (expected " +
                    std::to_string(found->low) + " to " + std::to_string(found->high) + ")";
     }
@@ -108,34 +95,19 @@ bool Inspect_advisories_panels() {
 } // namespace
 
 int Inspect_advisories_command(int argc, char** argv) {
-    for (int i = 1; i < argc; i++)
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("%s\n", Inspect_advisories_usage);
-            return 0;
-        }
+    if (Inspect_help_asked(argc, argv, Inspect_advisories_usage)) return 0;
     Inspect_advisories_options o;
     const std::string error = Inspect_advisories_args(argc, argv, o);
     if (!error.empty()) return Inspect_usage_error(error);
 
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static char arg0[] = "pelu-inspect";
-    static char* ui_argv[] = {arg0, nullptr};
-    InitUserInterface(1, ui_argv);
-    Register_all_callbacks();
+    Inspect_start_ui();
     std::snprintf(Directory_name, sizeof Directory_name, "%s", GetProjectDir().c_str());
-    SetPanelFileFolder(Directory_name);
-    if (!Inspect_advisories_panels()) {
-        std::fprintf(stderr, "pelu-inspect: advisories: cannot load the panels from %s\n",
-                     kPanelFile);
-        return 1;
-    }
+    if (!Inspect_advisories_panels()) return Inspect_panel_error("advisories", "the panels");
     // A data folder of its own, so that nothing of the user's is touched.
-    std::string folder = (std::filesystem::temp_directory_path() / "pelu-inspect-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
+    if (!Inspect_data_folder()) {
         std::fprintf(stderr, "pelu-inspect: advisories: cannot make a temporary folder\n");
         return 1;
     }
-    std::snprintf(Directory_data, sizeof Directory_data, "%s", folder.c_str());
 
     Alarm_timer = o.timer;
     Minute = o.minute;
@@ -146,7 +118,7 @@ int Inspect_advisories_command(int argc, char** argv) {
     Update_warning_data();
     const std::string out = Inspect_advisories_json();
     std::printf("%s\n", out.c_str());
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    Inspect_remove_data_folder();
+    Inspect_stop_ui();
     return 0;
 }

@@ -21,17 +21,6 @@ namespace {
 const char* const Inspect_astro_usage =
     "usage: pelu-inspect astro LAT LON TZOFFSET YYYY-MM-DD [--24h] [--at EPOCH]";
 
-// A whole argument as a finite number.
-bool Inspect_parse_number(const char* text, double* value) {
-    if (*text == '\0') return false;
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(text, &end);
-    if (errno != 0 || end == text || *end != '\0' || !std::isfinite(v)) return false;
-    *value = v;
-    return true;
-}
-
 // A whole argument as an integer number of seconds.
 bool Inspect_parse_epoch(const char* text, time_t* value) {
     if (*text == '\0') return false;
@@ -98,9 +87,6 @@ int Inspect_astro_command(int argc, char** argv) {
                 return Inspect_usage_error(std::string("astro: bad --at time '") + value +
                                            "' (expected whole seconds since 1970, UTC)");
             have_at = true;
-        } else if (std::strcmp(arg, "--help") == 0) {
-            std::printf("%s\n", Inspect_astro_usage);
-            return 0;
         } else {
             return Inspect_usage_error(std::string("astro: unknown option '") + arg + "'; " +
                                        Inspect_astro_usage);
@@ -111,13 +97,13 @@ int Inspect_astro_command(int argc, char** argv) {
                                    std::to_string(positional.size()) + "; " + Inspect_astro_usage);
 
     double lat, lon, tz;
-    if (!Inspect_parse_number(positional[0], &lat) || lat < -90 || lat > 90)
+    if (!Inspect_parse_double(positional[0], lat) || lat < -90 || lat > 90)
         return Inspect_usage_error(std::string("astro: bad latitude '") + positional[0] +
                                    "' (expected degrees from -90 to 90, north positive)");
-    if (!Inspect_parse_number(positional[1], &lon) || lon < -180 || lon > 180)
+    if (!Inspect_parse_double(positional[1], lon) || lon < -180 || lon > 180)
         return Inspect_usage_error(std::string("astro: bad longitude '") + positional[1] +
                                    "' (expected degrees from -180 to 180, east positive)");
-    if (!Inspect_parse_number(positional[2], &tz) || tz < 0 || tz >= 24)
+    if (!Inspect_parse_double(positional[2], tz) || tz < 0 || tz >= 24)
         return Inspect_usage_error(std::string("astro: bad TZOFFSET '") + positional[2] +
                                    "' (expected hours west of UTC, 0 up to but not 24)");
     int year, month, day;

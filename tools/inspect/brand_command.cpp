@@ -107,28 +107,15 @@ void Inspect_brand_print() {
 } // namespace
 
 int Inspect_brand_command(int argc, char** argv) {
-    for (int i = 1; i < argc; i++)
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("%s\n", Inspect_brand_usage);
-            return 0;
-        }
+    if (Inspect_help_asked(argc, argv, Inspect_brand_usage)) return 0;
     Inspect_brand_options o;
     const std::string error = Inspect_brand_parse_args(argc, argv, o);
     if (!error.empty()) return Inspect_usage_error(error);
 
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static char arg0[] = "pelu-inspect";
-    static char* ui_argv[] = {arg0, nullptr};
-    InitUserInterface(1, ui_argv);
-    Register_all_callbacks();
-    SetPanelFileFolder(GetProjectDir());
+    Inspect_start_ui();
     PanelMenu = LoadPanel(0, kPanelFile, PNL_MENU);
     PanelLive = LoadPanel(PanelMenu, kPanelFile, PNL_LIVE);
-    if (PanelMenu <= 0 || PanelLive <= 0) {
-        std::fprintf(stderr, "pelu-inspect: brand: cannot load the main panels from %s\n",
-                     kPanelFile);
-        return 1;
-    }
+    if (PanelMenu <= 0 || PanelLive <= 0) return Inspect_panel_error("brand", "the main panels");
     // The city is taken as given, blanks kept, as the home location holds it.
     Copy_text(City, o.city);
     Copy_text(State, o.state);
@@ -137,5 +124,6 @@ int Inspect_brand_command(int argc, char** argv) {
     Copy_text(Last_brand_version, o.last_version);
     Process_branding_file(o.file);
     Inspect_brand_print();
+    Inspect_stop_ui();
     return 0;
 }

@@ -104,9 +104,7 @@ int Inspect_favorite_command(int argc, char** argv) {
     Inspect_start_ui();
     PanelLive = LoadPanel(0, kPanelFile, PNL_LIVE);
     if (PanelLive <= 0 || !Inspect_set_units(o.units)) {
-        std::fprintf(stderr, "pelu-inspect: favorite: cannot load the panels from %s\n",
-                     kPanelFile);
-        return 1;
+        return Inspect_panel_error("favorite", "the panels");
     }
     if (!Inspect_data_folder(o.file, "fav1.txt")) {
         std::fprintf(stderr, "pelu-inspect: favorite: cannot make a temporary folder\n");

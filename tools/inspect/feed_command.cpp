@@ -53,13 +53,6 @@ struct Inspect_feed_options {
     time_t now = 0;
 };
 
-bool Inspect_feed_number(const char* text, double& value) {
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtod(text, &end);
-    return *text && errno == 0 && end != text && *end == '\0' && std::isfinite(value);
-}
-
 bool Inspect_feed_epoch(const char* text, time_t& value) {
     errno = 0;
     char* end = nullptr;
@@ -86,11 +79,11 @@ std::string Inspect_feed_valued(Inspect_feed_options& o, const char* option, con
         return o.time_format < 0 ? Inspect_feed_bad(option, value, "12|24") : "";
     }
     if (std::strcmp(option, "--lat") == 0) {
-        o.have_lat = Inspect_feed_number(value, o.lat) && o.lat >= -90 && o.lat <= 90;
+        o.have_lat = Inspect_parse_double(value, o.lat) && o.lat >= -90 && o.lat <= 90;
         return o.have_lat ? "" : Inspect_feed_bad(option, value, "degrees from -90 to 90");
     }
     if (std::strcmp(option, "--lon") == 0) {
-        o.have_lon = Inspect_feed_number(value, o.lon) && o.lon >= -180 && o.lon <= 180;
+        o.have_lon = Inspect_parse_double(value, o.lon) && o.lon >= -180 && o.lon <= 180;
         return o.have_lon ? "" : Inspect_feed_bad(option, value, "degrees from -180 to 180");
     }
     o.have_now = Inspect_feed_epoch(value, o.now);
@@ -303,23 +296,12 @@ int Inspect_feed_command(int argc, char** argv) {
     if (!readable) return Inspect_usage_error(std::string("feed: cannot read '") + o.file + "'");
 
     Inspect_start_ui();
-    if (!Inspect_set_units(o.units, o.date_format, o.time_format)) {
-        std::fprintf(stderr, "pelu-inspect: feed: cannot load the units dialog from %s\n",
-                     kPanelFile);
-        return 1;
-    }
+    if (!Inspect_set_units(o.units, o.date_format, o.time_format))
+        return Inspect_panel_error("feed", "the units dialog");
     SetNetworkOverride(0); // the tool reads one file: a found search location downloads nothing
     Inspect_feed_setup(o);
-    if (!Inspect_feed_table_prepare()) {
-        std::fprintf(stderr, "pelu-inspect: feed: cannot load the table panel from %s\n",
-                     kPanelFile);
-        return 1;
-    }
-    if (!Inspect_feed_live_prepare()) {
-        std::fprintf(stderr, "pelu-inspect: feed: cannot load the live panels from %s\n",
-                     kPanelFile);
-        return 1;
-    }
+    if (!Inspect_feed_table_prepare()) return Inspect_panel_error("feed", "the table panel");
+    if (!Inspect_feed_live_prepare()) return Inspect_panel_error("feed", "the live panels");
     const int result = Feed_parse_file(o.file);
     Inspect_feed_print(result);
     Inspect_stop_ui();

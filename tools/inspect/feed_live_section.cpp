@@ -9,7 +9,6 @@
 //                      panel's own default)
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,15 +29,6 @@ std::string Inspect_live_station;
 int Inspect_live_minute = 0;
 int Inspect_live_interval = -1;  // -1: the panel's default
 std::string Inspect_live_folder; // temporary folder data.csv is written to
-
-bool Inspect_live_count(const char* text, int limit, int& value) {
-    errno = 0;
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (!*text || errno != 0 || *end != '\0' || v < 0 || v > limit) return false;
-    value = static_cast<int>(v);
-    return true;
-}
 
 std::string Inspect_live_bad(const char* option, const char* value, const char* expected) {
     return std::string("feed: bad ") + option + " '" + value + "' (expected " + expected + ")";
@@ -138,10 +128,10 @@ bool Inspect_feed_live_option(const char* option, const char* value, std::string
         Inspect_live_station = value;
         error = *value ? "" : Inspect_live_bad(option, value, "a station identifier");
     } else if (std::strcmp(option, "--minute") == 0) {
-        const bool ok = Inspect_live_count(value, 59, Inspect_live_minute);
+        const bool ok = Inspect_parse_int(value, 0, 59, Inspect_live_minute);
         error = ok ? "" : Inspect_live_bad(option, value, "a minute from 0 to 59");
     } else if (std::strcmp(option, "--csv-interval") == 0) {
-        const bool ok = Inspect_live_count(value, 60, Inspect_live_interval);
+        const bool ok = Inspect_parse_int(value, 0, 60, Inspect_live_interval);
         error = ok ? "" : Inspect_live_bad(option, value, "minutes from 0 to 60");
     } else {
         return false;
@@ -157,9 +147,8 @@ bool Inspect_feed_live_prepare() {
     if (PanelLive <= 0 || PanelCsv <= 0) return false;
     Read_date_and_time();
     Minute = Inspect_live_minute;
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelu-inspect-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return false;
-    Inspect_live_folder = pattern;
+    Inspect_live_folder = Inspect_temp_folder();
+    if (Inspect_live_folder.empty()) return false;
     SetCtrlVal(PanelCsv, CSV_FOLDER, Inspect_live_folder);
     if (Inspect_live_interval >= 0) SetCtrlVal(PanelCsv, CSV_INTERVAL, Inspect_live_interval);
     Get_csv_settings();

@@ -4,7 +4,6 @@
 // temperature in °F (shown in the unit of --temp, or as VALUE), with the
 // program's own drawing on its icon panel loaded off screen, and prints the
 // text and colours it drew as one JSON object.
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,13 +31,6 @@ struct Inspect_icon_options {
     const char* out = nullptr;
 };
 
-bool Inspect_icon_number(const char* text, double& value) {
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtod(text, &end);
-    return *text && errno == 0 && end != text && *end == '\0' && std::isfinite(value);
-}
-
 std::string Inspect_icon_args(int argc, char** argv, Inspect_icon_options& o) {
     for (int i = 1; i < argc; i++) {
         const std::string arg = argv[i];
@@ -49,11 +41,11 @@ std::string Inspect_icon_args(int argc, char** argv, Inspect_icon_options& o) {
             if (unit != "F" && unit != "C") return "icon: bad --temp '" + unit + "' (expected F|C)";
             o.celsius = unit == "C";
         } else if (arg == "--disp") {
-            o.have_disp = Inspect_icon_number(argv[++i], o.disp);
+            o.have_disp = Inspect_parse_double(argv[++i], o.disp);
             if (!o.have_disp) return std::string("icon: bad --disp '") + argv[i] + "'";
         } else if (arg == "-o") {
             o.out = argv[++i];
-        } else if (!o.have_temp && Inspect_icon_number(argv[i], o.temp_f)) {
+        } else if (!o.have_temp && Inspect_parse_double(argv[i], o.temp_f)) {
             // A negative temperature is a plain argument, not an option.
             o.have_temp = true;
         } else {
@@ -74,28 +66,15 @@ std::string Inspect_icon_hex(int color) {
 } // namespace
 
 int Inspect_icon_command(int argc, char** argv) {
-    for (int i = 1; i < argc; i++)
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("%s\n", Inspect_icon_usage);
-            return 0;
-        }
+    if (Inspect_help_asked(argc, argv, Inspect_icon_usage)) return 0;
     Inspect_icon_options o;
     const std::string error = Inspect_icon_args(argc, argv, o);
     if (!error.empty()) return Inspect_usage_error(error);
 
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static char arg0[] = "pelu-inspect";
-    static char* ui_argv[] = {arg0, nullptr};
-    InitUserInterface(1, ui_argv);
-    Register_all_callbacks();
-    SetPanelFileFolder(GetProjectDir());
+    Inspect_start_ui();
     PanelIconselect = LoadPanel(0, kPanelFile, PNL_ICONSELECT);
     PanelIcon = LoadPanel(PanelIconselect, kPanelFile, PNL_ICON);
-    if (PanelIcon <= 0) {
-        std::fprintf(stderr, "pelu-inspect: icon: cannot load the icon panel from %s\n",
-                     kPanelFile);
-        return 1;
-    }
+    if (PanelIcon <= 0) return Inspect_panel_error("icon", "the icon panel");
     Conversions[Param_list[PARAM_TEMPERATURE].Unit_group] = o.celsius ? 1 : 0;
     StationRecord& r = MesoData[1];
     r.TempF = static_cast<float>(o.temp_f);
@@ -120,5 +99,6 @@ int Inspect_icon_command(int argc, char** argv) {
                 Inspect_json_string(o.out).c_str(), bytes.size(),
                 Inspect_json_string(text.c_str()).c_str(),
                 Inspect_icon_hex(band.background).c_str(), Inspect_icon_hex(band.text).c_str());
+    Inspect_stop_ui();
     return 0;
 }

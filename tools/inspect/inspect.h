@@ -14,6 +14,10 @@ int Inspect_usage_error(const std::string& message);
 
 // Prints `usage` and returns true when an argument is "--help".
 bool Inspect_help_asked(int argc, char** argv, const char* usage);
+// A whole argument as a finite number.
+bool Inspect_parse_double(const char* text, double& value);
+// A whole argument as a whole number from `low` to `high`.
+bool Inspect_parse_int(const char* text, int low, int high, int& value);
 
 // A text as a JSON string literal, quotes included (bytes above 0x7F are
 // taken as Latin-1, as the program's texts are).
@@ -46,11 +50,18 @@ bool Inspect_unit_value(std::vector<Inspect_unit_option>& units, const char* com
 // panel file found, and pop-ups answered silently.
 void Inspect_start_ui();
 void Inspect_stop_ui();
+// Prints "pelu-inspect: COMMAND: cannot load WHAT from <panel file>" to
+// standard error and returns 1, the status of a subcommand whose panels fail.
+int Inspect_panel_error(const char* command, const char* what);
 // Sets the units dialog as a user would, then reads it as closing it does.
 bool Inspect_set_units(const std::vector<Inspect_unit_option>& units, int date_format = 0,
                        int time_format = 0);
+// A fresh empty folder in the system's temporary folder ("" when none can be
+// made); the caller removes it.
+std::string Inspect_temp_folder();
 // A fresh temporary data folder (Directory_data) holding a copy of `file`
 // under `name`, as a download would have left it; a missing file stays
-// missing. False when no folder can be made.
-bool Inspect_data_folder(const char* file, const char* name);
+// missing, and no file (nullptr) leaves the folder empty. False when no
+// folder can be made.
+bool Inspect_data_folder(const char* file = nullptr, const char* name = nullptr);
 void Inspect_remove_data_folder();

@@ -1,5 +1,6 @@
 // What several subcommands share: the unit options and the off-screen user
 // interface the program's own code runs on.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,11 @@ void Inspect_stop_ui() {
     SetPopupResponder(nullptr);
 }
 
+int Inspect_panel_error(const char* command, const char* what) {
+    std::fprintf(stderr, "pelu-inspect: %s: cannot load %s from %s\n", command, what, kPanelFile);
+    return 1;
+}
+
 bool Inspect_set_units(const std::vector<Inspect_unit_option>& units, int date_format,
                        int time_format) {
     PanelConversion = LoadPanel(0, kPanelFile, PNL_CONVERSION);
@@ -113,11 +119,16 @@ std::string Inspect_json_float(float v) {
     return text;
 }
 
-bool Inspect_data_folder(const char* file, const char* name) {
+std::string Inspect_temp_folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pelu-inspect-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return false;
-    Inspect_folder = pattern;
+    return mkdtemp(pattern.data()) ? pattern : "";
+}
+
+bool Inspect_data_folder(const char* file, const char* name) {
+    Inspect_folder = Inspect_temp_folder();
+    if (Inspect_folder.empty()) return false;
     Copy_text(Directory_data, Inspect_folder);
+    if (!file) return true;
     std::error_code ignored; // a file that is missing stays missing: a failed download
     std::filesystem::copy_file(file, Inspect_folder + "/" + name, ignored);
     return true;
@@ -136,4 +147,20 @@ bool Inspect_help_asked(int argc, char** argv, const char* usage) {
             return true;
         }
     return false;
+}
+
+bool Inspect_parse_double(const char* text, double& value) {
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return *text && errno == 0 && end != text && *end == '\0' && std::isfinite(value);
+}
+
+bool Inspect_parse_int(const char* text, int low, int high, int& value) {
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (!*text || errno != 0 || *end != '\0' || v < low || v > high) return false;
+    value = static_cast<int>(v);
+    return true;
 }

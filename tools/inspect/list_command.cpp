@@ -9,7 +9,6 @@
 // "request": whether the choice started a conditions request. A missing or
 // empty FILE gives an empty list; a position outside the list chooses
 // nothing.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,21 +33,12 @@ struct Inspect_list_options {
     int choose = -1; // -1: no choice
 };
 
-bool Inspect_list_position(const char* text, int& value) {
-    errno = 0;
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (!*text || errno != 0 || *end != '\0' || v < 0 || v > 1000000) return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
 std::string Inspect_list_args(int argc, char** argv, Inspect_list_options& o) {
     int files = 0;
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--choose") == 0) {
             if (i + 1 >= argc) return "list: --choose needs a value";
-            if (!Inspect_list_position(argv[++i], o.choose))
+            if (!Inspect_parse_int(argv[++i], 0, 1000000, o.choose))
                 return std::string("list: bad --choose '") + argv[i] +
                        "' (expected a position from 0)";
         } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
@@ -113,9 +103,7 @@ int Inspect_list_command(int argc, char** argv) {
     Copy_text(Feed_host, "http://127.0.0.1:1");
     Generate_list_data();
     if (PanelList <= 0) {
-        std::fprintf(stderr, "pelu-inspect: list: cannot load the list panel from %s\n",
-                     kPanelFile);
-        return 1;
+        return Inspect_panel_error("list", "the list panel");
     }
     std::string out = "{" + Inspect_list_entries();
     if (o.choose >= 0) {

@@ -11,10 +11,7 @@
 #include "tools/inspect/inspect.h"
 
 int Inspect_upgrade_command(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::printf("usage: pelu-inspect upgrade FILE\n");
-        return 0;
-    }
+    if (argc == 2 && Inspect_help_asked(argc, argv, "usage: pelu-inspect upgrade FILE")) return 0;
     if (argc != 2) return Inspect_usage_error("upgrade: expected one version file");
     Process_upgrade_file(argv[1]);
     std::printf("{\"Latest\": %g, \"Latest_url\": %s}\n", static_cast<double>(Latest),
