@@ -2,6 +2,7 @@
 
 #include "pelu_version.h"
 #include "tools/feedserver/gif.h"
+#include "tools/feedserver/http_helpers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,9 +40,6 @@ const Brand_scheme& scheme_for(const std::string& brand) {
 std::string line(const char* key, const std::string& value) {
     return std::string(key) + value + "\n";
 }
-
-const char kHtml[] = "text/html; charset=iso-8859-1";
-const char kText[] = "text/plain; charset=iso-8859-1";
 
 // A page whose background matches its picture, so no white shows around it.
 std::string page(const std::string& title, const std::string& body,

@@ -1,9 +1,9 @@
 #include "tools/feedserver/feeds.h"
 
+#include "tools/feedserver/feed_text.h"
 #include "tools/feedserver/weather.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 
 namespace feedserver {
@@ -11,29 +11,6 @@ namespace feedserver {
 namespace {
 
 const char kDegree = char(0xB0); // the feeds are Latin-1
-
-void add(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void add(std::string& out, const char* format, ...) {
-    char line[512];
-    va_list args;
-    va_start(args, format);
-    int n = std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    out.append(line, size_t(std::clamp(n, 0, int(sizeof line) - 1)));
-}
-
-std::string underscored(std::string text) {
-    std::replace(text.begin(), text.end(), ' ', '_');
-    return text;
-}
-
-// A value line, or "N/A" when the sensor did not report.
-void add_value(std::string& out, const char* key, const std::optional<double>& v, int decimals) {
-    if (v)
-        add(out, "%s%.*f\n", key, decimals, *v);
-    else
-        add(out, "%sN/A\n", key);
-}
 
 void add_location(std::string& out, const Place& place) {
     add(out, "City:%s\n", underscored(place.city).c_str());

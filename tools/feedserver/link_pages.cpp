@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/feedserver/feeds.h"
+#include "tools/feedserver/http_helpers.h"
 
 namespace feedserver {
 
@@ -33,30 +34,6 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> parts_of(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t at = 1;
-    while (at <= path.size()) {
-        size_t slash = path.find('/', at);
-        if (slash == std::string::npos) slash = path.size();
-        if (slash > at) parts.push_back(path.substr(at, slash - at));
-        at = slash + 1;
-    }
-    return parts;
-}
-
-std::string value_of(const Query& query, const char* key) {
-    auto it = query.find(key);
-    return it == query.end() ? std::string() : it->second;
-}
-
-std::string without(std::string name, const std::string& tail) {
-    if (name.size() > tail.size() &&
-        name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-        name.resize(name.size() - tail.size());
-    return name;
-}
-
 std::string page(const std::string& title, const std::string& text) {
     return html_page(escaped(title), "<h1>" + escaped(title) + "</h1>\n<p>" + escaped(text) +
                                          "</p>\n<p><a href=\"/\">Demo data service</a></p>");
@@ -69,7 +46,7 @@ bool is_state(const std::string& s) {
 
 // "Sun_City.html" -> "Sun City".
 std::string city_of(const std::string& file) {
-    std::string city = without(file, ".html");
+    std::string city = without_suffix(file, ".html");
     for (char& c : city)
         if (c == '_') c = ' ';
     return city;
@@ -83,7 +60,7 @@ std::optional<std::string> forecast_page(const std::vector<std::string>& p) {
         return page("Forecast for " + city_of(p[1]) + ", " + p[0],
                     "The five-day forecast of the place.");
     if (p.size() == 3 && p[0] == "global" && p[1] == "stations")
-        return page("Forecast for station " + without(p[2], ".html"),
+        return page("Forecast for station " + without_suffix(p[2], ".html"),
                     "The forecast of an international station.");
     return std::nullopt;
 }
@@ -110,16 +87,16 @@ std::optional<std::string> link_page(const std::string& path, const Query& query
     if (auto it = fixed.find(path); it != fixed.end())
         return page(it->second.first, it->second.second);
 
-    const std::vector<std::string> p = parts_of(path);
+    const std::vector<std::string> p = split(path, "/");
     if (p.size() == 7 && p[0] == "history" && p[1] == "airport" && p[6] == "DailyHistory.html")
         return page("History for " + p[2] + " on " + p[3] + "-" + p[4] + "-" + p[5],
                     "The observations of the airport station that day.");
     if (path == "/weatherstation/WXDailyHistory.asp")
-        return page("History of weather station " + value_of(query, "ID"),
+        return page("History of weather station " + value(query, "ID"),
                     "The observations of the personal weather station.");
     if (path == "/sky/ShowSky.asp")
-        return page("Sky chart for " + value_of(query, "TheLat") + ", " + value_of(query, "TheLon"),
-                    "The stars and planets tonight (" + value_of(query, "TimeZoneName") + ").");
+        return page("Sky chart for " + value(query, "TheLat") + ", " + value(query, "TheLon"),
+                    "The stars and planets tonight (" + value(query, "TimeZoneName") + ").");
     return forecast_page(p);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/feedserver/router.h"
 
 #include "tools/feedserver/brand_pages.h"
+#include "tools/feedserver/http_helpers.h"
 #include "tools/feedserver/link_pages.h"
 
 #include <vector>
@@ -9,44 +10,14 @@ namespace feedserver {
 
 namespace {
 
-const char kText[] = "text/plain; charset=iso-8859-1";
-const char kHtml[] = "text/html; charset=iso-8859-1";
-
-bool has(const Query& query, const char* key) {
-    return query.count(key) > 0;
-}
-
-std::string value(const Query& query, const char* key) {
-    auto it = query.find(key);
-    return it == query.end() ? std::string() : it->second;
-}
-
-bool starts_with(const std::string& s, const char* head) {
-    return s.rfind(head, 0) == 0;
-}
-
-std::vector<std::string> split_path(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t at = 0;
-    while (at <= path.size()) {
-        size_t slash = path.find('/', at);
-        if (slash == std::string::npos) slash = path.size();
-        if (slash > at) parts.push_back(path.substr(at, slash - at));
-        at = slash + 1;
-    }
-    return parts;
-}
-
-std::string without_html(std::string name) {
-    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".html") == 0)
-        name.resize(name.size() - 5);
-    return name;
+std::string without_html(const std::string& name) {
+    return without_suffix(name, ".html");
 }
 
 // "/auto/korvale/85048", "/auto/korvale/AZ/Phoenix.html",
 // "/auto/korvale/global/stations/03772.html".
 std::optional<Place> requested_place(const std::string& path) {
-    std::vector<std::string> parts = split_path(path.substr(std::string("/auto/korvale").size()));
+    std::vector<std::string> parts = split(path.substr(std::string("/auto/korvale").size()), "/");
     if (parts.size() == 1) return place_by_zip(without_html(parts[0]));
     if (parts.size() == 3 && parts[0] == "global" && parts[1] == "stations")
         return place_by_wmo(without_html(parts[2]));

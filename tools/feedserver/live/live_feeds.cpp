@@ -1,9 +1,9 @@
 #include "tools/feedserver/live/live_feeds.h"
 
+#include "tools/feedserver/feed_text.h"
 #include "tools/feedserver/live/convert.h"
 
 #include <cctype>
-#include <cstdarg>
 #include <cstdio>
 #include <sstream>
 
@@ -11,35 +11,12 @@ namespace feedserver::live {
 
 namespace {
 
-void add(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void add(std::string& out, const char* format, ...) {
-    char line[512];
-    va_list args;
-    va_start(args, format);
-    int n = std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    if (n > 0) out.append(line, size_t(std::min(n, int(sizeof line) - 1)));
-}
-
 // A feed line holds one value: texts lose line ends and are cut to what the
 // program's 200-byte line reader takes.
 std::string one_line(const std::string& text, size_t max = 150) {
     std::string s = latin1(text);
     if (s.size() > max) s.resize(max);
     return s;
-}
-
-std::string underscored(std::string text) {
-    for (char& c : text)
-        if (c == ' ') c = '_';
-    return text;
-}
-
-void add_value(std::string& out, const char* key, const std::optional<double>& v, int decimals) {
-    if (v)
-        add(out, "%s%.*f\n", key, decimals, *v);
-    else
-        add(out, "%sN/A\n", key);
 }
 
 void add_station(std::string& out, const Place& place, const StationBlock& b) {

@@ -2,6 +2,7 @@
 
 #include "pelu_version.h"
 #include "tools/feedserver/feeds.h"
+#include "tools/feedserver/http_helpers.h"
 #include "tools/feedserver/live/cli.h"
 #include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/live_feeds.h"
@@ -19,38 +20,7 @@ namespace feedserver::live {
 
 namespace {
 
-const char kText[] = "text/plain; charset=iso-8859-1";
-const char kHtml[] = "text/html; charset=iso-8859-1";
-
-bool has(const Query& q, const char* key) {
-    return q.count(key) > 0;
-}
-
-std::string value(const Query& q, const char* key) {
-    auto it = q.find(key);
-    return it == q.end() ? std::string() : it->second;
-}
-
-bool starts_with(const std::string& s, const char* head) {
-    return s.rfind(head, 0) == 0;
-}
-
-bool ends_with(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::vector<std::string> split(const std::string& s, const char* separators) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < s.size()) {
-        size_t end = s.find_first_of(separators, at);
-        if (end == std::string::npos) end = s.size();
-        if (end > at) out.push_back(s.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
-
+// Here a name that is only ".html" becomes empty, which no look-up finds.
 std::string without_html(std::string name) {
     if (ends_with(name, ".html")) name.resize(name.size() - 5);
     return name;

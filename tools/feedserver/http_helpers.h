@@ -1,0 +1,56 @@
+// Small helpers the demo service's request handlers share: content types,
+// query look-ups and path pieces.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace feedserver {
+
+// The feeds and pages are Latin-1, as the program reads them.
+inline constexpr char kText[] = "text/plain; charset=iso-8859-1";
+inline constexpr char kHtml[] = "text/html; charset=iso-8859-1";
+
+// Repeated here so that this header stays free of the image code (images.h
+// declares the same alias).
+using Query = std::multimap<std::string, std::string>;
+
+inline bool has(const Query& query, const char* key) {
+    return query.count(key) > 0;
+}
+
+// The first value of `key`, or "" when the query has none.
+inline std::string value(const Query& query, const char* key) {
+    auto it = query.find(key);
+    return it == query.end() ? std::string() : it->second;
+}
+
+inline bool starts_with(const std::string& s, const char* head) {
+    return s.rfind(head, 0) == 0;
+}
+
+inline bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// `name` without `tail` at its end; a name that is only the tail stays whole.
+inline std::string without_suffix(std::string name, const std::string& tail) {
+    if (name.size() > tail.size() && ends_with(name, tail)) name.resize(name.size() - tail.size());
+    return name;
+}
+
+// The non-empty pieces of `s` between any of the `separators`.
+inline std::vector<std::string> split(const std::string& s, const char* separators) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < s.size()) {
+        size_t end = s.find_first_of(separators, at);
+        if (end == std::string::npos) end = s.size();
+        if (end > at) out.push_back(s.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+} // namespace feedserver
