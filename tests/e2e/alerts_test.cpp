@@ -4,23 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "advisories/advisories.h"
 #include "alarms/alarms.h"
 #include "feed/stations.h"
-#include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "platform/sound.h"
-#include "platform/threads.h"
 #include "platform/tray.h"
 #include "shell/refresh.h"
 #include "shell/tray_image.h"
-#include "tests/shell/shell_fixture.h"
-#include "tools/feedserver/server.h"
+#include "tests/e2e/e2e_fixture.h"
 
 namespace {
 
@@ -34,22 +29,12 @@ void Record_note(const std::string&, const std::string& text) {
     g_notes.push_back(text);
 }
 
-class AlertsEndToEndTest : public ShellTest {
+class AlertsEndToEndTest : public EndToEndFixture {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        feedserver::Options options;
-        std::string error;
         // 3 AM in New York in January: cold everywhere.
-        ASSERT_TRUE(feedserver::parse_options(
-            {"--port", "0", "--quiet", "--advisory-level", "3", "--time", "1704268800"}, options,
-            error))
-            << error;
-        service_ = std::make_unique<feedserver::FeedServer>(options);
-        port_ = service_->bind();
-        ASSERT_GT(port_, 0);
-        serving_ = std::thread([this] { service_->run(); });
-        SetNetworkOverride(1);
+        Start_service({"--advisory-level", "3", "--time", "1704268800"});
         SetSoundPlayer(Record_play);
         SetTrayMessageHook(Record_note);
         g_played.clear(), g_notes.clear();
@@ -67,10 +52,7 @@ class AlertsEndToEndTest : public ShellTest {
         No_rows = 0;
     }
     void TearDown() override {
-        for (int i = 0; i < 200 && (PoolMetar || PoolWarning); ++i)
-            WaitForSystemEvents(20);
-        service_->stop();
-        serving_.join();
+        Stop_service();
         SetSoundPlayer(nullptr);
         SetTrayMessageHook(nullptr);
         Reset_states();
@@ -80,11 +62,7 @@ class AlertsEndToEndTest : public ShellTest {
     // their own and set "Temperature below 60" on every station.
     void Save_settings() {
         Save_home_location("10001");
-        int program = LoadPanel(0, "menu.uir", PNL_PROGRAM);
-        SetCtrlVal(program, PROGRAM_FEED_HOST, "http://127.0.0.1:" + std::to_string(port_));
-        SetCtrlVal(program, PROGRAM_START_HIDDEN, 1);
-        SavePanelState(program, settings_file(), STATE_PROGRAM);
-        DiscardPanel(program);
+        service_.Save_feed_host(settings_file(), true);
         int alarm = PanelAlarm = LoadPanel(0, "menu.uir", PNL_ALARM);
         Initialize_alarm_panel();            // the quantities of the ring
         SetCtrlVal(alarm, ALARM_PARAM_1, 5); // Temperature
@@ -96,26 +74,11 @@ class AlertsEndToEndTest : public ShellTest {
         SavePanelState(alarm, settings_file(), STATE_ALARM);
         PanelAlarm = DiscardPanel(alarm);
     }
-    static bool Wait_for(bool (*done)(), int seconds) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < until)
-            WaitForSystemEvents(50);
-        return done();
-    }
-    static std::string Text(int panel, int control) {
-        std::string s;
-        GetCtrlVal(panel, control, s);
-        return s;
-    }
     static std::string Tray_image() {
         std::string image;
         GetTrayIconAttr(TrayIconHandle2, TrayAttr::Image, image);
         return image.substr(image.rfind('/') + 1);
     }
-
-    std::unique_ptr<feedserver::FeedServer> service_;
-    std::thread serving_;
-    int port_ = 0;
 };
 
 TEST_F(AlertsEndToEndTest, AdvisoryAndAlarmReachEveryDisplay) {

@@ -3,40 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "feed/stations.h"
 #include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "live/units.h"
 #include "neighborhood/neighborhood.h"
-#include "platform/threads.h"
-#include "tests/shell/shell_fixture.h"
-#include "tools/feedserver/server.h"
+#include "tests/e2e/e2e_fixture.h"
 
 namespace {
 
-class EndToEndTest : public ShellTest {
+class EndToEndTest : public EndToEndFixture {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        feedserver::Options options;
-        std::string error;
-        ASSERT_TRUE(feedserver::parse_options({"--port", "0", "--quiet"}, options, error)) << error;
-        service_ = std::make_unique<feedserver::FeedServer>(options);
-        port_ = service_->bind();
-        ASSERT_GT(port_, 0);
-        serving_ = std::thread([this] { service_->run(); });
-        SetNetworkOverride(1);
+        Start_service();
     }
     void TearDown() override {
-        for (int i = 0; i < 200 && PoolMetar; ++i)
-            WaitForSystemEvents(20);
-        service_->stop();
-        serving_.join();
+        Stop_service();
         Reset_fetch_state();
         No_rows = 0;
         Live_station_no = 0;
@@ -46,26 +32,8 @@ class EndToEndTest : public ShellTest {
     // point at the service on its test port.
     void Save_settings() {
         Save_home_location("85048");
-        int program = LoadPanel(0, "menu.uir", PNL_PROGRAM);
-        SetCtrlVal(program, PROGRAM_FEED_HOST, "http://127.0.0.1:" + std::to_string(port_));
-        SavePanelState(program, settings_file(), STATE_PROGRAM);
-        DiscardPanel(program);
+        service_.Save_feed_host(settings_file());
     }
-    static bool Wait_for(bool (*done)(), int seconds) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < until)
-            WaitForSystemEvents(50);
-        return done();
-    }
-    static std::string Text(int panel, int control) {
-        std::string s;
-        GetCtrlVal(panel, control, s);
-        return s;
-    }
-
-    std::unique_ptr<feedserver::FeedServer> service_;
-    std::thread serving_;
-    int port_ = 0;
 };
 
 // The value of `key` in the block of `station` in a conditions feed.

@@ -3,16 +3,14 @@
 // cut a line in two. It counts the requests of each path.
 #pragma once
 
-#include <httplib.h>
-
-#include <atomic>
 #include <chrono>
-#include <map>
-#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
-class LoopbackServer {
+#include "tests/common/loopback_http.h"
+
+class LoopbackServer : public LoopbackHttp {
   public:
     LoopbackServer() {
         Answer("/empty", "");
@@ -59,24 +57,9 @@ class LoopbackServer {
         // Slow but moving: a chunk every 300 ms for 1.8 s.
         Chunked("/trickle", {"one\n", "two\n", "three\n", "four\n", "five\n", "six\n"},
                 std::chrono::milliseconds(300));
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LoopbackServer() {
-        released_ = true;
-        server_.stop();
-        thread_.join();
+        Start();
     }
 
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int hits(const std::string& path) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return hits_[path];
-    }
     static std::string Text_of_size(size_t n) {
         std::string text(n, 'x');
         for (size_t i = 63; i < n; i += 64)
@@ -85,10 +68,6 @@ class LoopbackServer {
     }
 
   private:
-    void Count(const httplib::Request& req) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++hits_[req.path];
-    }
     // Waits for `time`, or less when the server is being stopped.
     void Hold(std::chrono::milliseconds time) {
         auto until = std::chrono::steady_clock::now() + time;
@@ -118,11 +97,4 @@ class LoopbackServer {
                             });
                     });
     }
-
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = -1;
-    std::atomic<bool> released_{false};
-    std::mutex mutex_;
-    std::map<std::string, int> hits_;
 };

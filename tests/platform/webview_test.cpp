@@ -19,6 +19,7 @@
 #include "platform/system.h"
 #include "platform/webview.h"
 #include "platform/webview_testing.h"
+#include "tests/common/loopback_http.h"
 #include "tests/common/test_env.h"
 #include "tools/feedserver/gif.h"
 
@@ -48,7 +49,7 @@ std::string Animated_gif(int frames) {
 }
 
 // Answers pictures, a page, and the ways a load can fail.
-class ImageServer {
+class ImageServer : public LoopbackHttp {
   public:
     ImageServer() {
         Serve("/still.png", Png(120, 80), "image/png");
@@ -82,41 +83,16 @@ class ImageServer {
                 return false;
             });
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~ImageServer() {
-        released_ = true;
-        server_.stop();
-        thread_.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int hits(const std::string& path) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return hits_[path];
+        Start();
     }
 
   private:
-    void Count(const httplib::Request& req) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++hits_[req.path];
-    }
     void Serve(const std::string& path, std::string body, const std::string& type) {
         server_.Get(path, [this, body, type](const httplib::Request& req, httplib::Response& res) {
             Count(req);
             res.set_content(body, type);
         });
     }
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    std::atomic<bool> released_{false};
-    std::mutex mutex_;
-    std::map<std::string, int> hits_;
 };
 
 struct Event {

@@ -1,0 +1,41 @@
+// The program started off screen in a temporary home, fed by the demo data
+// service on a free loopback port in the test process.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "fetch/fetch.h"
+#include "platform/threads.h"
+#include "tests/common/demo_service.h"
+#include "tests/shell/shell_fixture.h"
+
+class EndToEndFixture : public ShellTest {
+  protected:
+    // Starts the service with `options` beyond its port, and lets the
+    // program download.
+    void Start_service(const std::vector<std::string>& options = {}) {
+        ASSERT_GT(service_.start(options), 0);
+        SetNetworkOverride(1);
+    }
+    // Lets the downloads under way end, then stops the service.
+    void Stop_service() {
+        for (int i = 0; i < 200 && (PoolMetar || PoolWarning); ++i)
+            WaitForSystemEvents(20);
+        service_.stop();
+    }
+    static bool Wait_for(bool (*done)(), int seconds) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done() && std::chrono::steady_clock::now() < until)
+            WaitForSystemEvents(50);
+        return done();
+    }
+    static std::string Text(int panel, int control) {
+        std::string s;
+        GetCtrlVal(panel, control, s);
+        return s;
+    }
+
+    Demo_service service_;
+};
