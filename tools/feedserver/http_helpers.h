@@ -40,6 +40,22 @@ inline std::string without_suffix(std::string name, const std::string& tail) {
     return name;
 }
 
+// `text` safe inside an HTML element: <, > and & as entities.
+inline std::string escaped_html(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 // The non-empty pieces of `s` between any of the `separators`.
 inline std::vector<std::string> split(const std::string& s, const char* separators) {
     std::vector<std::string> out;

@@ -72,21 +72,6 @@ Answer search_answer(const Query& query, const std::string& host, const ServiceS
     return html(city_not_found_page());
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else
-            out += c;
-    }
-    return out;
-}
-
 // Pages the program opens in the user's browser: a short stand-in page each.
 bool is_web_page(const std::string& path) {
     static const char* const pages[] = {
@@ -112,7 +97,7 @@ Answer answer_request(const std::string& path, const Query& query, const std::st
     if (auto page = link_page(path, query)) return html(*page);
     if (is_web_page(path))
         return html(html_page("Pelu demo", "<p>The demo data service stands in for the page " +
-                                               escaped(path) + " here.</p>"));
+                                               escaped_html(path) + " here.</p>"));
     return html(html_page("404 Not Found", "<h1>Not Found</h1>"), 404);
 }
 

@@ -82,21 +82,6 @@ Answer text_answer(std::string body) {
     return {200, kText, std::move(body)};
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else
-            out += c;
-    }
-    return out;
-}
-
 // No good answer from the sources and none kept: the program's server-error path.
 Answer no_data() {
     return {503, kHtml, server_error_page()};
@@ -478,7 +463,8 @@ struct LiveService::Impl {
         }
         return {200, kHtml,
                 html_page("Pelu", "<div style=\"font:12px sans-serif\"><b>" +
-                                      escaped(latin1(place.city)) + "</b><br>" + line + "</div>")};
+                                      escaped_html(latin1(place.city)) + "</b><br>" + line +
+                                      "</div>")};
     }
 
     // ---- Advisories -----------------------------------------------------------
