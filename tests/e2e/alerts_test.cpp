@@ -56,7 +56,7 @@ class AlertsEndToEndTest : public EndToEndFixture {
         SetSoundPlayer(nullptr);
         SetTrayMessageHook(nullptr);
         Reset_states();
-        ShellTest::TearDown();
+        EndToEndFixture::TearDown();
     }
     // A user in 10001 who starts in the tray, hears level 3 with a sound of
     // their own and set "Temperature below 60" on every station.

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "feed/stations.h"
 #include "fetch/fetch.h"
+#include "live/live_display.h"
 #include "platform/threads.h"
 #include "tests/common/demo_service.h"
 #include "tests/shell/shell_fixture.h"
@@ -24,6 +26,14 @@ class EndToEndFixture : public ShellTest {
         for (int i = 0; i < 200 && (PoolMetar || PoolWarning); ++i)
             WaitForSystemEvents(20);
         service_.stop();
+    }
+    // Stops the service and clears what the downloads left for the next test.
+    void TearDown() override {
+        Stop_service();
+        Reset_fetch_state();
+        No_rows = 0;
+        Live_station_no = 0;
+        ShellTest::TearDown();
     }
     static bool Wait_for(bool (*done)(), int seconds) {
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);

@@ -21,13 +21,6 @@ class EndToEndTest : public EndToEndFixture {
         ShellTest::SetUp();
         Start_service();
     }
-    void TearDown() override {
-        Stop_service();
-        Reset_fetch_state();
-        No_rows = 0;
-        Live_station_no = 0;
-        ShellTest::TearDown();
-    }
     // Settings of a user who entered a zip code and whose program options
     // point at the service on its test port.
     void Save_settings() {

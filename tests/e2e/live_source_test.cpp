@@ -27,13 +27,6 @@ class LiveSourceTest : public EndToEndFixture {
         Start_service({"--source", "live", "--nws-base", base, "--metar-base", base,
                        "--open-meteo-base", base, "--geocoding-base", base, "--radar-base", base});
     }
-    void TearDown() override {
-        Stop_service();
-        Reset_fetch_state();
-        No_rows = 0;
-        Live_station_no = 0;
-        ShellTest::TearDown();
-    }
     std::unique_ptr<replay::Server> upstream_;
 };
 
