@@ -80,7 +80,7 @@ server=$!
 trap 'kill "$server" 2>/dev/null || true; rm -rf "$home"' EXIT
 port=""
 for _ in $(seq 1 50); do
-  port=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$home/server.log")
+  port=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$home/server.log" 2>/dev/null || true)
   [ -n "$port" ] && break
   sleep 0.1
 done

@@ -20,7 +20,7 @@ for v in http_proxy HTTP_PROXY all_proxy ALL_PROXY; do unset "$v"; done
 server=$!
 port=""
 for _ in $(seq 1 50); do
-  port=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$home/server.log")
+  port=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$home/server.log" 2>/dev/null || true)
   [ -n "$port" ] && break
   sleep 0.1
 done
