@@ -45,7 +45,7 @@ void WaitForSystemEvents(int max_ms) {
     // a finished download) ends it sooner. Idle, the thread sleeps in poll().
     QTimer guard;
     guard.setSingleShot(true);
-    guard.start(max_ms);
+    if (max_ms >= 0) guard.start(max_ms);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -12,13 +12,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "platform/popup.h"
 #include "platform/system.h"
+#include "platform/threads.h"
 
 namespace {
 
@@ -90,10 +94,36 @@ bool FileExists(const std::string& path) {
     return QFileInfo::exists(QString::fromStdString(path));
 }
 
+namespace {
+
+// A rename lasts through a power cut only once its folder is on disk too.
+void Sync_folder_of(const std::string& path) {
+    std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::atomic<bool> g_write_failure_reported{false};
+
+void Show_write_failure(void* data) {
+    std::unique_ptr<std::string> folder(static_cast<std::string*>(data));
+    MessagePopup("File Error",
+                 "Pelu could not save its files in " + *folder +
+                     ". The disk may be full or the folder read-only. The last saved files are "
+                     "kept and shown until saving works again.");
+}
+
+} // namespace
+
 int WriteFileAtomically(const std::string& path, const std::string& data) {
     std::string temp = path + ".new";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        Report_write_failure(path);
+        return -1;
+    }
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -101,15 +131,47 @@ int WriteFileAtomically(const std::string& path, const std::string& data) {
         if (n <= 0) break;
         done += static_cast<size_t>(n);
     }
-    // The data must be on disk before the rename makes it the file.
-    bool ok = done == data.size() && ::fsync(fd) == 0;
+    bool ok = done == data.size();
     ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        Report_write_failure(path);
+        return -1;
+    }
+    return ReplaceFileAtomically(temp, path);
+}
+
+int ReplaceFileAtomically(const std::string& temp, const std::string& path) {
+    // The data must be on disk before the rename makes it the file.
+    int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
     if (ok && g_before_rename && !g_before_rename(temp)) return -1;
     if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
+        Report_write_failure(path);
         return -1;
     }
+    Sync_folder_of(path);
     return 0;
+}
+
+void Report_write_failure(const std::string& path) {
+    if (g_write_failure_reported.exchange(true)) return;
+    std::string folder = path.substr(0, path.find_last_of('/'));
+    auto* data = new std::string(folder.empty() ? path : folder);
+    if (QCoreApplication::instance())
+        PostToUserInterfaceThread(Show_write_failure, data);
+    else
+        delete data;
+}
+
+bool Write_failure_reported() {
+    return g_write_failure_reported;
+}
+
+void Reset_write_failure_report() {
+    g_write_failure_reported = false;
 }
 
 void SetBeforeRenameHook(BeforeRenameFn hook) {

@@ -20,6 +20,16 @@ bool FileExists(const std::string& path);
 // Writes `data` to `path` through a temporary file and a rename, so readers
 // see the old or the new content, never a part. 0 or negative.
 int WriteFileAtomically(const std::string& path, const std::string& data);
+// Makes a finished temporary file (written and closed by the caller) the file
+// at `path`: flushed to disk, then renamed over it. On failure the temporary
+// file is removed and the old file stays. 0 or negative.
+int ReplaceFileAtomically(const std::string& temporaryPath, const std::string& path);
+// A file the program could not write (a full disk, a read-only folder): the
+// old file stays, and the user is told once per run, in plain words. Any thread.
+void Report_write_failure(const std::string& path);
+// Whether a failure was reported in this run; forgets it (tests).
+bool Write_failure_reported();
+void Reset_write_failure_report();
 // Tests: called with the written temporary file just before the rename; when
 // it returns false the write stops there, as if the program had died.
 using BeforeRenameFn = bool (*)(const std::string& temporaryPath);
