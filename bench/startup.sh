@@ -2,7 +2,11 @@
 # Measures the real program under an X display (xvfb-run when none is set):
 #   - start-up until the main window is on screen (no first-run prompt), median of 5 runs;
 #   - resident memory after 5 s idle;
-#   - CPU used over 10 s idle, as a percentage of one core.
+#   - CPU used over 10 s idle, as a percentage of one core;
+#   - wake-ups per second over those 10 s idle: of the user-interface thread
+#     (its voluntary context switches: each is a sleep that ended) and of all
+#     the program's threads. Idle, the program should wake only for its
+#     three-second timer.
 #
 #   bench/startup.sh [BIN_DIR]      (default build/bin)
 set -euo pipefail
@@ -60,9 +64,18 @@ read -r pid _ < <(start_once)
 sleep 5
 rss_kb=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+switches() { # voluntary context switches of the given task files
+  cat "$@" 2>/dev/null | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n + 0}'
+}
+main_before=$(switches "/proc/$pid/task/$pid/status")
+all_before=$(switches /proc/"$pid"/task/*/status)
 before=$(ticks); sleep 10; after=$(ticks)
+main_after=$(switches "/proc/$pid/task/$pid/status")
+all_after=$(switches /proc/"$pid"/task/*/status)
 hz=$(getconf CLK_TCK)
 cpu=$(echo "($after - $before) * 100 / ($hz * 10)" | bc -l)
 printf 'idle resident memory: %.1f MB\n' "$(echo "$rss_kb / 1024" | bc -l)"
 printf 'idle CPU over 10 s: %.2f %% of one core\n' "$cpu"
+printf 'idle wake-ups: %.1f per second (user-interface thread), %.1f per second (all threads)\n' \
+  "$(echo "($main_after - $main_before) / 10" | bc -l)" "$(echo "($all_after - $all_before) / 10" | bc -l)"
 kill "$pid"; wait "$pid" 2>/dev/null || true

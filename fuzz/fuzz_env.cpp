@@ -49,11 +49,16 @@ void Fuzz_start_program() {
     if (started) return;
     started = true;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    char home[] = "/tmp/pelu-fuzz-XXXXXX";
-    if (!mkdtemp(home)) std::abort();
-    setenv("HOME", home, 1);
-    setenv("XDG_DATA_HOME", (std::string(home) + "/share").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (std::string(home) + "/config").c_str(), 1);
+    // In memory where possible: the program flushes every file it writes to
+    // disk, which would bound the fuzzer's speed.
+    char home[] = "/dev/shm/pelu-fuzz-XXXXXX";
+    char fallback[] = "/tmp/pelu-fuzz-XXXXXX";
+    const char* made = mkdtemp(home);
+    if (!made) made = mkdtemp(fallback);
+    if (!made) std::abort();
+    setenv("HOME", made, 1);
+    setenv("XDG_DATA_HOME", (std::string(made) + "/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (std::string(made) + "/config").c_str(), 1);
     static int argc = 1;
     static char arg0[] = "pelu-fuzz";
     static char* argv[] = {arg0, nullptr};

@@ -1,13 +1,17 @@
-// The settings file: saved panel states recalled into the dialogs that read
-// them at start, then saved again. The input is the file's body; the fuzzer
-// adds the header and the checksum, so the records themselves are explored
-// rather than the checksum test.
+// The settings file: setup.bin read the way a start reads it (the location,
+// unit, CSV and program dialogs, then the states of the permanent panels).
+// The input is the file's body; the
+// fuzzer adds the header and the checksum, so the records themselves are
+// explored rather than the checksum test.
 #include <cstdio>
 #include <string>
 
 #include "fuzz/fuzz_env.h"
-#include "platform/panel_state.h"
+#include "live/csv.h"
+#include "live/units.h"
+#include "location/location.h"
 #include "platform/ui.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
 
 namespace {
@@ -26,18 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string body = "pelu-settings 1\n" + std::string(reinterpret_cast<const char*>(data), size);
     char check[32];
     std::snprintf(check, sizeof check, "#check %08x\n", Fnv1a(body));
-    const std::string file = Fuzz_data_file("fuzz_setup.bin");
-    const std::string copy = Fuzz_data_file("fuzz_copy.bin");
     const std::string text = body + check;
-    Fuzz_write_file(file, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    static const int kPanels[] = {PNL_SETTINGS, PNL_PROGRAM, PNL_CONVERSION, PNL_CSV};
-    for (int number : kPanels) {
-        int panel = LoadPanel(0, kPanelFile, number);
-        if (panel <= 0) continue;
-        for (int index = 0; index < 12; ++index)
-            if (RecallPanelState(panel, file, index) == 0) SavePanelState(panel, copy, index);
-        DiscardPanel(panel);
-    }
-    std::remove(copy.c_str());
+    Fuzz_write_file(Settings_file(), reinterpret_cast<const uint8_t*>(text.data()), text.size());
+
+    Conversion_menu_callback();
+    PanelConversion = DiscardPanel(PanelConversion);
+    Csv_menu_callback();
+    PanelCsv = DiscardPanel(PanelCsv);
+    Recall_program_panel();
+    PanelProgram = DiscardPanel(PanelProgram);
+    Settings_menu_callback();
+    PanelSettings = DiscardPanel(PanelSettings);
+    for (auto recall :
+         {Recall_icon_panel, Recall_radar_panel, Recall_live_panel, Recall_alert_panel,
+          Recall_warning_panel, Recall_alarm_panel, Recall_menu_panel, Recall_maps_panel})
+        recall();
     return 0;
 }
