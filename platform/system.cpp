@@ -74,9 +74,14 @@ int MakeDir(const std::string& path) {
     return QDir().mkpath(QString::fromStdString(path)) ? 0 : -1;
 }
 
+// Through the atomic write: a copy cut short (the default settings copied at
+// a first start) must never stand as a whole file.
 int CopyFile(const std::string& from, const std::string& to) {
-    QFile::remove(QString::fromStdString(to));
-    return QFile::copy(QString::fromStdString(from), QString::fromStdString(to)) ? 0 : -1;
+    QFile source(QString::fromStdString(from));
+    if (!source.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray data = source.readAll();
+    if (source.error() != QFileDevice::NoError) return -1;
+    return WriteFileAtomically(to, std::string(data.constData(), static_cast<size_t>(data.size())));
 }
 
 int DeleteFile(const std::string& path) {
