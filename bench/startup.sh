@@ -16,15 +16,22 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+# The demo data service on a free port, as scripts/run starts it: idle means
+# the feeds have arrived and nothing is being retried.
+"$bin_dir/pelu-feedserver" --port 0 --quiet >"$home/service.out" 2>&1 &
+service=$!
+trap 'kill $service 2>/dev/null || true; rm -rf "$home"' EXIT
+until grep -q listening "$home/service.out" 2>/dev/null; do sleep 0.05; done
+port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$home/service.out" | head -1)
 export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
 unset QT_QPA_PLATFORM
 mkdir -p "$XDG_DATA_HOME/pelu/data"
 
-# A settings file with a home location, so the start is not a first run.
-python3 - "$XDG_DATA_HOME/pelu/data/setup.bin" <<'PY'
+# A settings file with a home location and the service's address, so the
+# start is not a first run.
+python3 - "$XDG_DATA_HOME/pelu/data/setup.bin" "$port" <<'PY'
 import sys
-body = "pelu-settings 1\n[1]\nZIP s 10001\n"
+body = "pelu-settings 1\n[1]\nZIP s 10001\n[13]\nFEED_HOST s http://127.0.0.1:%s\n" % sys.argv[2]
 h = 2166136261
 for c in body.encode():
     h = ((h ^ c) * 16777619) & 0xFFFFFFFF
