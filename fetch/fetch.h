@@ -59,8 +59,6 @@ void Get_sponsor_code();        // only with a brand code
 inline constexpr int kFetch_repeat_seconds = 30;
 // The user asked for fresh data: the next request of every kind goes out.
 void Fetch_allow_repeat();
-// How the last conditions download ended (user-interface thread).
-const Fetch_outcome& Fetch_last_metar_outcome();
 
 // Waits for every worker, forgets the pools and restores the flags, the
 // counters and Timeout (tests, with no completion left to run).

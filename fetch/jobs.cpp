@@ -284,10 +284,6 @@ void Fetch_allow_repeat() {
         job.repeat_allowed = true;
 }
 
-const Fetch_outcome& Fetch_last_metar_outcome() {
-    return g_jobs[kJobMetar].outcome;
-}
-
 void Reset_fetch_state() {
     for (int* pool : {&PoolMetar, &PoolWarning, &PoolUpgrade, &PoolSponsor})
         CmtDiscardThreadPool(*pool), *pool = 0;
