@@ -555,6 +555,7 @@ std::unique_ptr<Control> Make_control(Panel& panel, const uir::ControlDef& def,
     if (k == "listbox") return std::make_unique<ListBoxControl>(panel, def);
     if (k == "table") return Make_table_control(panel, def);
     if (k == "gauge" || k == "meter" || k == "dial") return Make_gauge_control(panel, def);
+    if (k == "webview") return Make_webview_control(panel, def);
     error = "control kind '" + k + "' is not available";
     return nullptr;
 }

@@ -51,6 +51,31 @@ bool Desktop_opener(const std::string& target) {
 }
 OpenerFn g_opener = Desktop_opener;
 
+// One argument of an Exec line, quoted as desktop entries want it: inside
+// double quotes a backslash escapes " ` $ and itself, the value's own escape
+// rule doubles that backslash again, and a literal % is written %%.
+// Control characters take the value's escapes, so the entry keeps its lines.
+std::string Desktop_exec_argument(const std::string& arg) {
+    std::string out = "\"";
+    for (char c : arg) {
+        if (c == '"' || c == '`' || c == '$')
+            out += "\\\\";
+        else if (c == '\\')
+            out += "\\\\\\";
+        else if (c == '%')
+            out += '%';
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
 std::string Startup_entry_path() {
     return Env_folder("XDG_CONFIG_HOME", ".config") + "/autostart/pelu.desktop";
 }
@@ -236,9 +261,9 @@ int WriteStartupEntry(bool enabled, const std::string& programPath) {
         << "Type=Application\n"
         << "Name=Pelu\n"
         << "Comment=Neighborhood weather in the tray\n"
-        // The desktop entry format quotes arguments with double quotes.
-        << "Exec=\"" << programPath << "\"\n"
-        << "Icon=weather-few-clouds\n"
+        // Started with the desktop session, the program goes straight to the tray.
+        << "Exec=" << Desktop_exec_argument(programPath) << " --hidden\n"
+        << "Icon=" << PELU_APP_ID << "\n"
         << "Terminal=false\n"
         << "Hidden=" << (enabled ? "false" : "true") << "\n"
         << "X-GNOME-Autostart-enabled=" << (enabled ? "true" : "false") << "\n";

@@ -4,6 +4,7 @@
 // event (left click 3, right click 5); after a right click, if the program
 // enabled the menu, the menu opens and its outcome comes back as
 // TRAY_MENU_EVENT with the chosen item (0 when dismissed).
+#include <QApplication>
 #include <QCursor>
 #include <QIcon>
 #include <QMenu>
@@ -30,6 +31,14 @@ std::map<int, Tray>& Trays() {
     return m;
 }
 int g_next_tray = 1;
+std::string g_program_icon_file; // the file the themed program icon stands in for
+
+QIcon Icon_from(const std::string& file) {
+    const QString path = QString::fromStdString(file);
+    if (!file.empty() && file == g_program_icon_file)
+        return QIcon::fromTheme(PELU_APP_ID, QIcon(path));
+    return QIcon(path);
+}
 
 Tray* Find(int handle) {
     auto it = Trays().find(handle);
@@ -50,12 +59,17 @@ void Open_menu(int handle) {
 
 } // namespace
 
+void SetProgramIcon(const std::string& fallbackFile) {
+    g_program_icon_file = fallbackFile;
+    QApplication::setWindowIcon(Icon_from(fallbackFile));
+}
+
 int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
                        TrayCallbackFn callback, int& iconHandle) {
     int handle = g_next_tray++;
     Tray& t = Trays()[handle];
     t.icon = std::make_unique<QSystemTrayIcon>();
-    if (!iconFile.empty()) t.icon->setIcon(QIcon(QString::fromStdString(iconFile)));
+    if (!iconFile.empty()) t.icon->setIcon(Icon_from(iconFile));
     t.icon->setToolTip(QString::fromLatin1(tooltip.data(), static_cast<int>(tooltip.size())));
     t.callback = callback;
     QObject::connect(t.icon.get(), &QSystemTrayIcon::activated,
@@ -77,7 +91,7 @@ int SetTrayIconAttr(int iconHandle, TrayAttr attr, const std::string& value) {
     Tray* t = Find(iconHandle);
     if (!t) return UI_ERR_BAD_HANDLE;
     if (attr == TrayAttr::Image) {
-        t->icon->setIcon(QIcon(QString::fromStdString(value)));
+        t->icon->setIcon(Icon_from(value));
         t->icon->show();
     } else {
         t->icon->setToolTip(QString::fromLatin1(value.data(), static_cast<int>(value.size())));

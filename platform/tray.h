@@ -14,6 +14,11 @@ enum class TrayAttr { Image, Tooltip };
 enum class TrayMenuAttr { Enabled };
 enum class TrayItemAttr { Dimmed, Checked };
 
+// The program's own icon, for its windows and the tray: the desktop theme's
+// icon of the installed program, or `fallbackFile` where the theme has none
+// (the build tree). A tray image set to `fallbackFile` shows the same icon.
+void SetProgramIcon(const std::string& fallbackFile);
+
 // Returns 0 and the handle; the icon file may be empty (no image yet).
 int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
                        TrayCallbackFn callback, int& iconHandle);

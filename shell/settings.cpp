@@ -39,8 +39,10 @@ int Recall(int panel, int index) {
     return RecallPanelState(panel, Settings_file(), index);
 }
 
+// The program itself, in the folder of the running executable (the support
+// files may live elsewhere, in share/pelu).
 std::string Program_path() {
-    return std::string(Directory_name) + "/pelu";
+    return GetProjectDir() + "/pelu";
 }
 
 // Loads a top-level dialog once; returns whether it was loaded by this call.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "alarms/alarms.h"
 #include "branding/branding.h"
@@ -9,6 +10,7 @@
 #include "live/units.h"
 #include "location/location.h"
 #include "maps/web_views.h"
+#include "platform/command_line.h"
 #include "platform/popup.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -41,14 +43,33 @@ int Month, Day, Yyyy, Hour, Minute, Second; // today's date and time (local cloc
 int TrayIconHandle2;                        // the tray icon
 int MenuItemIndex;                          // tray menu item inserted last
 int VisibleState;                           // main window visible (1) or not
+int Start_in_tray;                          // 1: --hidden, start with the window hidden
 
 namespace {
 
-const char* kSupportFileError =
-    "The support files can not be found. The executable must reside in the same directory as "
-    "the support files. If running this executable from a different location (such as the "
-    "start-up folder or desktop), use a shortcut instead. Refer to your Windows Help for more "
-    "information on creating a shortcut.";
+// share/pelu beside the executable's bin folder: where an installed Pelu keeps
+// its support files (PELU_SUPPORT_FROM_BINDIR comes from the install layout).
+std::string Installed_support_folder(const std::string& programFolder) {
+    return (std::filesystem::path(programFolder) / PELU_SUPPORT_FROM_BINDIR)
+        .lexically_normal()
+        .string();
+}
+
+bool Holds_panel_file(const std::string& folder) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(folder) / kPanelFile, ec);
+}
+
+std::string Support_file_error() {
+    std::string looked = Directory_name;
+    if (!Holds_panel_file(looked)) looked += " and " + Installed_support_folder(Directory_name);
+    return "The support files can not be found. Pelu needs menu.uir and the data, icons and "
+           "sounds folders either in the folder of its executable (as in the build folder) or "
+           "in " PELU_SUPPORT_FROM_BINDIR " relative to that folder, where an installed Pelu finds "
+           "them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, "
+           "or run it from the build folder.\n\nLooked in " +
+           looked + ".";
+}
 
 int Load_child(int number) {
     return LoadPanel(PanelMenu, kPanelFile, number);
@@ -150,7 +171,7 @@ void Read_date_and_time() {
 int Start_program() {
     Make_data_folders();
     if (Directory_name[0] == '\0')
-        Copy_text(Directory_name, sizeof Directory_name, GetProjectDir());
+        Copy_text(Directory_name, sizeof Directory_name, Find_support_folder(GetProjectDir()));
     SetPanelFileFolder(Directory_name);
     Register_all_callbacks();
 
@@ -160,7 +181,7 @@ int Start_program() {
     PanelMenu = LoadPanel(0, kPanelFile, PNL_MENU);
     if (PanelMenu < 0) {
         PanelMenu = 0;
-        MessagePopup("Support File Error", kSupportFileError);
+        MessagePopup("Support File Error", Support_file_error());
         Quit = 1;
         QuitUserInterface(0);
         return -1;
@@ -189,9 +210,10 @@ int Start_program() {
     Initialize_brand_links();
     Process_branding_data();
     Choose_tray_icon_file();
+    SetProgramIcon(std::string(Directory_name) + "/icons/pelu.ico");
     Install_tray_icon();
     Ask_for_first_location();
-    Hide_panels(!Start_hidden);
+    Hide_panels(!(Start_hidden || Start_in_tray));
     // The main window appeared after the settings dialog: bring the dialog
     // back on top so the first-run prompt is not hidden behind it.
     if (PanelSettings > 0) DisplayPanel(PanelSettings);
@@ -216,7 +238,17 @@ int Shutdown_program() {
     return QuitUserInterface(0);
 }
 
+std::string Find_support_folder(const std::string& programFolder) {
+    if (Holds_panel_file(programFolder)) return programFolder;
+    std::string installed = Installed_support_folder(programFolder);
+    return Holds_panel_file(installed) ? installed : programFolder;
+}
+
 int Pelu_main(int argc, char** argv) {
+    ProgramCommandLine line;
+    int status = ReadProgramCommandLine(argc, argv, line);
+    if (status >= 0) return status;
+    Start_in_tray = line.hidden ? 1 : 0;
     InitUserInterface(argc, argv);
     if (Start_program() < 0) return -1;
     Run_event_loop();
@@ -263,5 +295,5 @@ void Reset_startup_state() {
     Quit = First_time_err = 0;
     Version = 0;
     Month = Day = Yyyy = Hour = Minute = Second = 0;
-    TrayIconHandle2 = MenuItemIndex = VisibleState = 0;
+    TrayIconHandle2 = MenuItemIndex = VisibleState = Start_in_tray = 0;
 }

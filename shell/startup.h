@@ -30,9 +30,18 @@ extern int VisibleState; // the main window's visibility, read on tray events
 // The panel file's name; LoadPanel finds it in Directory_name.
 inline constexpr const char* kPanelFile = "menu.uir";
 
-// The whole program: start-up, event loop, shutdown. Returns the exit status
-// (-1 when the panel file cannot be loaded).
+extern int Start_in_tray; // 1: started with --hidden, the main window stays hidden
+
+// The whole program: the command line, start-up, event loop, shutdown.
+// Returns the exit status (-1 when the panel file cannot be loaded; 0 after
+// --help or --version; 2 for a command line it does not understand).
 int Pelu_main(int argc, char** argv);
+
+// The program's folder with its support files, for an executable in
+// `programFolder`: that folder itself when it holds the panel file (the build
+// tree), else share/pelu beside it (../share/pelu, the installed layout); when
+// neither holds it, `programFolder`, and loading the panels reports the error.
+std::string Find_support_folder(const std::string& programFolder);
 
 // Start-up steps up to the event loop; returns 0, or -1 when the panel file
 // cannot be loaded. Tests run it without entering the loop.

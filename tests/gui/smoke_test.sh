@@ -4,6 +4,9 @@
 # that it is not blank, and quits through the File menu's exit command.
 #
 #   smoke_test.sh BIN_DIR SCREENSHOT.png
+# With PELU_SMOKE_WM_CLASS set, the main window must have that class; with
+# PELU_SMOKE_THEMED_ICON set, it must carry the themed icon (several sizes; the
+# program's own fallback icon has only 32x32).
 set -euo pipefail
 bin_dir=$1
 shot=$2
@@ -33,6 +36,15 @@ prompt=$(wait_for_window "^Station Location$")
 xdotool windowfocus --sync "$prompt" key Return
 
 main=$(wait_for_window "^Pelu$")
+# Installed-layout runs also check what the desktop entry relies on.
+if [ -n "${PELU_SMOKE_WM_CLASS:-}" ]; then
+  xdotool search --class "^${PELU_SMOKE_WM_CLASS}\$" | grep -qx "$main" ||
+    { echo "the main window's class is not ${PELU_SMOKE_WM_CLASS}" >&2; exit 1; }
+fi
+if [ -n "${PELU_SMOKE_THEMED_ICON:-}" ]; then
+  [ "$(xprop -id "$main" _NET_WM_ICON | grep -c "Icon (")" -ge 2 ] ||
+    { echo "the main window does not carry the themed icon" >&2; exit 1; }
+fi
 wait_for_window "^Location Settings$" >/dev/null
 sleep 0.5
 import -window root "$shot"

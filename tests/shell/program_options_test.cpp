@@ -50,7 +50,10 @@ TEST_F(ProgramOptionsTest, TheStartupEntryFollowsTheToggleAndWinsOverTheSettings
     Program_menu(MenuHandle, 10, nullptr, PanelMenu);
     Set_and_commit(PROGRAM_RUN_STARTUP, 1);
     std::string entry = Read_file(autostart());
-    EXPECT_NE(entry.find("Exec=\"" + std::string(Directory_name) + "/pelu\""), std::string::npos);
+    // The installed program, from the folder of the running executable, straight to the tray.
+    EXPECT_NE(entry.find("\nExec=\"" + GetProjectDir() + "/pelu\" --hidden\n"), std::string::npos)
+        << entry;
+    EXPECT_NE(entry.find("\nIcon=example.korvale.Pelu\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("Hidden=false"), std::string::npos);
     CallCtrlCallback(PanelProgram, PROGRAM_CLOSE, EVENT_COMMIT, 0, 0); // saved as on
 
@@ -68,6 +71,22 @@ TEST_F(ProgramOptionsTest, TheStartupEntryFollowsTheToggleAndWinsOverTheSettings
     GetCtrlVal(PanelProgram, PROGRAM_RUN_STARTUP, toggle);
     EXPECT_EQ(toggle, 0);
     EXPECT_EQ(Run_startup, 0);
+}
+
+TEST_F(ProgramOptionsTest, TheStartupEntryQuotesAnyProgramPath) {
+    // Inside quotes " $ and \ take a backslash, which the file doubles; % is %%.
+    ASSERT_EQ(WriteStartupEntry(true, R"(/opt/a "b"/$x\y/100%/pelu)"), 0);
+    const std::string entry = Read_file(autostart());
+    EXPECT_NE(entry.find(R"(
+Exec="/opt/a \\"b\\"/\\$x\\\\y/100%%/pelu" --hidden
+)"),
+              std::string::npos)
+        << entry;
+    // A line break in a folder name cannot add a line to the entry.
+    ASSERT_EQ(WriteStartupEntry(true, "/opt/x\nHidden=true/pelu"), 0);
+    EXPECT_NE(Read_file(autostart()).find("\nExec=\"/opt/x\\nHidden=true/pelu\" --hidden\n"),
+              std::string::npos)
+        << Read_file(autostart());
 }
 
 TEST_F(ProgramOptionsTest, TheBalloonComesBackWhereItWasLeft) {
@@ -104,11 +123,12 @@ TEST_F(ProgramOptionsTest, RestoreDefaultsAsksDeletesAndEndsWithoutSaving) {
     CallCtrlCallback(PanelProgram, PROGRAM_RESTORE, EVENT_COMMIT, 0, 0);
     ASSERT_EQ(popups.confirms.size(), 2u);
     EXPECT_EQ(popups.confirms[1].title, "Restore Default Settings");
-    EXPECT_EQ(popups.confirms[1].text,
-              "Are you sure you wish to restore your default settings\n(you will lose all of your settings)?");
+    EXPECT_EQ(popups.confirms[1].text, "Are you sure you wish to restore your default "
+                                       "settings\n(you will lose all of your settings)?");
     ASSERT_FALSE(popups.messages.empty());
     EXPECT_EQ(popups.messages.back().title, "Program Shutdown");
-    EXPECT_EQ(popups.messages.back().text, "Pelu will now close.\nPlease restart for changes to take effect");
+    EXPECT_EQ(popups.messages.back().text,
+              "Pelu will now close.\nPlease restart for changes to take effect");
     EXPECT_EQ(Quit, 1);
     Run_event_loop(); // returns at once
     Shutdown_program();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "feed/feed.h"
 #include "feed/stations.h"
@@ -58,6 +59,49 @@ TEST_F(StartupTest, TheBrandCodeIsTheLastLineOfSponsorDat) {
     }
 }
 
+TEST_F(StartupTest, TheSupportFolderIsBesideTheProgramOrInShareWhenInstalled) {
+    const std::string root = home() + "/layouts";
+    struct Case {
+        const char* name;
+        std::vector<const char*> panel_files; // where menu.uir is, under root
+        const char* program;                  // the executable's folder, under root
+        const char* found;                    // the support folder, under root
+    } cases[] = {
+        {"build tree", {"build/bin/menu.uir"}, "build/bin", "build/bin"},
+        {"installed", {"usr/share/pelu/menu.uir"}, "usr/bin", "usr/share/pelu"},
+        {"both: the program's own folder first",
+         {"opt/bin/menu.uir", "opt/share/pelu/menu.uir"},
+         "opt/bin",
+         "opt/bin"},
+        {"missing: the program's folder", {}, "none/bin", "none/bin"},
+        {"a folder named menu.uir is no panel file", {}, "odd/bin", "odd/bin"},
+    };
+    fs::create_directories(root + "/odd/share/pelu/menu.uir");
+    for (const auto& c : cases) {
+        fs::create_directories(root + "/" + c.program);
+        for (const char* file : c.panel_files) {
+            fs::create_directories(fs::path(root + "/" + file).parent_path());
+            Write_file(root + "/" + file, "panel file");
+        }
+        EXPECT_EQ(Find_support_folder(root + "/" + c.program), root + "/" + c.found) << c.name;
+    }
+}
+
+TEST_F(StartupTest, AnInstalledProgramStartsFromShare) {
+    // The shipped support files moved to share/pelu, the program in bin/.
+    const std::string prefix = home() + "/usr";
+    fs::create_directories(prefix + "/bin");
+    fs::create_directories(prefix + "/share");
+    fs::rename(copy_support_folder(), prefix + "/share/pelu");
+    const std::string found = Find_support_folder(prefix + "/bin");
+    ASSERT_EQ(found, prefix + "/share/pelu");
+    std::snprintf(Directory_name, sizeof Directory_name, "%s", found.c_str());
+    Save_home_location();
+    ASSERT_EQ(Start_program(), 0);
+    EXPECT_TRUE(popups.messages.empty());
+    EXPECT_EQ(std::string(Branding_icon), prefix + "/share/pelu/icons/pelu.ico");
+}
+
 TEST_F(StartupTest, AMissingPanelFileEndsWithTheSupportFileError) {
     std::string program = copy_support_folder();
     fs::remove(program + "/menu.uir");
@@ -66,7 +110,16 @@ TEST_F(StartupTest, AMissingPanelFileEndsWithTheSupportFileError) {
     EXPECT_EQ(Quit, 1);
     ASSERT_EQ(popups.messages.size(), 1u);
     EXPECT_EQ(popups.messages[0].title, "Support File Error");
+    // It tells where the files must be and where it looked, in Linux terms.
+    const std::string& text = popups.messages[0].text;
+    EXPECT_NE(text.find("../share/pelu"), std::string::npos) << text;
+    EXPECT_NE(text.find("Looked in " + program + " and " +
+                        fs::path(program + "/../share/pelu").lexically_normal().string()),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Windows"), std::string::npos) << text;
     EXPECT_EQ(PanelMenu, 0);
+    EXPECT_EQ(Shutdown_program(), 0); // ends without a crash
 }
 
 TEST_F(StartupTest, AFirstRunAsksForTheLocationAndKeepsTheSettingsOpen) {
@@ -106,6 +159,16 @@ TEST_F(StartupTest, StartHiddenKeepsTheMainWindowHidden) {
     DiscardPanel(program);
     Save_home_location();
 
+    ASSERT_EQ(Start_program(), 0);
+    int visible = 1;
+    GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 0);
+    EXPECT_GT(TrayIconHandle2, 0);
+}
+
+TEST_F(StartupTest, StartedHiddenTheProgramGoesStraightToTheTray) {
+    Save_home_location();
+    Start_in_tray = 1; // pelu --hidden
     ASSERT_EQ(Start_program(), 0);
     int visible = 1;
     GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);

@@ -6,14 +6,38 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
+#include "pelu_version.h"
+
+namespace {
+
+// --help and --version answer before anything else, wherever they stand.
+int Answer_help_or_version(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("%s       pelu-feedserver --help | --version\n\n"
+                        "The demo weather data service for Pelu, on 127.0.0.1:8765 by default.\n",
+                        feedserver::usage_text().c_str());
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
+            std::printf("pelu-feedserver %s\n", PELU_VERSION);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (int status = Answer_help_or_version(argc, argv); status >= 0) return status;
     feedserver::Options options;
     std::string error;
     if (!feedserver::parse_options({argv + 1, argv + argc}, options, error)) {
-        std::fprintf(stderr, "pelu-feedserver: %s\n%s", error.c_str(),
-                     feedserver::usage_text().c_str());
+        std::fprintf(stderr, "pelu-feedserver: %s (try pelu-feedserver --help)\n", error.c_str());
         return 2;
     }
     // Interrupt and terminate are taken by a watcher thread, which stops the

@@ -85,7 +85,8 @@ std::string usage_text() {
     return "usage: pelu-feedserver [--port N] [--bind ADDRESS] [--seed N] [--stations N]\n"
            "         [--scenario normal|slow|stall|drop|empty|error500|huge] [--only PATH]\n"
            "         [--advisory-level auto|0..4] [--latest-version V] [--delay-ms N]\n"
-           "         [--stall-seconds N] [--huge-mb N] [--time EPOCH] [--quiet]\n";
+           "         [--stall-seconds N] [--huge-mb N] [--time EPOCH] [--quiet]\n" +
+           live::live_usage_text();
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -102,7 +103,11 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         const std::string& v = args[++i];
         long long n = 0;
         bool ok = true;
-        if (key == "--port") {
+        if (key == "--source") {
+            ok = v == "demo" || v == "live";
+            o.live = v == "live";
+        } else if (live::parse_live_option(key, v, o.live_options, ok)) {
+        } else if (key == "--port") {
             ok = read_int(v, 0, 65535, n);
             o.port = int(n);
         } else if (key == "--bind") {
@@ -155,6 +160,7 @@ struct FeedServer::Impl {
     std::atomic<bool> stopping{false};
     std::atomic<bool> run_entered{false}, run_done{false};
     int port = -1;
+    std::unique_ptr<live::LiveService> live; // with --source live
 
     // Sleeps in short steps so that stop() never waits for a stalled answer.
     void pause(std::chrono::milliseconds total) {
@@ -205,7 +211,11 @@ struct FeedServer::Impl {
         default:
             break;
         }
-        Answer answer = answer_request(req.path, req.params, host_of(req), options.settings, now);
+        std::optional<Answer> live_answer;
+        if (live) live_answer = live->answer(req.path, req.params, host_of(req), now);
+        Answer answer =
+            live_answer ? std::move(*live_answer)
+                        : answer_request(req.path, req.params, host_of(req), options.settings, now);
         if (scenario == Scenario::Slow) pause(std::chrono::milliseconds(options.delay_ms));
         res.status = answer.status;
         if (scenario == Scenario::Stall)
@@ -251,6 +261,9 @@ struct FeedServer::Impl {
 
 FeedServer::FeedServer(Options options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
+    if (impl_->options.live)
+        impl_->live =
+            std::make_unique<live::LiveService>(impl_->options.live_options, impl_->options.quiet);
     impl_->server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
         impl_->handle(req, res);
     });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tools/feedserver/feeds.h"
+#include "tools/feedserver/live/service.h"
 
 #include <ctime>
 #include <memory>
@@ -26,6 +27,8 @@ struct Options {
     int huge_mb = 64;                      // huge answers
     std::optional<std::time_t> fixed_time; // a frozen clock, for reproducible answers
     bool quiet = false;                    // no request log
+    bool live = false;                     // --source live: answers from the public sources
+    live::LiveOptions live_options;
 };
 
 // Reads the command line (without the program name). On failure `error` says why.

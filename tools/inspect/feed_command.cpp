@@ -381,7 +381,7 @@ int Inspect_feed_command(int argc, char** argv) {
     static char* ui_argv[] = {arg0, nullptr};
     InitUserInterface(1, ui_argv);
     Register_all_callbacks();
-    SetPanelFileFolder(GetProjectDir());
+    SetPanelFileFolder(Find_support_folder(GetProjectDir()));
     Inspect_silent_popups popups;
     SetPopupResponder(&popups);
     if (!Inspect_feed_units(o)) {

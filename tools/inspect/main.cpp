@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "pelu_version.h"
+
 int Inspect_astro_command(int argc, char** argv);
 int Inspect_feed_command(int argc, char** argv);
 
@@ -32,6 +34,9 @@ void Inspect_print_usage(FILE* out) {
     std::fprintf(out, "usage:\n");
     for (const Inspect_subcommand& c : Inspect_table)
         std::fprintf(out, "  pelu-inspect %s %s\n", c.name, c.usage);
+    std::fprintf(out, "  pelu-inspect --help | --version\n"
+                      "Each subcommand prints its result as JSON; SUBCOMMAND --help shows its "
+                      "arguments.\n");
 }
 
 } // namespace
@@ -69,8 +74,13 @@ int main(int argc, char** argv) {
         Inspect_print_usage(stdout);
         return 0;
     }
+    if (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0) {
+        std::printf("pelu-inspect %s\n", PELU_VERSION);
+        return 0;
+    }
     for (const Inspect_subcommand& c : Inspect_table)
         if (std::strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
-    return Inspect_usage_error(std::string("unknown subcommand '") + argv[1] +
-                               "' (try pelu-inspect --help)");
+    return Inspect_usage_error(
+        std::string(argv[1][0] == '-' ? "unknown option '" : "unknown subcommand '") + argv[1] +
+        "' (try pelu-inspect --help)");
 }

@@ -1,0 +1,146 @@
+#include "platform/web_fetch.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform::web {
+namespace {
+
+bool Library_ready() {
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
+}
+
+struct Transfer {
+    CURL* curl;
+    const FetchLimits& limits;
+    const std::atomic<bool>& cancel;
+    const FetchProgressFn& progress;
+    std::string body;
+    long expected = 0;
+    long reported = -1;
+    bool too_large = false;
+};
+
+void Report(Transfer& t) {
+    long received = static_cast<long>(t.body.size());
+    if (received == t.reported || !t.progress) return;
+    t.reported = received;
+    // A server that sends more than it announced moves the goal with it.
+    t.progress(received, t.expected && received > t.expected ? received : t.expected);
+}
+
+size_t Write_chunk(char* data, size_t size, size_t count, void* user) {
+    auto& t = *static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (t.cancel) return 0;
+    if (static_cast<long>(t.body.size() + n) > t.limits.max_bytes) {
+        t.too_large = true;
+        return 0;
+    }
+    t.body.append(data, n);
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        length > 0)
+        t.expected = static_cast<long>(std::min<curl_off_t>(length, 0x7fffffff));
+    Report(t);
+    return n;
+}
+
+// Called by libcurl often while a transfer runs (at least once a second, even
+// when nothing arrives): the place to notice a cancel or an announced size
+// beyond the cap.
+int Transfer_info(void* user, curl_off_t dltotal, curl_off_t, curl_off_t, curl_off_t) {
+    auto& t = *static_cast<Transfer*>(user);
+    if (t.cancel) return 1;
+    if (dltotal > 0) t.expected = static_cast<long>(std::min<curl_off_t>(dltotal, 0x7fffffff));
+    if (t.expected > t.limits.max_bytes) {
+        t.too_large = true;
+        return 1;
+    }
+    return 0;
+}
+
+std::string Reason_of(CURLcode code) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return "the host name is unknown";
+    case CURLE_COULDNT_CONNECT:
+        return "no answer (connection refused)";
+    case CURLE_OPERATION_TIMEDOUT:
+        return "no answer in time";
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+        return "the connection was dropped";
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return "the address is not a web address";
+    default:
+        return curl_easy_strerror(code);
+    }
+}
+
+} // namespace
+
+FetchResult Fetch(const std::string& url, const FetchLimits& limits,
+                  const std::atomic<bool>& cancel, const FetchProgressFn& progress) {
+    FetchResult r;
+    if (!Library_ready()) {
+        r.reason = "the download library did not start";
+        return r;
+    }
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        r.reason = "the download library did not start";
+        return r;
+    }
+    Transfer t{curl, limits, cancel, progress, {}, 0, -1, false};
+    const long timeout_ms = std::max(1, limits.timeout_ms);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "pelu");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, (timeout_ms + 999) / 1000);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write_chunk);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Transfer_info);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+    char* type = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
+        r.content_type = type;
+    char* effective = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+        r.effective_url = effective;
+    curl_easy_cleanup(curl);
+
+    r.body = std::move(t.body);
+    if (cancel) {
+        r.cancelled = true;
+        r.reason = "stopped";
+    } else if (t.too_large) {
+        char text[80];
+        std::snprintf(text, sizeof text, "larger than %ld MB", limits.max_bytes / (1024 * 1024));
+        r.reason = limits.max_bytes >= 1024 * 1024 ? text : "larger than the size limit";
+    } else if (code != CURLE_OK) {
+        r.reason = Reason_of(code);
+    } else if (r.status >= 400) {
+        r.reason = "HTTP error " + std::to_string(r.status);
+    } else {
+        r.ok = true;
+    }
+    return r;
+}
+
+} // namespace platform::web

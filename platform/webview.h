@@ -1,0 +1,32 @@
+// The web view: a control of kind `webview` that shows one web address at a
+// time. It is our own light view, not a browser engine: it downloads on a
+// worker thread and shows GIF (animated ones animate while the view is on
+// screen), PNG, JPEG and BMP pictures and simple HTML pages with their
+// pictures; a link clicked in a page opens in the user's browser. A failed
+// load shows a short plain message naming the host and the reason.
+//
+// Pages are laid out with a browser's margins (10 pixels left, 15 top); the
+// Top and Left attributes shift the page by that many pixels, so the usual
+// small negative offsets hide the margins. FullScreen 1 shows no scroll bars
+// (0: scroll bars when the page is larger than the view); Resizable 1 scales
+// a picture larger than the view down to fit it, keeping its proportions.
+//
+// Every call returns the status codes of platform/ui.h; a control that is not
+// a web view gives UI_ERR_BAD_ATTR.
+#pragma once
+
+#include <string>
+
+#include "platform/ui.h"
+
+enum class WebAttr { FullScreen, Resizable, Top, Left };
+// Called on the user-interface thread: bytes received and expected while a
+// load runs, then exactly one (0, 0) at its end (a failed load included).
+using WebProgressFn = void (*)(int panel, int control, int progress, int progressMax);
+// A new Navigate or Refresh stops the load in flight; the stopped load sends
+// nothing more, the new one reports as above.
+int WebNavigate(int panel, int control, const std::string& url);
+// Loads the current address again (nothing happens before the first Navigate).
+int WebRefresh(int panel, int control);
+int SetWebAttribute(int panel, int control, WebAttr attr, int value);
+int SetWebProgressHandler(int panel, int control, WebProgressFn handler);

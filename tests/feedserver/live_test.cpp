@@ -1,0 +1,487 @@
+// The live service against a replay of the public sources on loopback:
+// translation checked through the program's own parser, advisories, searches,
+// places outside the US, the cache and every kind of upstream fault.
+#include "tests/common/run_command.h"
+#include "tests/feedserver/replay_server.h"
+#include "tools/feedserver/live/cli.h"
+#include "tools/feedserver/live/convert.h"
+#include "tools/feedserver/live/live_feeds.h"
+#include "tools/feedserver/live/service.h"
+#include "tools/feedserver/live/sources.h"
+#include "tools/feedserver/server.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+namespace live = feedserver::live;
+using nlohmann::json;
+
+namespace {
+
+constexpr std::time_t kNow = 1708718400; // 2024-02-23 20:00 UTC
+
+live::LiveOptions options_for(const replay::Server& up) {
+    live::LiveOptions o;
+    o.nws_base = o.metar_base = o.open_meteo_base = o.geocoding_base = o.radar_base = up.base();
+    o.timeout_ms = 1000;
+    return o;
+}
+
+feedserver::Query query(std::initializer_list<std::pair<const char*, const char*>> kv) {
+    feedserver::Query q;
+    for (const auto& [k, v] : kv)
+        q.emplace(k, v);
+    return q;
+}
+
+const feedserver::Query kFullRequest =
+    query({{"METAR", "1"}, {"PWS", "1"}, {"almanac", "1"}, {"5DayFct", "1"}});
+
+class LiveTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        real_ = replay::realdata_dir();
+        if (real_.empty()) GTEST_SKIP() << "no recorded responses on this machine";
+        up_ = std::make_unique<replay::Server>(
+            replay::recorded_routes(real_, replay::fixture_dir() + "/alerts-severe.json"));
+        service_ = std::make_unique<live::LiveService>(options_for(*up_), true);
+    }
+    feedserver::Answer get(const std::string& path, const feedserver::Query& q = kFullRequest) {
+        auto a = service_->answer(path, q, "127.0.0.1:1", kNow);
+        return a ? *a : feedserver::Answer{-1, "", ""};
+    }
+    std::string real_;
+    std::unique_ptr<replay::Server> up_;
+    std::unique_ptr<live::LiveService> service_;
+};
+
+// The program's parse of a feed, as pelu-inspect prints it.
+json inspect(const std::string& feed) {
+    char dir[] = "/tmp/pelu-live-XXXXXX";
+    if (!mkdtemp(dir)) return json();
+    std::string file = std::string(dir) + "/metar.txt";
+    FILE* f = std::fopen(file.c_str(), "wb");
+    std::fwrite(feed.data(), 1, feed.size(), f);
+    std::fclose(f);
+    Command_result r =
+        Run_command(std::string("TZ=UTC XDG_DATA_HOME=") + dir + " XDG_CONFIG_HOME=" + dir + " " +
+                    PELU_INSPECT_PATH + " feed " + file + " --now 1708718400 2>/dev/null");
+    Run_command(std::string("rm -rf ") + dir);
+    return json::parse(r.output, nullptr, false);
+}
+
+const json* station(const json& parse, const std::string& id) {
+    for (const json& s : parse["stations"])
+        if (s["StationID"] == id) return &s;
+    return nullptr;
+}
+
+TEST_F(LiveTest, AZipBecomesStationsAlmanacAndForecastThroughTheProgramsParser) {
+    // Over HTTP through the service's own option hook.
+    feedserver::Options o;
+    std::string error;
+    ASSERT_TRUE(feedserver::parse_options({"--source", "live", "--port", "0", "--quiet",
+                                           "--nws-base", up_->base(), "--geocoding-base",
+                                           up_->base(), "--contact", "tests@example.org"},
+                                          o, error))
+        << error;
+    feedserver::FeedServer server(o);
+    int port = server.bind();
+    ASSERT_GT(port, 0);
+    std::thread run([&] { server.run(); });
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30, 0);
+    auto res = client.Get("/auto/korvale/35401?METAR=1&PWS=1&almanac=1&5DayFct=1&client=x");
+    server.stop();
+    run.join();
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+
+    json p = inspect(res->body);
+    ASSERT_TRUE(p.is_object()) << res->body;
+    EXPECT_EQ(p["result"], 1);
+    EXPECT_EQ(p["location"]["City"], "Tuscaloosa");
+    EXPECT_EQ(p["location"]["State"], "AL");
+    EXPECT_EQ(p["location"]["Nexrad"], "KBMX");
+    EXPECT_EQ(p["current"]["Cicon"], "rain");
+    // The eight nearest stations were asked for; two have observations.
+    ASSERT_EQ(p["No_rows"], 2) << res->body;
+    EXPECT_EQ(p["stations"][0]["StationID"], "KTCL"); // nearest first
+
+    struct Expect {
+        const char* id;
+        const char* key;
+        double value; // -999: not available
+    };
+    const Expect table[] = {
+        {"KTCL", "TempF", 69.98},      // 21.1 °C
+        {"KTCL", "DewpointF", -999},   // failed its quality check
+        {"KTCL", "Humidity", -999},    // null
+        {"KTCL", "WindMPH", 15.0},     // 24.14 km/h
+        {"KTCL", "WindGustMPH", 25.3}, // 40.74 km/h
+        {"KTCL", "PressureIn", 30.02}, // 101660 Pa
+        {"KTCL", "PrecipRate", 0.10},  // 2.54 mm in the last hour
+        {"KBHM", "TempF", 57.02},      // 13.9 °C
+        {"KBHM", "DewpointF", 21.92},  // -5.6 °C
+        {"KBHM", "Humidity", 25},      // 25.43 %
+        {"KBHM", "WindMPH", 3.4},      // 5.4 km/h
+        {"KBHM", "WindGustMPH", -999}, // null, and no gust group in the report
+        {"KBHM", "PressureIn", 30.30}, // 102610 Pa
+        {"KBHM", "PrecipRate", -999},  // null
+    };
+    for (const Expect& e : table) {
+        const json* s = station(p, e.id);
+        ASSERT_TRUE(s) << e.id;
+        EXPECT_NEAR((*s)[e.key].get<double>(), e.value, 0.011) << e.id << " " << e.key;
+    }
+    EXPECT_EQ((*station(p, "KTCL"))["WindDir"], "SSW");
+    EXPECT_EQ((*station(p, "KBHM"))["WindDir"], "WSW");
+    EXPECT_EQ((*station(p, "KBHM"))["Neighborhood"], "Birmingham International Airport");
+
+    // The recorded climate report's record, normal and precipitation rows.
+    const json& a = p["almanac"];
+    EXPECT_EQ(a["RecordHigh"], 101);
+    EXPECT_EQ(a["RecordHighYear"], 1987);
+    EXPECT_EQ(a["AverageHigh"], 85);
+    EXPECT_EQ(a["RecordLow"], 51);
+    EXPECT_EQ(a["RecordLowYear"], 1898);
+    EXPECT_EQ(a["AverageLow"], 67);
+    EXPECT_EQ(a["MonthToDatePrecip"], "0.00");
+    EXPECT_EQ(a["YearToDatePrecip"], "22.56");
+
+    // The recorded forecast's periods folded into five days.
+    const char* days[][5] = {{"Friday", "69", "44", "mostlysunny", "Mostly Sunny"},
+                             {"Saturday", "66", "35", "sunny", "Sunny"},
+                             {"Sunday", "69", "48", "mostlysunny", "Mostly Sunny"},
+                             {"Monday", "77", "59", "mostlysunny", "Mostly Sunny"},
+                             {"Tuesday", "80", "63", "partlysunny", "Partly Sunny"}};
+    for (int d = 0; d < 5; ++d) {
+        const json& f = p["forecast"][d];
+        EXPECT_EQ(f["Fday"], days[d][0]);
+        EXPECT_EQ(f["Fhi"], days[d][1]);
+        EXPECT_EQ(f["Flo"], days[d][2]);
+        EXPECT_EQ(f["Ficon"], days[d][3]);
+        EXPECT_EQ(f["Fconds"], days[d][4]);
+    }
+}
+
+TEST_F(LiveTest, ACachedAnswerMakesNoRequestAndAColdOneIsBounded) {
+    feedserver::Query q = query({{"METAR", "1"}, {"PWS", "1"}});
+    ASSERT_EQ(get("/auto/korvale/35401", q).status, 200);
+    // Geocoding, the point, its station list and the eight nearest stations.
+    EXPECT_EQ(up_->count(), 3 + 8);
+    EXPECT_EQ(up_->count("/stations/"), 8);
+    for (int i = 0; i < 20; ++i)
+        get("/auto/korvale/35401", q);
+    EXPECT_EQ(up_->count(), 3 + 8);
+    // A favourite's feed names its station: one observation, already cached.
+    feedserver::Answer fav =
+        get("/auto/korvale/35401", query({{"METAR", "1"}, {"STATION", "KBHM"}}));
+    EXPECT_NE(fav.body.find("Station:KBHM\n"), std::string::npos) << fav.body;
+    EXPECT_EQ(fav.body.find("KTCL"), std::string::npos);
+    EXPECT_EQ(up_->count(), 3 + 8);
+}
+
+TEST_F(LiveTest, RequestsAtTheSameMomentShareOneUpstreamRequestPerResource) {
+    up_->fail(replay::Fault::Slow, "/");
+    std::vector<std::thread> clients;
+    std::atomic<int> good{0};
+    for (int i = 0; i < 4; ++i)
+        clients.emplace_back([&] {
+            if (get("/auto/korvale/35401").body.find("Station:KTCL") != std::string::npos) good++;
+        });
+    for (std::thread& c : clients)
+        c.join();
+    EXPECT_EQ(good, 4);
+    EXPECT_EQ(up_->count("/v1/search"), 1);
+    EXPECT_EQ(up_->count("/points/"), 1);
+    EXPECT_EQ(up_->count("/stations/KTCL/"), 1);
+    EXPECT_EQ(up_->count("/gridpoints/BMX/32,69/forecast"), 1);
+}
+
+TEST_F(LiveTest, AFailingSourceLeavesTheLastGoodAnswerAndIsNotHammered) {
+    const std::pair<replay::Fault, const char*> faults[] = {
+        {replay::Fault::Error500, "500"},
+        {replay::Fault::TooMany429, "429"},
+        {replay::Fault::Stall, "stall"},
+        {replay::Fault::Garbage, "garbage JSON"}};
+    for (const auto& [fault, name] : faults) {
+        SCOPED_TRACE(name);
+        up_->fail(replay::Fault::None, "");
+        service_->upstream().forgive_all();
+        feedserver::Answer good = get("/auto/korvale/35401");
+        ASSERT_NE(good.body.find("TempF:69.98"), std::string::npos) << good.body;
+        up_->fail(fault, "/stations/KTCL/");
+        service_->upstream().age_all();
+        int before = up_->count("/stations/KTCL/");
+        for (int i = 0; i < 5; ++i) {
+            feedserver::Answer again = get("/auto/korvale/35401");
+            EXPECT_EQ(again.status, 200);
+            // The last good observation, with its own time.
+            EXPECT_NE(again.body.find("Station:KTCL\n"), std::string::npos);
+            EXPECT_NE(again.body.find("TempF:69.98"), std::string::npos);
+            EXPECT_NE(again.body.find("Time:1708717980"), std::string::npos);
+        }
+        // One try, then the back-off holds further requests.
+        EXPECT_EQ(up_->count("/stations/KTCL/") - before, 1);
+    }
+}
+
+TEST_F(LiveTest, WithNoGoodAnswerTheProgramGetsItsNoDataPaths) {
+    up_->fail(replay::Fault::Error500, "/points/");
+    feedserver::Answer feed = get("/auto/korvale/35401");
+    EXPECT_EQ(feed.status, 503);
+    EXPECT_NE(feed.body.find("Internal Server Error"), std::string::npos);
+    up_->fail(replay::Fault::Error500, "/alerts/");
+    feedserver::Answer warn = get("/auto/korvale/35401", query({{"Warning", "1"}}));
+    EXPECT_EQ(warn.body, ""); // nothing received: the program keeps what it shows
+    EXPECT_NE(get("/auto/korvale/99999").body.find("city not found"), std::string::npos);
+}
+
+TEST_F(LiveTest, AlertsBecomeTheAdvisoryCodesTheProgramRanks) {
+    // The program's advisory reader takes the first code found on a
+    // "WarningType:" line; each line here carries exactly one.
+    feedserver::Answer a = get("/auto/korvale/35401", query({{"Warning", "1"}}));
+    ASSERT_EQ(a.status, 200);
+    const std::pair<const char*, int> expected[] = {{"TOR", 4}, {"SEW", 3}, {"FLO", 4}, {"SNO", 3},
+                                                    {"FOG", 2}, {"FIR", 2}, {"SPE", 1}, {"SVR", 3}};
+    std::vector<std::string> types;
+    std::istringstream lines(a.body);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("WarningType:", 0) == 0) types.push_back(line.substr(12));
+    ASSERT_EQ(types.size(), std::size(expected)) << a.body;
+    for (size_t i = 0; i < types.size(); ++i)
+        EXPECT_EQ(types[i], expected[i].first);
+    // Events the table does not know keep their names in the text.
+    EXPECT_NE(a.body.find("WarningMsg:AIR QUALITY ALERT"), std::string::npos);
+    EXPECT_NE(a.body.find("WarningMsg:TSUNAMI WARNING"), std::string::npos);
+    EXPECT_NE(a.body.find("WarningDate:02:05 PM Fri Feb 23 2024 (UTC-6) until 02:45 PM Fri Feb 23 "
+                          "2024 (UTC-6)"),
+              std::string::npos)
+        << a.body;
+    EXPECT_NE(a.body.find("WarningSum:TORNADO WARNING FOR TUSCALOOSA COUNTY"), std::string::npos);
+    EXPECT_NE(a.body.find("  TAKE COVER NOW!"), std::string::npos);
+    const char* events[] = {"Tornado Warning",    "Severe Thunderstorm Watch",
+                            "Flood Warning",      "Winter Storm Warning",
+                            "Dense Fog Advisory", "Red Flag Warning",
+                            "Air Quality Alert",  "Tsunami Warning"};
+    const char* severity[] = {"Extreme", "Severe", "Severe",  "Moderate",
+                              "Minor",   "Severe", "Unknown", "Extreme"};
+    for (size_t i = 0; i < std::size(events); ++i) {
+        live::AdvisoryCode c = live::advisory_code(events[i], severity[i]);
+        EXPECT_STREQ(c.code, expected[i].first);
+        EXPECT_EQ(c.level, expected[i].second) << events[i];
+    }
+
+    // The recorded Minneapolis alert.
+    json recorded =
+        json::parse(replay::read_file(real_ + "/nws/alerts-active-point-44.9869,-93.2926.json"));
+    std::string text = live::advisory_text(feedserver::Place{}, live::read_alerts(recorded));
+    EXPECT_NE(text.find("WarningType:WIN\nWarningMsg:WINTER WEATHER ADVISORY\n"), std::string::npos)
+        << text;
+}
+
+TEST_F(LiveTest, SearchesGiveAFeedAListOrCityNotFound) {
+    auto search = [&](const char* text) {
+        return get("/cgi-bin/findweather/getForecast",
+                   query({{"brand", "korvale"}, {"query", text}}));
+    };
+    json hollywood =
+        json::parse(replay::read_file(real_ + "/openmeteo/geocoding-search-name=Hollywood.json"));
+    feedserver::Answer list = search("Hollywood");
+    ASSERT_NE(list.body.find("RESULTS=list"), std::string::npos) << list.body;
+    size_t entries = 0;
+    for (size_t at = 0; (at = list.body.find(".country=", at)) != std::string::npos; ++at)
+        ++entries;
+    EXPECT_EQ(entries, hollywood["results"].size());
+    EXPECT_NE(
+        list.body.find("DB.0.city=Hollywood\nDB.0.state=FL\nDB.0.country=US\nDB.0.zip=33019\n"),
+        std::string::npos)
+        << list.body;
+    EXPECT_NE(search("35401").body.find("Station:KTCL"), std::string::npos);
+    EXPECT_NE(search("Nowhere+Special").body.find("city not found"), std::string::npos);
+    // An airport's identifier; a state is not specific enough.
+    feedserver::Answer airport = search("KTCL");
+    EXPECT_NE(airport.body.find("City:Tuscaloosa\nState:AL\n"), std::string::npos) << airport.body;
+    EXPECT_NE(search("Alabama").body.find("/Region/Alabama/"), std::string::npos);
+    // Two Dutch places: the nearest shipped WMO station stands for each.
+    EXPECT_NE(search("Enschede").body.find("DB.0.wmo=06290"), std::string::npos);
+}
+
+TEST_F(LiveTest, AStationOutsideTheUsReadsItsMetarAndOpenMeteo) {
+    feedserver::Answer a = get("/auto/korvale/global/stations/03772.html",
+                               query({{"METAR", "1"}, {"PWS", "1"}, {"5DayFct", "1"}}));
+    ASSERT_EQ(a.status, 200) << a.body;
+    for (const char* line :
+         {"City:London\n", "Country:GB\n", "WMO:03772\n", "Icon:rain\n", "Station:EGLL\n",
+          "TempF:53.60\n", "WindGustMPH:29.9\n", "PressureIn:29.91\n", "WindDir:WSW\n",
+          "StationID:OPENMETEO\n", "TempF:56.12\n", "Humidity:71\n", "PrecipRate:0.05\n",
+          "DayFull:Saturday\nHigh:59\nLow:48\nIcon:rain\n",
+          "DayFull:Wednesday\nHigh:68\nLow:55\nIcon:tstorms\n"})
+        EXPECT_NE(a.body.find(line), std::string::npos) << line << a.body;
+    EXPECT_NE(get("/auto/korvale/global/stations/00000.html").body.find("city not found"),
+              std::string::npos);
+}
+
+TEST_F(LiveTest, RadarPicturesComeFromTheNwsAndMapsAreDrawnFromObservations) {
+    get("/auto/korvale/35401");
+    EXPECT_EQ(get("/cgi-bin/radar/TOVNIDS", query({{"station", "BMX"}, {"num", "6"}})).body,
+              "GIF89a-loop");
+    EXPECT_EQ(get("/data/640x480/2xus_rd.gif").body, "GIF89a-conus");
+    feedserver::Answer map = get("/data/640x480/2xus_st.gif");
+    EXPECT_EQ(map.content_type, "image/gif");
+    EXPECT_EQ(map.body.rfind("GIF89a", 0), 0u);
+    // The header page beside the logo shows the observed temperature.
+    feedserver::Answer promo = get("/auto/korvale/AL/Tuscaloosa.html", query({{"PROMO", "RIGHT"}}));
+    EXPECT_NE(promo.body.find("<b>Tuscaloosa</b><br>70\xB0"
+                              "F, rain"),
+              std::string::npos)
+        << promo.body;
+    // Not the live service's: the brand file stays the demo's.
+    EXPECT_FALSE(service_->answer("/autoasp/korvale/brandprefs.php", {}, "h", kNow));
+}
+
+// ---- Readers on their own, over every recording ----------------------------
+
+TEST(LiveReaders, ClimateReportsGiveRecordsNormalsAndPrecipitation) {
+    std::string real = replay::realdata_dir();
+    if (real.empty()) GTEST_SKIP() << "no recorded responses on this machine";
+    struct Row {
+        const char* file;
+        int rh, rhy, nh, rl, rly, nl;
+        double mtd, ytd;
+    };
+    const Row rows[] = {
+        {"CLIDSM-des-moines-IA-2013-08-01.txt", 101, 1987, 85, 51, 1898, 67, 0.00, 22.56},
+        {"CLIRDU-raleigh-durham-NC-2021-03-19.txt", 88, 1945, 64, 19, 1967, 41, 0.64, 12.23},
+        {"CLIHOU-houston-IAH-and-HOU-2014-11-30.txt", 82, 1967, 68, 19, 1976, 48, 3.40, 38.12},
+        {"CLIACT-waco-TX-2014-12-15.txt", 81, 1995, 59, 13, 1901, 37, -1, -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        auto c = live::read_climate_report(replay::read_file(real + "/cli/" + r.file));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->record_high, r.rh);
+        EXPECT_EQ(c->record_high_year, r.rhy);
+        EXPECT_EQ(c->normal_high, r.nh);
+        EXPECT_EQ(c->record_low, r.rl);
+        EXPECT_EQ(c->record_low_year, r.rly);
+        EXPECT_EQ(c->normal_low, r.nl);
+        if (r.mtd >= 0) {
+            EXPECT_NEAR(*c->month_precip, r.mtd, 1e-9);
+        }
+        if (r.ytd >= 0) {
+            EXPECT_NEAR(*c->year_precip, r.ytd, 1e-9);
+        }
+    }
+    // Trace and missing amounts, and a report without a temperature table.
+    auto tm = live::read_climate_report("TEMPERATURE (F)\n  MAXIMUM  MM  MM  MM  MM  MM\n"
+                                        "PRECIPITATION (IN)\n  MONTH TO DATE  T  1.0\n"
+                                        "  SINCE JAN 1  MM\n");
+    ASSERT_TRUE(tm);
+    EXPECT_FALSE(tm->record_high);
+    EXPECT_EQ(tm->month_precip, 0.0);
+    EXPECT_FALSE(tm->year_precip);
+    EXPECT_FALSE(live::read_climate_report("NO REPORT TODAY\n"));
+}
+
+TEST(LiveReaders, ObservationsReadTheirUnitsAndFallBackOnTheRawReport) {
+    std::string real = replay::realdata_dir();
+    if (real.empty()) GTEST_SKIP() << "no recorded responses on this machine";
+    auto read = [&](const char* file) {
+        json j = json::parse(replay::read_file(real + "/nws/" + file));
+        return live::read_observation(j, live::Site{"X", "City, Area", 0, 0, 0});
+    };
+    // KMSP: the gust is null but the report says G19KT; pressure 101050 Pa.
+    auto msp = read("stations-KMSP-observations-limit1.json");
+    ASSERT_TRUE(msp);
+    EXPECT_NEAR(*msp->gust_mph, 19 * 1.150779, 0.01);
+    EXPECT_NEAR(*msp->pressure_in, 29.84, 0.005);
+    EXPECT_NEAR(*msp->temp_f, 8.06, 0.005); // -13.3 °C
+    EXPECT_EQ(msp->wind_dir, "North");      // 350 degrees
+    // KFLL gives its rain in metres (null here) and a heat index.
+    auto fll = read("stations-KFLL-observations-latest.json");
+    ASSERT_TRUE(fll);
+    EXPECT_FALSE(fll->rain_in);
+    EXPECT_TRUE(fll->temp_f);
+}
+
+TEST(LiveReaders, ConditionWordsFromNwsIconsAndWeatherCodes) {
+    const char* base = "https://api.weather.gov/icons/land/";
+    struct Row {
+        const char* icon;
+        const char* now; // the current condition
+        const char* day; // a forecast day
+    };
+    const Row rows[] = {
+        {"day/skc", "sunny", "sunny"},
+        {"night/skc", "clear", "clear"},
+        {"day/few", "mostlysunny", "mostlysunny"},
+        {"day/sct", "partlycloudy", "partlycloudy"},
+        {"day/bkn", "partlysunny", "partlysunny"},
+        {"night/bkn", "mostlycloudy", "mostlycloudy"},
+        {"day/wind_ovc", "cloudy", "cloudy"},
+        {"day/fog", "fog", "cloudy"}, // the forecast table has no fog
+        {"day/haze", "hazy", "hazy"},
+        {"day/rain", "rain", "rain"},
+        {"night/bkn/rain_showers,20", "chancerain", "chancerain"},
+        {"day/tsra_sct,30/tsra_sct,50", "chancetstorms", "chancetstorms"},
+        {"day/tsra,70", "tstorms", "tstorms"},
+        {"day/snow,40", "chancesnow", "chancesnow"},
+        {"day/rain_fzra", "sleat", "sleat"},
+        {"day/blizzard", "snow", "snow"},
+        {"day/tornado", "tstorms", "tstorms"},
+        {"day/volcano", "unknown", "unknown"},
+    };
+    for (const Row& r : rows) {
+        std::string url = std::string(base) + r.icon + "?size=medium";
+        EXPECT_EQ(live::word_for_nws_icon(url, false), r.now) << r.icon;
+        EXPECT_EQ(live::word_for_nws_icon(url, true), r.day) << r.icon;
+    }
+    const std::pair<int, const char*> codes[] = {
+        {0, "sunny"},     {1, "mostlysunny"}, {2, "partlycloudy"}, {3, "cloudy"},
+        {45, "cloudy"},   {53, "rain"},       {66, "sleat"},       {75, "snow"},
+        {85, "flurries"}, {95, "tstorms"},    {7, "unknown"}};
+    for (const auto& [code, word] : codes)
+        EXPECT_EQ(live::word_for_wmo_code(code, true, true), word) << code;
+    EXPECT_EQ(live::word_for_wmo_code(0, false, false), "clear");
+    EXPECT_EQ(live::word_for_wmo_code(45, true, false), "fog");
+}
+
+TEST(LiveReaders, AForecastThatOpensWithANightStartsWithTheNextDay) {
+    json periods = json::array();
+    const char* starts[] = {"2024-02-23T18:00:00-06:00", "2024-02-24T06:00:00-06:00",
+                            "2024-02-24T18:00:00-06:00", "2024-02-25T06:00:00-06:00"};
+    for (int i = 0; i < 4; ++i)
+        periods.push_back({{"startTime", starts[i]},
+                           {"isDaytime", i % 2 == 1},
+                           {"temperature", i % 2 ? 20 : 5},
+                           {"temperatureUnit", "C"},
+                           {"icon", "https://api.weather.gov/icons/land/day/skc"}});
+    auto days = live::read_nws_forecast(json{{"properties", {{"periods", periods}}}}, 5);
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].name, "Saturday");
+    EXPECT_EQ(days[0].high, 68); // 20 °C
+    EXPECT_EQ(days[0].low, 41);  // 5 °C, the night after
+    EXPECT_FALSE(days[1].low);   // no night follows: the feed leaves the day out
+}
+
+TEST(LiveOptions, UserAgentAndBaseAddresses) {
+    EXPECT_EQ(live::user_agent("me@example.org").find("pelu-feedserver/"), 0u);
+    EXPECT_NE(live::user_agent("me@example.org").find(" (me@example.org)"), std::string::npos);
+    feedserver::Options o;
+    std::string error;
+    EXPECT_TRUE(feedserver::parse_options({}, o, error));
+    EXPECT_FALSE(o.live);
+    EXPECT_EQ(o.live_options.nws_base, "https://api.weather.gov");
+    EXPECT_FALSE(feedserver::parse_options({"--source", "real"}, o, error));
+    EXPECT_FALSE(feedserver::parse_options({"--nws-base", "file:///etc"}, o, error));
+}
+
+} // namespace

@@ -1,0 +1,677 @@
+#include "tools/feedserver/live/service.h"
+
+#include "pelu_version.h"
+#include "tools/feedserver/feeds.h"
+#include "tools/feedserver/live/cli.h"
+#include "tools/feedserver/live/convert.h"
+#include "tools/feedserver/live/live_feeds.h"
+#include "tools/feedserver/live/obs_image.h"
+#include "tools/feedserver/live/places.h"
+#include "tools/feedserver/live/sources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+namespace feedserver::live {
+
+namespace {
+
+const char kText[] = "text/plain; charset=iso-8859-1";
+const char kHtml[] = "text/html; charset=iso-8859-1";
+
+bool has(const Query& q, const char* key) {
+    return q.count(key) > 0;
+}
+
+std::string value(const Query& q, const char* key) {
+    auto it = q.find(key);
+    return it == q.end() ? std::string() : it->second;
+}
+
+bool starts_with(const std::string& s, const char* head) {
+    return s.rfind(head, 0) == 0;
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::vector<std::string> split(const std::string& s, const char* separators) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < s.size()) {
+        size_t end = s.find_first_of(separators, at);
+        if (end == std::string::npos) end = s.size();
+        if (end > at) out.push_back(s.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+std::string without_html(std::string name) {
+    if (ends_with(name, ".html")) name.resize(name.size() - 5);
+    return name;
+}
+
+// Query values and path parts go into upstream addresses: only plain
+// characters pass, everything else is percent-encoded.
+std::string encoded(const std::string& s) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+bool plain_id(const std::string& s, size_t min, size_t max) {
+    return s.size() >= min && s.size() <= max && std::all_of(s.begin(), s.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c));
+           });
+}
+
+// "45.784" and "-108.506": at most four decimals, no trailing zeros, as the
+// points service asks.
+std::string coordinate(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", v);
+    std::string s = text;
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+struct Sections {
+    bool metar = true, personal = true, almanac = true, forecast = true;
+    std::string station, personal_station;
+};
+
+Sections sections_of(const Query& q) {
+    Sections s;
+    if (!(has(q, "METAR") || has(q, "PWS") || has(q, "almanac") || has(q, "5DayFct"))) return s;
+    s.metar = has(q, "METAR");
+    s.personal = has(q, "PWS");
+    s.almanac = has(q, "almanac");
+    s.forecast = has(q, "5DayFct");
+    s.station = value(q, "STATION");
+    s.personal_station = value(q, "PWSSTATION");
+    return s;
+}
+
+Answer text_answer(std::string body) {
+    return {200, kText, std::move(body)};
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// No good answer from the sources and none kept: the program's server-error path.
+Answer no_data() {
+    return {503, kHtml, server_error_page()};
+}
+
+} // namespace
+
+bool parse_live_option(const std::string& key, const std::string& v, LiveOptions& o, bool& ok) {
+    ok = true;
+    auto base = [&](std::string& field) {
+        ok = starts_with(v, "http://") || starts_with(v, "https://");
+        if (ok) field = v.back() == '/' ? v.substr(0, v.size() - 1) : v;
+    };
+    auto integer = [&](int& field, long lo, long hi) {
+        char* end = nullptr;
+        long n = std::strtol(v.c_str(), &end, 10);
+        ok = !v.empty() && *end == '\0' && n >= lo && n <= hi;
+        if (ok) field = int(n);
+    };
+    if (key == "--nws-base")
+        base(o.nws_base);
+    else if (key == "--metar-base")
+        base(o.metar_base);
+    else if (key == "--open-meteo-base")
+        base(o.open_meteo_base);
+    else if (key == "--geocoding-base")
+        base(o.geocoding_base);
+    else if (key == "--radar-base")
+        base(o.radar_base);
+    else if (key == "--contact")
+        o.contact = v;
+    else if (key == "--live-stations")
+        integer(o.stations, 1, 50);
+    else if (key == "--upstream-timeout-ms")
+        integer(o.timeout_ms, 100, 120000);
+    else if (key == "--upstream-max")
+        integer(o.max_in_flight, 1, 16);
+    else
+        return false;
+    return true;
+}
+
+std::string live_usage_text() {
+    return "         [--source demo|live] [--contact TEXT] [--nws-base URL] [--metar-base URL]\n"
+           "         [--open-meteo-base URL] [--geocoding-base URL] [--radar-base URL]\n"
+           "         [--live-stations N] [--upstream-timeout-ms N] [--upstream-max N]\n";
+}
+
+std::string user_agent(const std::string& contact) {
+    std::string c;
+    for (char ch : contact)
+        if (ch >= 0x20 && ch < 0x7F) c += ch; // one header line
+    return std::string("pelu-feedserver/") + PELU_VERSION + " (" +
+           (c.empty() ? "Pelu desktop weather; no contact set" : c) + ")";
+}
+
+struct LiveService::Impl {
+    LiveOptions o;
+    Upstream up;
+    std::mutex last_mutex;
+    std::vector<StationReport> last_reports; // of the last conditions answer, for the maps
+
+    Impl(LiveOptions options, bool quiet)
+        : o(std::move(options)),
+          up(UpstreamSettings{user_agent(o.contact), o.timeout_ms, o.max_in_flight, quiet}) {}
+
+    // ---- Places -------------------------------------------------------------
+
+    enum class Status { Found, NotFound, Failed };
+
+    Status geocode(const std::string& name, bool us_only, std::vector<Found>& out) {
+        std::string url = o.geocoding_base + "/v1/search?name=" + encoded(name) +
+                          "&count=10&language=en&format=json" + (us_only ? "&countryCode=US" : "");
+        Fetched f = up.json(url, Kind::Place);
+        if (!f.json) return f.missing ? Status::NotFound : Status::Failed;
+        out = read_places(*f.json);
+        if (us_only)
+            out.erase(std::remove_if(out.begin(), out.end(),
+                                     [](const Found& p) { return p.country_code != "US"; }),
+                      out.end());
+        return out.empty() ? Status::NotFound : Status::Found;
+    }
+
+    static Place place_of(const Found& f) {
+        Place p;
+        p.city = latin1(f.name);
+        p.lat = f.lat;
+        p.lon = f.lon;
+        p.tz_name = f.time_zone;
+        p.country = f.country_code.empty() ? "--" : f.country_code;
+        if (f.country_code == "US") {
+            const UsState* s = state_by_name(f.admin1);
+            p.state = s ? s->code : "";
+            p.radregion = s ? s->region : "us";
+            p.zip = f.zip;
+        } else {
+            const WmoStation* w = nearest_station(f.lat, f.lon, 60);
+            p.radregion = w ? w->region : "intl";
+            if (w) {
+                p.wmo = w->wmo;
+                p.metar = w->icao;
+            }
+        }
+        return p;
+    }
+
+    static Place place_of(const WmoStation& w) {
+        Place p;
+        p.city = w.city;
+        p.country = w.country;
+        p.lat = w.lat;
+        p.lon = w.lon;
+        p.tz_name = w.time_zone;
+        p.wmo = w.wmo;
+        p.metar = w.icao;
+        p.radregion = w.region;
+        return p;
+    }
+
+    Status place_for_path(const std::string& path, Place& place) {
+        std::vector<std::string> parts =
+            split(path.substr(std::string("/auto/korvale").size()), "/");
+        std::vector<Found> found;
+        if (parts.size() == 3 && parts[0] == "global" && parts[1] == "stations") {
+            const WmoStation* w = station_by_wmo(without_html(parts[2]));
+            if (!w) return Status::NotFound;
+            place = place_of(*w);
+            return Status::Found;
+        }
+        if (parts.size() == 1) {
+            std::string zip = without_html(parts[0]);
+            if (!plain_id(zip, 5, 5)) return Status::NotFound;
+            Status s = geocode(zip, true, found);
+            if (s != Status::Found) return s;
+            place = place_of(found[0]);
+            place.zip = zip;
+            return Status::Found;
+        }
+        if (parts.size() == 2) {
+            const UsState* state = state_by_code(parts[0]);
+            std::string city = without_html(parts[1]);
+            std::replace(city.begin(), city.end(), '_', ' ');
+            std::replace(city.begin(), city.end(), '+', ' ');
+            if (!state || city.empty()) return Status::NotFound;
+            Status s = geocode(city, true, found);
+            if (s != Status::Found) return s;
+            for (const Found& f : found)
+                if (f.admin1 == state->name) {
+                    place = place_of(f);
+                    place.zip.clear();
+                    return Status::Found;
+                }
+            return Status::NotFound;
+        }
+        return Status::NotFound;
+    }
+
+    // The NWS point of a US place: its time zone, radar and addresses.
+    Status point_of(Place& place, PointInfo& info) {
+        Fetched f =
+            up.json(o.nws_base + "/points/" + coordinate(place.lat) + "," + coordinate(place.lon),
+                    Kind::Points);
+        if (!f.json) return f.missing ? Status::NotFound : Status::Failed;
+        std::optional<PointInfo> p = read_points(*f.json);
+        if (!p) return Status::NotFound;
+        info = *p;
+        if (!info.time_zone.empty()) place.tz_name = info.time_zone;
+        if (place.state.empty()) place.state = info.state;
+        if (place.city.empty()) place.city = info.city;
+        place.nexrad = info.radar;
+        if (place.radregion.empty()) {
+            const UsState* s = state_by_code(place.state);
+            place.radregion = s ? s->region : "us";
+        }
+        return Status::Found;
+    }
+
+    // ---- Conditions -----------------------------------------------------------
+
+    std::vector<StationReport> observe(const std::vector<Site>& sites) {
+        std::vector<std::optional<StationReport>> got(sites.size());
+        std::vector<std::thread> workers;
+        for (size_t i = 0; i < sites.size(); ++i)
+            workers.emplace_back([&, i] {
+                Fetched f =
+                    up.json(o.nws_base + "/stations/" + sites[i].id + "/observations/latest",
+                            Kind::Observation);
+                if (f.json) got[i] = read_observation(*f.json, sites[i]);
+            });
+        for (std::thread& t : workers)
+            t.join();
+        std::vector<StationReport> out;
+        for (auto& r : got)
+            if (r) out.push_back(*r);
+        return out;
+    }
+
+    std::optional<ClimateReport> climate(const std::vector<Site>& sites) {
+        // The climate report is named after the nearest airport's identifier
+        // without its leading K ("CLIBHM" for KBHM).
+        auto it = std::find_if(sites.begin(), sites.end(),
+                               [](const Site& s) { return s.id.size() == 4 && s.id[0] == 'K'; });
+        if (it == sites.end()) return std::nullopt;
+        Fetched list = up.json(o.nws_base + "/products/types/CLI/locations/" + it->id.substr(1),
+                               Kind::Climate);
+        if (!list.json) return std::nullopt;
+        auto graph = list.json->find("@graph");
+        if (graph == list.json->end() || !graph->is_array() || graph->empty()) return std::nullopt;
+        const nlohmann::json& first = (*graph)[0];
+        auto id = first.find("id");
+        if (id == first.end() || !id->is_string() || !plain_id_dash(id->get<std::string>()))
+            return std::nullopt;
+        Fetched product =
+            up.json(o.nws_base + "/products/" + id->get<std::string>(), Kind::Climate);
+        if (!product.json) return std::nullopt;
+        auto text = product.json->find("productText");
+        if (text == product.json->end() || !text->is_string()) return std::nullopt;
+        return read_climate_report(text->get<std::string>());
+    }
+
+    static bool plain_id_dash(const std::string& s) {
+        return !s.empty() && s.size() < 80 && std::all_of(s.begin(), s.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+        });
+    }
+
+    // The sites a request wants: the nearest airport for the METAR section,
+    // the others for the personal section, or the one station it names.
+    static std::vector<Site> wanted(const std::vector<Site>& all, const Sections& s, size_t count,
+                                    std::vector<bool>& airport) {
+        std::vector<Site> out;
+        airport.clear();
+        if (!s.station.empty() || !s.personal_station.empty()) {
+            for (const Site& site : all) {
+                bool as_airport = s.metar && site.id == s.station;
+                bool as_personal = s.personal && site.id == s.personal_station;
+                if (as_airport || as_personal) {
+                    out.push_back(site);
+                    airport.push_back(as_airport);
+                }
+            }
+            return out;
+        }
+        bool first_airport_taken = false;
+        for (size_t i = 0; i < all.size() && i < count; ++i) {
+            bool is_airport = !first_airport_taken && all[i].id.size() == 4;
+            if (is_airport) first_airport_taken = true;
+            if (is_airport ? s.metar : s.personal) {
+                out.push_back(all[i]);
+                airport.push_back(is_airport);
+            }
+        }
+        return out;
+    }
+
+    // Nothing when the sources gave no good answer and none is kept.
+    std::optional<ConditionsFeed> us_feed(Place place, const Sections& s) {
+        PointInfo info;
+        Status ps = point_of(place, info);
+        if (ps == Status::NotFound) return model_feed(place, s); // outside the NWS's area
+        if (ps == Status::Failed) return std::nullopt;
+        Fetched list = up.json(o.nws_base + info.stations_path, Kind::Stations);
+        if (!list.json) return std::nullopt;
+        std::vector<Site> all = read_station_list(*list.json, place.lat, place.lon);
+        std::vector<bool> airport;
+        std::vector<Site> sites = wanted(all, s, size_t(o.stations), airport);
+        // The almanac and the forecast are fetched while the stations are.
+        std::optional<ClimateReport> almanac;
+        std::vector<Day> days;
+        std::thread side([&] {
+            if (s.almanac)
+                almanac = climate(std::vector<Site>(
+                    all.begin(), all.begin() + std::min(all.size(), size_t(o.stations))));
+            if (s.forecast && !info.forecast_path.empty()) {
+                Fetched fc = up.json(o.nws_base + info.forecast_path, Kind::Forecast);
+                if (fc.json) days = read_nws_forecast(*fc.json, 5);
+            }
+        });
+        std::vector<StationReport> reports = observe(sites);
+        side.join();
+        ConditionsFeed feed;
+        feed.place = place;
+        for (const StationReport& r : reports) {
+            size_t i = size_t(std::find_if(sites.begin(), sites.end(),
+                                           [&](const Site& x) { return x.id == r.id; }) -
+                              sites.begin());
+            StationBlock b{r, i < airport.size() && airport[i],
+                           "https://forecast.weather.gov/data/obhistory/" + r.id + ".html",
+                           "NWS observations"};
+            feed.stations.push_back(b);
+            if (feed.icon.empty()) feed.icon = r.icon;
+        }
+        if (feed.stations.empty() && !sites.empty()) return std::nullopt;
+        feed.almanac = almanac;
+        feed.with_forecast = s.forecast && !info.forecast_path.empty();
+        feed.days = days;
+        return feed;
+    }
+
+    Fetched model(const Place& place) {
+        return up.json(o.open_meteo_base + "/v1/forecast?latitude=" + coordinate(place.lat) +
+                           "&longitude=" + coordinate(place.lon) +
+                           "&current=temperature_2m,relative_humidity_2m,dew_point_2m,"
+                           "weather_code,wind_speed_10m,wind_direction_10m,wind_gusts_10m,"
+                           "pressure_msl,precipitation,is_day"
+                           "&daily=weather_code,temperature_2m_max,temperature_2m_min"
+                           "&timezone=auto&forecast_days=5",
+                       Kind::Model);
+    }
+
+    // Outside the US: the place's METAR station and Open-Meteo's values.
+    std::optional<ConditionsFeed> model_feed(Place place, const Sections& s) {
+        ConditionsFeed feed;
+        std::optional<StationReport> metar;
+        if (!place.metar.empty() && s.metar && (s.station.empty() || s.station == place.metar)) {
+            Fetched m = up.json(
+                o.metar_base + "/api/data/metar?ids=" + place.metar + "&format=json", Kind::Metar);
+            if (m.json) metar = read_awc_metar(*m.json);
+        }
+        Fetched mf = model(place);
+        ModelWeather mw = mf.json ? read_model(*mf.json) : ModelWeather{};
+        if (place.tz_name.empty()) place.tz_name = mw.time_zone;
+        feed.place = place;
+        if (metar) {
+            metar->miles = miles_between(place.lat, place.lon, metar->lat, metar->lon);
+            feed.stations.push_back({*metar, true,
+                                     "https://aviationweather.gov/data/metar/?ids=" + metar->id,
+                                     "METAR reports"});
+        }
+        bool want_model =
+            s.personal && (s.personal_station.empty() || s.personal_station == "OPENMETEO");
+        if (mw.now && want_model) {
+            StationReport r = *mw.now;
+            r.id = "OPENMETEO";
+            r.city = place.city;
+            r.neighborhood = "Open-Meteo model values (not a station)";
+            r.lat = place.lat;
+            r.lon = place.lon;
+            feed.stations.push_back({r, false, "https://open-meteo.com/", "Open-Meteo.com"});
+        }
+        if (feed.stations.empty()) return std::nullopt;
+        feed.icon = mw.now ? mw.now->icon : "";
+        if (s.forecast) {
+            feed.with_forecast = true;
+            feed.days = mw.days;
+        }
+        return feed;
+    }
+
+    std::optional<ConditionsFeed> feed_for(const Place& place, const Sections& s) {
+        return place.country == "US" ? us_feed(place, s) : model_feed(place, s);
+    }
+
+    Answer conditions(const Place& place, const Sections& s) {
+        std::optional<ConditionsFeed> feed = feed_for(place, s);
+        if (!feed) return no_data();
+        if (s.personal && s.personal_station.empty()) { // the whole neighbourhood: for the maps
+            std::lock_guard lock(last_mutex);
+            last_reports.clear();
+            for (const StationBlock& b : feed->stations)
+                last_reports.push_back(b.report);
+        }
+        return text_answer(conditions_text(*feed));
+    }
+
+    // The header page beside the logo: the place's observed temperature and
+    // condition from its nearest station.
+    Answer promo(const Place& place) {
+        Sections s;
+        s.personal = s.almanac = s.forecast = false;
+        std::optional<ConditionsFeed> feed = feed_for(place, s);
+        std::string line = "no observation";
+        if (feed && !feed->stations.empty() && feed->stations[0].report.temp_f) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.0f%cF", *feed->stations[0].report.temp_f,
+                          char(0xB0));
+            line = text;
+            if (!feed->icon.empty()) line += ", " + feed->icon;
+        }
+        return {200, kHtml,
+                html_page("Pelu", "<div style=\"font:12px sans-serif\"><b>" +
+                                      escaped(latin1(place.city)) + "</b><br>" + line + "</div>")};
+    }
+
+    // ---- Advisories -----------------------------------------------------------
+
+    Answer advisories(const Place& place) {
+        if (place.country != "US") return text_answer(advisory_text(place, {}));
+        Fetched f =
+            up.json(o.nws_base + "/alerts/active?status=actual&point=" + coordinate(place.lat) +
+                        "," + coordinate(place.lon),
+                    Kind::Alerts);
+        // No answer kept: an empty answer, so the program keeps what it shows
+        // and asks again, instead of being told that nothing is in force.
+        if (!f.json) return {503, kText, ""};
+        return text_answer(advisory_text(place, read_alerts(*f.json)));
+    }
+
+    // ---- Requests -------------------------------------------------------------
+
+    Answer location(const std::string& path, const Query& q) {
+        Place place;
+        Status st = place_for_path(path, place);
+        if (st == Status::Failed) return has(q, "Warning") ? Answer{503, kText, ""} : no_data();
+        if (st == Status::NotFound) return {200, kHtml, city_not_found_page()};
+        if (has(q, "Warning")) return advisories(place);
+        if (has(q, "PROMO")) return promo(place);
+        return conditions(place, sections_of(q));
+    }
+
+    // An airport's identifier: a shipped station abroad, else the NWS's.
+    Status airport(const std::string& word, Place& place) {
+        std::string id = upper_case(word);
+        if (const WmoStation* w = station_by_icao(id)) {
+            place = place_of(*w);
+            return Status::Found;
+        }
+        Fetched f = up.json(o.nws_base + "/stations/" + id, Kind::Stations);
+        if (!f.json) return f.missing ? Status::NotFound : Status::Failed;
+        std::vector<Site> sites =
+            read_station_list(nlohmann::json{{"features", nlohmann::json::array({*f.json})}}, 0, 0);
+        if (sites.empty()) return Status::NotFound;
+        std::string area;
+        place = Place{};
+        split_station_name(sites[0].name, place.city, area);
+        place.country = "US";
+        place.lat = sites[0].lat;
+        place.lon = sites[0].lon;
+        return Status::Found;
+    }
+
+    static std::string joined(const std::vector<std::string>& words, size_t end) {
+        std::string out;
+        for (size_t i = 0; i < end; ++i)
+            out += (i ? " " : "") + words[i];
+        return out;
+    }
+
+    Answer search(const Query& q) {
+        std::vector<std::string> words = split(value(q, "query"), " +,");
+        if (words.empty()) return {200, kHtml, city_not_found_page()};
+        std::vector<Found> found;
+        Status st = Status::NotFound;
+        const std::string& w0 = words[0];
+        bool zip = words.size() == 1 && w0.size() == 5 &&
+                   std::all_of(w0.begin(), w0.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (words.size() == 1 && plain_id(w0, 4, 4)) {
+            Place place;
+            Status a = airport(w0, place);
+            if (a == Status::Failed) return no_data();
+            if (a == Status::Found) return conditions(place, Sections{});
+        }
+        if (zip) {
+            st = geocode(w0, true, found);
+            if (st == Status::Found) found.resize(1);
+        } else if (words.size() >= 2 && words.back().size() == 2 && state_by_code(words.back())) {
+            const UsState* state = state_by_code(words.back());
+            st = geocode(joined(words, words.size() - 1), true, found);
+            found.erase(std::remove_if(found.begin(), found.end(),
+                                       [&](const Found& f) { return f.admin1 != state->name; }),
+                        found.end());
+            if (st == Status::Found && found.empty()) st = Status::NotFound;
+        } else {
+            st = geocode(joined(words, words.size()), false, found);
+        }
+        if (st == Status::Failed) return no_data();
+        if (st == Status::NotFound) return {200, kHtml, city_not_found_page()};
+        // States and countries are not places to show the weather of: the
+        // towns among the answers are offered, or the program hears that the
+        // search was not specific enough.
+        std::vector<Found> towns;
+        for (const Found& f : found)
+            if (!f.region()) towns.push_back(f);
+        if (towns.empty()) return {200, kHtml, region_page(encoded(found[0].name))};
+        if (towns.size() == 1) return conditions(place_of(towns[0]), Sections{});
+        std::vector<Place> places;
+        for (const Found& f : towns)
+            places.push_back(place_of(f));
+        return text_answer(candidate_list(places));
+    }
+
+    // The NWS radar pictures: a station's loop or latest frame, the regional
+    // and national mosaics.
+    std::optional<Answer> radar(const std::string& file) {
+        Fetched f = up.bytes(o.radar_base + "/ridge/standard/" + file, Kind::Radar);
+        if (!f.body) return Answer{503, kHtml, server_error_page()};
+        return Answer{200, "image/gif", *f.body};
+    }
+
+    static std::string sector(const std::string& region) {
+        static const std::pair<const char*, const char*> sectors[] = {
+            {"ne", "NORTHEAST"},   {"se", "SOUTHEAST"},    {"mw", "CENTGRLAKES"},
+            {"sc", "SOUTHPLAINS"}, {"sw", "PACSOUTHWEST"}, {"nw", "PACNORTHWEST"},
+            {"ak", "ALASKA"},      {"hi", "HAWAII"},       {"us", "CONUS"}};
+        for (const auto& [code, name] : sectors)
+            if (region == code) return name;
+        return "";
+    }
+
+    std::optional<Answer> image(const std::string& path, const Query& q, std::time_t now) {
+        std::string name = path.substr(path.rfind('/') + 1);
+        if (path == "/cgi-bin/radar/TOVNIDS") {
+            std::string station = upper_case(value(q, "station"));
+            if (station.size() == 3) station = "K" + station;
+            if (!plain_id(station, 4, 4))
+                return Answer{404, kHtml, html_page("404 Not Found", "<h1>Not Found</h1>")};
+            bool loop = std::atoi(value(q, "num").c_str()) > 1;
+            return radar(station + (loop ? "_loop.gif" : "_0.gif"));
+        }
+        if (!ends_with(name, ".gif") || !(starts_with(path, "/data/"))) return std::nullopt;
+        if (name == "linkicon.gif") return std::nullopt; // the brand's icon: the demo's drawing
+        bool loop = ends_with(name, "_anim.gif");
+        std::string base = name.substr(0, name.size() - (loop ? 9 : 4));
+        if (starts_with(base, "2x")) base = base.substr(2);
+        std::string mosaic = base == "us_rd"              ? "CONUS"
+                             : starts_with(base, "radar") ? sector(base.substr(5))
+                                                          : "";
+        if (!mosaic.empty()) return radar(mosaic + (loop ? "_loop.gif" : "_0.gif"));
+        std::vector<StationReport> reports;
+        {
+            std::lock_guard lock(last_mutex);
+            reports = last_reports;
+        }
+        return Answer{200, "image/gif", observation_picture(base, reports, now)};
+    }
+
+    std::optional<Answer> answer(const std::string& path, const Query& q, std::time_t now) {
+        if (starts_with(path, "/auto/korvale/")) return location(path, q);
+        if (path == "/cgi-bin/findweather/getForecast") return search(q);
+        return image(path, q, now);
+    }
+};
+
+LiveService::LiveService(LiveOptions options, bool quiet)
+    : impl_(std::make_unique<Impl>(std::move(options), quiet)) {}
+
+LiveService::~LiveService() = default;
+
+std::optional<Answer> LiveService::answer(const std::string& path, const Query& query,
+                                          const std::string&, std::time_t now) {
+    return impl_->answer(path, query, now);
+}
+
+Upstream& LiveService::upstream() {
+    return impl_->up;
+}
+
+} // namespace feedserver::live

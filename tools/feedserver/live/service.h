@@ -1,0 +1,56 @@
+// The live data service: answers the program's requests from public sources
+// (the National Weather Service API, the METAR data service, Open-Meteo's
+// forecast and geocoding) instead of the demo weather. Requests it does not
+// translate (the brand and version files, header pages) go to the demo.
+#pragma once
+
+#include "tools/feedserver/live/upstream.h"
+#include "tools/feedserver/router.h"
+
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace feedserver::live {
+
+struct LiveOptions {
+    std::string nws_base = "https://api.weather.gov";
+    std::string metar_base = "https://aviationweather.gov";
+    std::string open_meteo_base = "https://api.open-meteo.com";
+    std::string geocoding_base = "https://geocoding-api.open-meteo.com";
+    std::string radar_base = "https://radar.weather.gov";
+    std::string contact;    // named in the User-Agent the NWS asks for
+    int stations = 8;       // nearest NWS stations per place
+    int timeout_ms = 15000; // per upstream request
+    int max_in_flight = 4;  // upstream requests at once
+};
+
+// Reads one live option with its value; false when `key` is not one.
+// `ok` says whether the value was good.
+bool parse_live_option(const std::string& key, const std::string& value, LiveOptions& options,
+                       bool& ok);
+std::string live_usage_text();
+// "pelu-feedserver/VERSION (CONTACT)"
+std::string user_agent(const std::string& contact);
+
+class LiveService {
+  public:
+    LiveService(LiveOptions options, bool quiet);
+    ~LiveService();
+    LiveService(const LiveService&) = delete;
+    LiveService& operator=(const LiveService&) = delete;
+
+    // The answer to a request, or nothing for a request the demo answers.
+    std::optional<Answer> answer(const std::string& path, const Query& query,
+                                 const std::string& host, std::time_t now);
+
+    Upstream& upstream();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace feedserver::live
