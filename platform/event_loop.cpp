@@ -33,6 +33,7 @@ void InitUserInterface(int argc, char** argv) {
     // The program lives in the tray: hiding its last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName("pelu");
+    platform::Start_user_interface_queue();
     // Ties the windows to the installed desktop entry (Wayland's app id; the
     // X11 window class stays "pelu", the entry's StartupWMClass).
     QGuiApplication::setDesktopFileName(PELU_APP_ID);

@@ -1,16 +1,20 @@
 #include "platform/threads.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
+#include <QSocketNotifier>
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <strings.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cctype>
+#include <cstdint>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -19,6 +23,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/internal.h"
 #include "platform/ui.h"
 
 namespace {
@@ -72,14 +77,11 @@ int CmtScheduleThreadPoolFunctionAdv(int poolHandle, ThreadFunctionPtr function,
             pool->status = THREAD_FUNCTION_RUNNING;
             int value = function(functionData);
             pool->status = THREAD_FUNCTION_DONE;
-            // Queued to the application object: runs on the user-interface
-            // thread in its next round of events, and wakes it if it sleeps.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [poolHandle, id, value, completion, callbackData] {
-                    if (completion) completion(poolHandle, id, value, callbackData);
-                },
-                Qt::QueuedConnection);
+            // Runs on the user-interface thread in its next round of events,
+            // and wakes it if it sleeps.
+            platform::Post_to_user_interface([poolHandle, id, value, completion, callbackData] {
+                if (completion) completion(poolHandle, id, value, callbackData);
+            });
         });
     return 0;
 }
@@ -106,9 +108,68 @@ int CmtGetCurrentThreadID() {
 }
 
 void PostToUserInterfaceThread(void (*fn)(void* data), void* data) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [fn, data] { fn(data); }, Qt::QueuedConnection);
+    platform::Post_to_user_interface([fn, data] { fn(data); });
 }
+
+namespace platform {
+
+namespace {
+
+// Calls from worker threads to the user-interface thread: a queue under a
+// mutex, and an event counter that the user-interface thread's event loop
+// watches. Both are synchronisation that ThreadSanitizer understands (Qt's
+// own cross-thread events pass under locks it cannot see), so a race that it
+// reports between a worker and a callback is a real one.
+struct Ui_queue {
+    std::mutex mutex;
+    std::deque<std::function<void()>> calls;
+    int fd = -1;
+};
+
+Ui_queue& Queue() {
+    static Ui_queue q;
+    return q;
+}
+
+void Drain_user_interface_queue() {
+    Ui_queue& q = Queue();
+    uint64_t count = 0;
+    if (::read(q.fd, &count, sizeof count) < 0) { /* nothing pending: another drain took it */
+    }
+    for (;;) {
+        std::function<void()> call;
+        {
+            std::lock_guard<std::mutex> lock(q.mutex);
+            if (q.calls.empty()) return;
+            call = std::move(q.calls.front());
+            q.calls.pop_front();
+        }
+        call();
+    }
+}
+
+} // namespace
+
+void Start_user_interface_queue() {
+    Ui_queue& q = Queue();
+    if (q.fd >= 0 || !QCoreApplication::instance()) return;
+    q.fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    auto* notifier = new QSocketNotifier(q.fd, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { Drain_user_interface_queue(); });
+}
+
+void Post_to_user_interface(std::function<void()> call) {
+    Ui_queue& q = Queue();
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        q.calls.push_back(std::move(call));
+    }
+    const uint64_t one = 1;
+    if (::write(q.fd, &one, sizeof one) < 0) { /* the counter is full: the loop is awake anyway */
+    }
+}
+
+} // namespace platform
 
 bool InternetGetConnectedState() {
     int forced = g_network_override;
