@@ -7,6 +7,10 @@
 #     (its voluntary context switches: each is a sleep that ended) and of all
 #     the program's threads. Idle, the program should wake only for its
 #     three-second timer.
+#   - with the demo data service: resident memory while the radar loop
+#     animates, and CPU and wake-ups (context switches of all threads) over
+#     10 s with the window closed into the tray, once with the live view and
+#     once with the radar view last shown: both should be the same.
 #
 #   bench/startup.sh [BIN_DIR]      (default build/bin)
 set -euo pipefail
@@ -71,18 +75,79 @@ read -r pid _ < <(start_once)
 sleep 5
 rss_kb=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-switches() { # voluntary context switches of the given task files
+voluntary_switches() { # of the given task status files
   cat "$@" 2>/dev/null | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n + 0}'
 }
-main_before=$(switches "/proc/$pid/task/$pid/status")
-all_before=$(switches /proc/"$pid"/task/*/status)
+main_before=$(voluntary_switches "/proc/$pid/task/$pid/status")
+all_before=$(voluntary_switches /proc/"$pid"/task/*/status)
 before=$(ticks); sleep 10; after=$(ticks)
-main_after=$(switches "/proc/$pid/task/$pid/status")
-all_after=$(switches /proc/"$pid"/task/*/status)
+main_after=$(voluntary_switches "/proc/$pid/task/$pid/status")
+all_after=$(voluntary_switches /proc/"$pid"/task/*/status)
 hz=$(getconf CLK_TCK)
 cpu=$(echo "($after - $before) * 100 / ($hz * 10)" | bc -l)
 printf 'idle resident memory: %.1f MB\n' "$(echo "$rss_kb / 1024" | bc -l)"
 printf 'idle CPU over 10 s: %.2f %% of one core\n' "$cpu"
 printf 'idle wake-ups: %.1f per second (user-interface thread), %.1f per second (all threads)\n' \
   "$(echo "($main_after - $main_before) / 10" | bc -l)" "$(echo "($all_after - $all_before) / 10" | bc -l)"
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# ---- The radar view, then the window in the tray ------------------------------
+# The window is closed as a window manager's close box does (xclose), which
+# hides it into the tray.
+[ -x "$bin_dir/xclose" ] || { echo "xclose not built: tray figures skipped"; exit 0; }
+"$bin_dir/pelu-feedserver" --port 0 --quiet >"$home/server.log" 2>&1 &
+server=$!
+trap 'kill "$server" "$service" 2>/dev/null || true; rm -rf "$home"' EXIT
+port=""
+for _ in $(seq 1 50); do
+  port=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$home/server.log")
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+python3 - "$XDG_DATA_HOME/pelu/data/setup.bin" "http://127.0.0.1:$port" <<'PY'
+import sys
+host = sys.argv[2]
+body = "pelu-settings 1\n[1]\nZIP s 85048\n[13]\n" + "".join(
+    "%s s %s\n" % (k, host)
+    for k in ("FEED_HOST", "MAP_HOST", "RADAR_HOST", "ICON_HOST", "MAKER_SITE", "MAP_SERVICE"))
+h = 2166136261
+for c in body.encode():
+    h = ((h ^ c) * 16777619) & 0xFFFFFFFF
+open(sys.argv[1], "w").write(body + "#check %08x\n" % h)
+PY
+
+switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+# CPU (% of one core) and wake-ups per second of process $1 over 10 s.
+idle_figures() {
+  local pid=$1 t0 t1 w0 w1
+  t0=$(awk '{print $14 + $15}' "/proc/$pid/stat"); w0=$(switches "$pid")
+  sleep 10
+  t1=$(awk '{print $14 + $15}' "/proc/$pid/stat"); w1=$(switches "$pid")
+  printf '%.2f %% of one core, %.1f wake-ups/s' "$(echo "($t1 - $t0) * 100 / ($hz * 10)" | bc -l)" \
+    "$(echo "($w1 - $w0) / 10" | bc -l)"
+}
+window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1; }
+
+# The live view, closed into the tray.
+read -r pid _ < <(start_once)
+sleep 5
+"$bin_dir/xclose" "$(window_of "$pid")"
+sleep 2
+printf 'in the tray, live view last shown: %s\n' "$(idle_figures "$pid")"
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# The radar view (its toolbar button), animating, then closed into the tray.
+read -r pid _ < <(start_once)
+sleep 5
+window=$(window_of "$pid")
+rss_idle=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+xdotool mousemove --window "$window" 205 38 click 1
+sleep 6
+rss_radar=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+printf 'radar loop animating: %.1f MB resident, %.1f MB above the live view before it\n' \
+  "$(echo "$rss_radar / 1024" | bc -l)" "$(echo "($rss_radar - $rss_idle) / 1024" | bc -l)"
+printf 'radar loop animating on screen: %s\n' "$(idle_figures "$pid")"
+"$bin_dir/xclose" "$window"
+sleep 2
+printf 'in the tray, radar view last shown: %s\n' "$(idle_figures "$pid")"
 kill "$pid"; wait "$pid" 2>/dev/null || true

@@ -307,7 +307,7 @@ void Feed_select_pending_favorite() {
     const int k = Fav_callback_flag;
     if (k < 1 || k > 8) return;
     for (int i = 1; i <= No_rows; i++) {
-        if (!std::strstr(Fav_url[k], MesoData[i].StationID)) continue;
+        if (!Favorite_names_station(k, MesoData[i].StationID)) continue;
         Live_select_station(i - 1);
         Fav_callback_flag = 0;
         Get_station_id();
@@ -323,11 +323,13 @@ int Feed_finish(const Feed_parse_state& state) {
         Update_icons(Feed_days_read);
         Update_meso_table();
         Update_station_list();
+        // The chosen favourite's station shows with this feed, not the next.
+        Feed_select_pending_favorite();
         Update_live_display();
     } else if (Search_location_flag) {
         Search_location_flag = 0;
     }
-    Feed_select_pending_favorite();
+    if (!state.metar) Feed_select_pending_favorite();
     return state.metar ? 1 : 0;
 }
 

@@ -177,8 +177,18 @@ int Fav_thread_function(int i, void* data) {
     return Job_finish();
 }
 
+// The address each favourite's last job downloaded (entries 1 to 8).
+std::string Fav_job_url[9];
+
 void Fav_thread_function_callback(int i) {
     End_job(PoolFav[i], Job_kind(kJobFav1 + i - 1));
+    // The list moved while the job ran: its file holds the row's previous
+    // favourite, so the row's own favourite is fetched instead of shown.
+    if (Fav_job_url[i] != Favorite_request_url(i)) {
+        Update_fav_flag[i] = 0;
+        Download_favorites(i);
+        return;
+    }
     Process_fav_data(i);
     Update_fav_flag[i] = 0;
 }
@@ -267,6 +277,7 @@ void Download_favorites(int i) {
     if (Job_recently_done(kind, url)) return;
     Update_fav_flag[i] = 1;
     if (Job_in_flight(PoolFav[i], Pool_fav_id[i])) return;
+    Fav_job_url[i] = url;
     Start_job(kind, PoolFav[i], Pool_fav_id[i], kFavWorkers[i], kFavCompletions[i], url);
 }
 
@@ -290,6 +301,7 @@ void Reset_fetch_state() {
     for (int i = 0; i < 9; ++i) {
         CmtDiscardThreadPool(PoolFav[i]);
         PoolFav[i] = Pool_fav_id[i] = Update_fav_flag[i] = Fav_bytes[i] = 0;
+        Fav_job_url[i].clear();
     }
     for (Job_slot& job : g_jobs)
         job = Job_slot{};

@@ -21,10 +21,23 @@ bool Unreserved(unsigned char c) {
     return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
+int Hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+void Set_settings_field(int control, const char* value) {
+    SetCtrlVal(PanelSettings, control, value);
+}
+
+} // namespace
+
 // Percent-encodes every byte that is not unreserved, so that no value can
 // add a query parameter or change the path of a request. `keep` names bytes
 // that stay as they are ("+" stands for a blank in the search text).
-std::string Url_encode(const char* text, const char* keep = "") {
+std::string Url_encode(const char* text, const char* keep) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
@@ -39,11 +52,20 @@ std::string Url_encode(const char* text, const char* keep = "") {
     return out;
 }
 
-void Set_settings_field(int control, const char* value) {
-    SetCtrlVal(PanelSettings, control, value);
+std::string Url_decode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool escape = text[i] == '%' && i + 2 < text.size() && Hex_digit(text[i + 1]) >= 0 &&
+                            Hex_digit(text[i + 2]) >= 0;
+        if (!escape) {
+            out += text[i];
+            continue;
+        }
+        out += static_cast<char>(Hex_digit(text[i + 1]) * 16 + Hex_digit(text[i + 2]));
+        i += 2;
+    }
+    return out;
 }
-
-} // namespace
 
 void Get_metar_string() {
     for (char* c = City; *c; ++c)

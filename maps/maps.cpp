@@ -1,12 +1,237 @@
 #include "maps/maps.h"
 
-char Country[4];
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
 
-// Filled when the map, radar and severe-weather views are built.
-void Update_map(int) {}
-void Update_nexrad(int) {}
-void Severe_map_update() {}
-void Get_map(int) {}
-void Get_radar() {}
-void Hide_webmap_view() {}
-void Show_radar_location() {}
+#include "branding/branding.h"
+#include "location/location.h"
+#include "maps/links.h"
+#include "platform/popup.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "platform/webview.h"
+#include "shell/startup.h"
+
+char Maptype[12] = "st"; // map type code of the map-type list
+char Country[4];         // country code of the country ring (or of a search choice)
+int Country_ix;          // index in the country ring; 0 is the United States
+char Region[4] = "us";   // region code of the region ring
+int Animate_maps;        // 1: the maps view animates
+int Radar;               // 0 station, 1 regional, 2 national radar
+int Animate_radar;       // 1: the radar view animates
+int Alaska_list_flag;    // 1 while the map-type list holds the Alaska list
+int WebmapHandle;        // the map pane's web view control; 0 until set up
+
+namespace {
+
+// One entry of the map-type lists and the lists that hold it.
+struct Map_type {
+    const char* label;
+    const char* code;
+    bool us, other_country, region, alaska;
+};
+
+// All four lists keep this order.
+constexpr Map_type kMapTypes[] = {
+    {"Temperature", "st", true, true, true, true},
+    {"Windchill", "wc", true, true, true, true},
+    {"Heat Index", "hi", true, true, true, true},
+    {"Humidity", "rh", true, true, true, true},
+    {"Dew Point", "dp", true, true, true, true},
+    {"UV", "uv", true, false, true, true},
+    {"Wind", "ws", true, true, true, true},
+    {"Jet Stream", "jt", true, true, true, true},
+    {"Radar", "rd", true, false, true, false},
+    {"Visibility", "vs", true, true, true, true},
+    {"Visibility Sat", "vi", true, false, true, true},
+    {"Infrared Sat", "ir", true, false, false, false},
+    {"Fronts", "sf", true, false, true, false},
+    {"Snow", "snow", true, false, true, true},
+    {"Air Quality", "ozone", true, false, true, false},
+    {"Flu", "flu", true, false, true, false},
+};
+
+enum class Map_list { UnitedStates, OtherCountry, Region, Alaska };
+
+bool In_list(const Map_type& t, Map_list list) {
+    switch (list) {
+    case Map_list::UnitedStates:
+        return t.us;
+    case Map_list::OtherCountry:
+        return t.other_country;
+    case Map_list::Region:
+        return t.region;
+    case Map_list::Alaska:
+        return t.alaska;
+    }
+    return false;
+}
+
+void Fill_map_type_list(Map_list list) {
+    ClearListCtrl(PanelMaps, MAPS_MAP_TYPE);
+    for (const Map_type& t : kMapTypes)
+        if (In_list(t, list)) InsertListItem(PanelMaps, MAPS_MAP_TYPE, -1, t.label, t.code);
+}
+
+// Maps without an animated form: some everywhere, some outside the United States.
+bool Animation_refused() {
+    for (const char* code : {"uv", "jt", "sf", "snow", "ozone"}) {
+        if (std::strcmp(Maptype, code) != 0) continue;
+        bool everywhere = !std::strcmp(code, "uv") || !std::strcmp(code, "snow");
+        return everywhere || Country_ix != 0;
+    }
+    return false;
+}
+
+bool Main_window_visible() {
+    VisibleState = 0;
+    GetPanelAttribute(PanelMenu, PanelAttr::Visible, VisibleState);
+    return VisibleState != 0;
+}
+
+} // namespace
+
+void Get_map() {
+    GetCtrlVal(PanelMaps, MAPS_MAP_TYPE, Maptype);
+    GetCtrlVal(PanelMaps, MAPS_REGION, Region);
+    GetCtrlVal(PanelMaps, MAPS_COUNTRY, Country);
+    GetCtrlVal(PanelMaps, MAPS_ANIMATE, Animate_maps);
+    GetCtrlIndex(PanelMaps, MAPS_COUNTRY, Country_ix);
+    SetCtrlAttribute(PanelMaps, MAPS_REGION, CtrlAttr::Dimmed, Country_ix != 0 ? 1 : 0);
+}
+
+void Get_radar() {
+    GetCtrlVal(PanelRadar, RADAR_RADAR, Radar);
+    GetCtrlVal(PanelRadar, RADAR_ANIMATE, Animate_radar);
+    GetCtrlVal(PanelRadar, RADAR_REGION, Radregion);
+    GetCtrlVal(PanelRadar, RADAR_STATION, Nexrad);
+}
+
+void Restore_map_type_list() {
+    Get_map();
+    if (Country_ix != 0) {
+        Fill_map_type_list(Map_list::OtherCountry);
+    } else if (std::strcmp(Region, "ak") == 0) {
+        Alaska_list_flag = 1;
+        Fill_map_type_list(Map_list::Alaska);
+    } else {
+        Get_map();
+        return; // the panel file's list is the United States list
+    }
+    SetCtrlVal(PanelMaps, MAPS_MAP_TYPE, std::string(Maptype)); // kept when the list has it
+    Get_map();
+}
+
+int Country_callback(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Get_map();
+    Fill_map_type_list(Country_ix == 0 ? Map_list::UnitedStates : Map_list::OtherCountry);
+    Hide_webmap_view();
+    Get_map();
+    Update_map(0);
+    return 0;
+}
+
+int Region_callback(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Get_map();
+    const bool alaska = std::strcmp(Region, "ak") == 0;
+    if (alaska || Alaska_list_flag == 1) {
+        Alaska_list_flag = alaska ? 1 : 0;
+        Fill_map_type_list(alaska ? Map_list::Alaska : Map_list::Region);
+        Get_map();
+    }
+    Hide_webmap_view();
+    Update_map(0);
+    return 0;
+}
+
+int Map_callback(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Get_map();
+    if (Animate_maps && Animation_refused()) {
+        MessagePopup("Animation", "Animation Feature not available");
+        Animate_maps = 0;
+        SetCtrlVal(PanelMaps, MAPS_ANIMATE, 0);
+    }
+    Hide_webmap_view();
+    Update_map(0);
+    return 0;
+}
+
+int Radar_callback(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Hide_webmap_view();
+    Update_nexrad(0);
+    return 0;
+}
+
+int Severe_callback(int, int, int event, void*, int, int) {
+    if (event == EVENT_COMMIT) Severe_map_update();
+    return 0;
+}
+
+// A hidden main window (in the tray) loads no map or radar picture: the view
+// keeps its picture until a change or a refresh while it is shown.
+void Update_map(int refresh) {
+    if (!Main_window_visible()) return;
+    Update_web_image(refresh, Map_url());
+}
+
+void Update_nexrad(int refresh) {
+    if (!Main_window_visible()) return;
+    Get_radar();
+    const std::string url = Radar_url();
+    if (!url.empty()) Update_web_image(refresh, url);
+}
+
+void Severe_map_update() {
+    int map = -1;
+    if (GetCtrlVal(PanelAlert, ALERT_SEVERE, map) < 0) return;
+    const std::string url = Severe_url(map);
+    if (!url.empty()) Update_web_image(0, url);
+}
+
+void Update_web_image(int refresh, const std::string& url) {
+    if (refresh)
+        WebRefresh(PanelWebmap, WebmapHandle);
+    else
+        WebNavigate(PanelWebmap, WebmapHandle, url);
+}
+
+void Hide_webmap_view() {
+    SetCtrlAttribute(PanelWebmap, WebmapHandle, CtrlAttr::Visible, 0);
+}
+
+void Show_radar_location() {
+    SetCtrlVal(PanelRadar, RADAR_STATION, Nexrad);
+    SetCtrlVal(PanelRadar, RADAR_REGION, Radregion);
+}
+
+int Radar_faq(int, int, int event, void*, int, int) {
+    if (event == EVENT_COMMIT) Open_web_link(std::string(BrandData.url_base) + "radar/help.asp");
+    return 0;
+}
+
+void Register_maps_callbacks() {
+    RegisterCtrlCallback("Country_callback", Country_callback);
+    RegisterCtrlCallback("Region_callback", Region_callback);
+    RegisterCtrlCallback("Map_callback", Map_callback);
+    RegisterCtrlCallback("Radar_callback", Radar_callback);
+    RegisterCtrlCallback("Severe_callback", Severe_callback);
+    RegisterCtrlCallback("Radar_faq", Radar_faq);
+    Register_link_callbacks();
+}
+
+void Reset_maps_state() {
+    Copy_text(Maptype, "st");
+    Country[0] = '\0';
+    Country_ix = 0;
+    Copy_text(Region, "us");
+    Animate_maps = Radar = Animate_radar = Alaska_list_flag = 0;
+    WebmapHandle = 0;
+    std::fill(std::begin(Progress), std::end(Progress), 0);
+    std::fill(std::begin(Progress_max), std::end(Progress_max), 0);
+}

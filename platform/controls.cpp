@@ -512,6 +512,14 @@ class ListBoxControl : public ListControl {
         });
         QObject::connect(list_, &QListWidget::itemDoubleClicked,
                          [this] { fire(EVENT_LEFT_DOUBLE_CLICK); });
+        // A right click selects the item under the mouse, then tells the
+        // callback, which may offer a context menu (event data 1: the row).
+        list_->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(list_, &QWidget::customContextMenuRequested, [this](const QPoint& at) {
+            const int row = list_->indexAt(at).row();
+            if (row >= 0) list_->setCurrentRow(row);
+            fire(EVENT_RIGHT_CLICK, row);
+        });
     }
     void items_changed() override {
         int keep = list_->currentRow();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class PopupResponder {
   public:
@@ -18,6 +19,11 @@ class PopupResponder {
                            const std::string& pattern, std::string& path) = 0;
     virtual int SelectFolder(const std::string& title, const std::string& startFolder,
                              std::string& path) = 0;
+    // A context menu at the mouse: the index of the item chosen, -1 when dismissed.
+    virtual int Menu(const std::vector<std::string>& items) {
+        (void)items;
+        return -1;
+    }
 };
 
 // Installs a responder (nullptr restores the dialogs); returns the previous one.
@@ -29,4 +35,7 @@ int ConfirmPopup(const std::string& title, const std::string& text);
 int PromptPopup(const std::string& title, const std::string& text, char* buffer, int maxLength);
 int FileSelectPopup(const std::string& title, const std::string& startFolder,
                     const std::string& pattern, std::string& path);
+// Shows a context menu of `items` at the mouse; returns the index of the item
+// chosen, or -1 when the menu was dismissed.
+int RunPopupMenu(const std::vector<std::string>& items);
 int DirSelectPopup(const std::string& title, const std::string& startFolder, std::string& path);

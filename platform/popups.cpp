@@ -1,6 +1,8 @@
 // Pop-ups: Qt dialogs by default, or whatever responder is installed.
+#include <QCursor>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 
 #include <cstring>
@@ -47,6 +49,13 @@ class DialogResponder : public PopupResponder {
         path = s.toStdString();
         return 1;
     }
+    int Menu(const std::vector<std::string>& items) override {
+        QMenu menu;
+        for (const std::string& item : items)
+            menu.addAction(From_bytes(item));
+        const QAction* chosen = menu.exec(QCursor::pos());
+        return chosen ? static_cast<int>(menu.actions().indexOf(chosen)) : -1;
+    }
 };
 
 DialogResponder g_dialogs;
@@ -86,4 +95,8 @@ int FileSelectPopup(const std::string& title, const std::string& startFolder,
 
 int DirSelectPopup(const std::string& title, const std::string& startFolder, std::string& path) {
     return g_responder->SelectFolder(title, startFolder, path);
+}
+
+int RunPopupMenu(const std::vector<std::string>& items) {
+    return g_responder->Menu(items);
 }

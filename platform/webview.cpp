@@ -67,9 +67,9 @@ bool Looks_like_html(const web::FetchResult& r) {
 
 // The `src` of every <img> of a page, in order, each once.
 std::vector<std::string> Image_sources(const std::string& html) {
-    static const QRegularExpression img(
-        R"re(<img\b[^>]*?\bsrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re",
-        QRegularExpression::CaseInsensitiveOption);
+    // One per call: workers may scan two pages at once.
+    const QRegularExpression img(R"re(<img\b[^>]*?\bsrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re",
+                                 QRegularExpression::CaseInsensitiveOption);
     std::vector<std::string> out;
     auto it = img.globalMatch(QString::fromStdString(html));
     while (it.hasNext() && static_cast<int>(out.size()) < kMaxPageImages) {
@@ -162,8 +162,12 @@ class WebView : public QWidget {
         Stop_load();
     }
 
-    int Navigate(const std::string& url) {
+    // A new address empties the view until its page has loaded, so no old
+    // picture passes for the new one; a refresh keeps the page until its new
+    // copy is in.
+    int Navigate(const std::string& url, bool keep_shown = false) {
         Stop_load();
+        if (!keep_shown) Show_nothing();
         url_ = url;
         ticket_ = std::make_shared<LoadTicket>();
         ticket_->view_id = id_;
@@ -172,7 +176,7 @@ class WebView : public QWidget {
         std::thread(Run_load, ticket_, g_limits).detach();
         return UI_OK;
     }
-    int Refresh() { return url_.empty() ? UI_OK : Navigate(url_); }
+    int Refresh() { return url_.empty() ? UI_OK : Navigate(url_, true); }
 
     int Set_attribute(WebAttr attr, int value) {
         switch (attr) {
@@ -196,6 +200,12 @@ class WebView : public QWidget {
         return UI_OK;
     }
     void Set_handler(WebProgressFn fn) { handler_ = fn; }
+    // The control is gone (its panel discarded): no load and no more events.
+    void Detach() {
+        Stop_load();
+        handler_ = nullptr;
+        Clear_picture();
+    }
 
     // Events of a worker, on the user-interface thread; a stopped load's are dropped.
     void Progress(int generation, long received, long expected) {
@@ -259,13 +269,22 @@ class WebView : public QWidget {
             a->setVerticalScrollBarPolicy(policy);
         }
     }
+    // Deleted at once, not later: the program's event loop runs no deferred
+    // deletes, and a map view that reloads all day must not keep its old loops.
     void Clear_picture() {
         picture_->setMovie(nullptr);
         picture_->clear();
-        if (movie_) movie_->deleteLater();
+        delete movie_;
         movie_ = nullptr;
-        if (movie_buffer_) movie_buffer_->deleteLater();
+        delete movie_buffer_;
         movie_buffer_ = nullptr;
+    }
+    void Show_nothing() {
+        Clear_picture();
+        content_ = "none";
+        content_size_ = QSize();
+        page_->resize(1, 1);
+        stack_->setCurrentWidget(picture_area_);
     }
     void Show_message(const std::string& reason) {
         Clear_picture();
@@ -391,6 +410,9 @@ class WebViewControl : public Control {
     WebViewControl(Panel& p, const uir::ControlDef& def) : Control(p, def) {
         view_ = new WebView(p.content, p.handle, def.id);
         adopt(view_, def);
+    }
+    ~WebViewControl() override {
+        if (view()) view_->Detach();
     }
     bool has_value() const override { return false; }
     Value value() const override { return 0; }

@@ -24,9 +24,11 @@ enum class WebAttr { FullScreen, Resizable, Top, Left };
 // load runs, then exactly one (0, 0) at its end (a failed load included).
 using WebProgressFn = void (*)(int panel, int control, int progress, int progressMax);
 // A new Navigate or Refresh stops the load in flight; the stopped load sends
-// nothing more, the new one reports as above.
+// nothing more, the new one reports as above. The view stays empty until the
+// new page has loaded.
 int WebNavigate(int panel, int control, const std::string& url);
-// Loads the current address again (nothing happens before the first Navigate).
+// Loads the current address again, keeping the page shown until its new copy
+// is in (nothing happens before the first Navigate).
 int WebRefresh(int panel, int control);
 int SetWebAttribute(int panel, int control, WebAttr attr, int value);
 int SetWebProgressHandler(int panel, int control, WebProgressFn handler);

@@ -1,11 +1,13 @@
 #include "shell/callbacks.h"
 
 #include "astro/sun_moon_display.h"
+#include "favorites/favorites.h"
 #include "live/csv.h"
 #include "live/live_display.h"
 #include "live/units.h"
 #include "location/location.h"
 #include "location/results_list.h"
+#include "maps/maps.h"
 #include "neighborhood/neighborhood.h"
 #include "platform/ui.h"
 #include "shell/refresh.h"
@@ -54,4 +56,10 @@ void Register_all_callbacks() {
 
     // Neighborhood table.
     Register_neighborhood_callbacks();
+
+    // Favourite stations.
+    Register_favorites_callbacks();
+
+    // Maps, radar and severe views, and the web links.
+    Register_maps_callbacks();
 }

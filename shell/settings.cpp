@@ -116,7 +116,7 @@ void Recall_alarm_panel() {
 
 void Recall_maps_panel() {
     Recall(PanelMaps, STATE_MAPS);
-    Get_map(0);
+    Restore_map_type_list();
 }
 
 void Recall_program_panel() {

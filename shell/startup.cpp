@@ -275,8 +275,10 @@ int Close_menu_callback(int, int event, void*, int, int) {
 
 void Hide_panels(int show) {
     if (show) {
-        Refresh_all();
+        // Shown first: the maps and radar views load no picture while the
+        // window is hidden, and the refresh asks for the current view's.
         DisplayPanel(PanelMenu);
+        Refresh_all();
     } else {
         HidePanel(PanelMenu);
     }

@@ -2,10 +2,15 @@
 
 #include "tools/feedserver/gif.h"
 #include "tools/feedserver/hashing.h"
+#include "tools/feedserver/map_art.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace feedserver {
@@ -19,6 +24,8 @@ struct Picture {
     std::string caption;
     int frames = 1;
     int width = 640, height = 480;
+    bool radar_site = false;             // a station loop: the site and its range rings
+    std::string legend_low, legend_high; // the legend's scale labels
 };
 
 // Palette layout.
@@ -34,12 +41,9 @@ std::vector<Rgb> palette() {
     p[kGrid] = {70, 70, 80};
     p[kLand] = {34, 48, 38};
     p[kTitle] = {43, 76, 111};
-    for (int i = 0; i < kRampSize; ++i) {
-        double t = i / double(kRampSize - 1); // blue, cyan, green, yellow, red
-        double r = std::clamp(2.0 * t - 0.5, 0.0, 1.0), g = 1.0 - std::fabs(2.0 * t - 1.0),
-               b = std::clamp(1.0 - 2.0 * t, 0.0, 1.0);
-        p[kRamp + i] = {uint8_t(60 + 195 * r), uint8_t(60 + 195 * g), uint8_t(60 + 195 * b)};
-    }
+    // The neighborhood table's temperature colours, 0 to 100 degrees F.
+    for (int i = 0; i < kRampSize; ++i)
+        p[kRamp + i] = temperature_colour(100.0 * i / (kRampSize - 1));
     const Rgb echo[] = {
         {120, 220, 120}, {30, 160, 40}, {240, 230, 40}, {250, 140, 20}, {220, 30, 30}};
     std::copy(std::begin(echo), std::end(echo), p.begin() + kEcho);
@@ -99,9 +103,24 @@ Canvas draw_frame(const Picture& pic, uint64_t key, double shift, const std::str
         c.fill_rect(x, 0, 1, pic.height, kGrid);
     for (int y = 0; y < pic.height; y += 80)
         c.fill_rect(0, y, pic.width, 1, kGrid);
-    c.fill_rect(0, 0, pic.width, 26, kTitle);
-    c.text(8, 6, pic.caption, 3, kWhite);
-    c.text(pic.width - 8 - int(stamp.size()) * 8, pic.height - 16, stamp, 2, kBlack);
+    if (pic.radar_site) draw_radar_site(c, kWhite);
+    // The title sits below the strip that a web view's page offset hides.
+    c.fill_rect(0, 0, pic.width, 38, kTitle);
+    c.text(16, 16, pic.caption, 3, kWhite);
+    c.text(pic.width - 16 - int(stamp.size()) * 8, pic.height - 16, stamp, 2, kBlack);
+    switch (pic.style) {
+    case Style::Field:
+        draw_legend(c, kRamp, kRampSize, pic.legend_low, pic.legend_high, kBlack, kWhite);
+        break;
+    case Style::Radar:
+        draw_legend(c, kEcho, 5, "LIGHT", "HEAVY", kBlack, kWhite);
+        break;
+    case Style::Severe:
+        draw_legend(c, kRisk, 4, "NONE", "HIGH", kBlack, kWhite);
+        break;
+    case Style::Icon:
+        break;
+    }
     return c;
 }
 
@@ -129,14 +148,18 @@ Picture map_picture(std::string name) {
     pic.frames = anim ? 6 : 1;
     if (name.rfind("radar", 0) == 0) {
         pic.style = Style::Radar;
-        pic.caption = "RADAR " + upper(name.substr(5));
+        pic.caption = "REGIONAL RADAR - " + area_title(name.substr(5));
         return pic;
     }
     size_t cut = name.find('_');
     std::string region = cut == std::string::npos ? name : name.substr(0, cut);
     std::string type = cut == std::string::npos ? "st" : name.substr(cut + 1);
     pic.style = type == "rd" ? Style::Radar : Style::Field;
-    pic.caption = upper(region + " " + type);
+    pic.caption = map_title(region, type);
+    const bool percent = type == "rh" || type == "uv" || type == "flu" || type == "ozone";
+    const bool degrees = type == "st" || type == "wc" || type == "hi" || type == "dp";
+    pic.legend_low = percent ? "0%" : degrees ? "0F" : "LOW";
+    pic.legend_high = percent ? "100%" : degrees ? "100F" : "HIGH";
     return pic;
 }
 
@@ -145,8 +168,13 @@ std::optional<Picture> picture_for(const std::string& path, const Query& query) 
     if (path == "/cgi-bin/radar/TOVNIDS") {
         Picture pic;
         pic.style = Style::Radar;
-        pic.caption = "RADAR " + upper(query_value(query, "station"));
+        char place[64];
+        std::snprintf(place, sizeof place, " %.2f %.2f",
+                      std::atof(query_value(query, "lat").c_str()),
+                      std::atof(query_value(query, "lon").c_str()));
+        pic.caption = "RADAR " + upper(query_value(query, "station")) + place;
         pic.frames = std::clamp(std::atoi(query_value(query, "num").c_str()), 1, 12);
+        pic.radar_site = true;
         return pic;
     }
     if (!ends_with(name, ".gif")) return std::nullopt;
@@ -172,10 +200,55 @@ std::optional<Picture> picture_for(const std::string& path, const Query& query) 
     return std::nullopt;
 }
 
+// Drawing a loop takes a good part of a second; the same picture asked for
+// again within its minute (a view switched back, a second client) comes from
+// here. Requests arrive on several server threads.
+class Picture_cache {
+  public:
+    std::optional<std::string> find(const std::string& key) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = pictures_.find(key);
+        if (it == pictures_.end()) return std::nullopt;
+        return it->second;
+    }
+    void keep(const std::string& key, const std::string& gif) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (pictures_.size() >= kCapacity) pictures_.clear();
+        pictures_[key] = gif;
+    }
+
+  private:
+    static constexpr size_t kCapacity = 48;
+    std::mutex mutex_;
+    std::map<std::string, std::string> pictures_;
+};
+
+std::string cache_key(const std::string& path, const Query& query, uint64_t seed, std::time_t now) {
+    std::string key = path + "?";
+    for (const auto& [name, value] : query)
+        key += name + "=" + value + "&";
+    return key + "#" + std::to_string(seed) + "@" + std::to_string(now / 60);
+}
+
+std::optional<std::string> draw_image(const std::string& path, const Query& query, uint64_t seed,
+                                      std::time_t now);
+
 } // namespace
 
 std::optional<std::string> image_for(const std::string& path, const Query& query, uint64_t seed,
                                      std::time_t now) {
+    static Picture_cache cache;
+    const std::string key = cache_key(path, query, seed, now);
+    if (auto gif = cache.find(key)) return gif;
+    std::optional<std::string> gif = draw_image(path, query, seed, now);
+    if (gif) cache.keep(key, *gif);
+    return gif;
+}
+
+namespace {
+
+std::optional<std::string> draw_image(const std::string& path, const Query& query, uint64_t seed,
+                                      std::time_t now) {
     std::optional<Picture> pic = picture_for(path, query);
     if (!pic) return std::nullopt;
     uint64_t key = hash_combine(seed, hash_text(pic->caption));
@@ -191,5 +264,7 @@ std::optional<std::string> image_for(const std::string& path, const Query& query
     }
     return encode_gif(palette(), frames, 50);
 }
+
+} // namespace
 
 } // namespace feedserver

@@ -1,5 +1,7 @@
 #include "tools/feedserver/router.h"
 
+#include "tools/feedserver/link_pages.h"
+
 #include <vector>
 
 namespace feedserver {
@@ -138,6 +140,7 @@ Answer answer_request(const std::string& path, const Query& query, const std::st
     if (path == "/Pelu/banner.html") return html(banner_page());
     if (path == "/Pelu/KorvaleWeather.html") return html(logo_page());
     if (auto gif = image_for(path, query, settings.seed, now)) return {200, "image/gif", *gif};
+    if (auto page = link_page(path, query)) return html(*page);
     if (is_web_page(path))
         return html(html_page("Pelu demo", "<p>The demo data service stands in for the page " +
                                                escaped(path) + " here.</p>"));

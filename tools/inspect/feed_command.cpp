@@ -44,14 +44,6 @@ const char* const Inspect_feed_usage =
     "[--lat L --lon L] [--lock] [--find] [--now EPOCH] [--station ID] [--minute M] "
     "[--csv-interval N]";
 
-// One unit option: its accepted words, in unit order, and the toggles of its row.
-struct Inspect_unit_option {
-    const char* name;
-    std::vector<const char*> words;
-    std::vector<int> toggles;
-    int chosen = 0;
-};
-
 struct Inspect_feed_options {
     const char* file = nullptr;
     std::vector<Inspect_unit_option> units;
@@ -60,20 +52,6 @@ struct Inspect_feed_options {
     double lat = 0, lon = 0;
     time_t now = 0;
 };
-
-std::vector<Inspect_unit_option> Inspect_unit_options() {
-    return {
-        {"--temp", {"F", "C"}, {CONVERSION_TEMP_F, CONVERSION_TEMP_C}},
-        {"--wind",
-         {"mph", "kts", "kmh", "ms"},
-         {CONVERSION_WIND_MPH, CONVERSION_WIND_KTS, CONVERSION_WIND_KMH, CONVERSION_WIND_MS}},
-        {"--baro",
-         {"in", "mm", "mb", "hpa"},
-         {CONVERSION_BAROM_IN, CONVERSION_BAROM_MM, CONVERSION_BAROM_MB, CONVERSION_BAROM_HPA}},
-        {"--rain", {"inh", "mmh"}, {CONVERSION_RAIN_INH, CONVERSION_RAIN_MMH}},
-        {"--dist", {"miles", "km"}, {CONVERSION_ALT_MILES, CONVERSION_ALT_KM}},
-    };
-}
 
 bool Inspect_feed_number(const char* text, double& value) {
     errno = 0;
@@ -91,13 +69,6 @@ bool Inspect_feed_epoch(const char* text, time_t& value) {
     return true;
 }
 
-// Index of `word` in `words`, or -1.
-int Inspect_feed_choice(const char* word, const std::vector<const char*>& words) {
-    for (size_t i = 0; i < words.size(); i++)
-        if (std::strcmp(word, words[i]) == 0) return static_cast<int>(i);
-    return -1;
-}
-
 std::string Inspect_feed_bad(const char* option, const char* value, const char* expected) {
     return std::string("feed: bad ") + option + " '" + value + "' (expected " + expected + ")";
 }
@@ -105,20 +76,13 @@ std::string Inspect_feed_bad(const char* option, const char* value, const char* 
 // Reads one option that takes a value; an empty answer means it was fine.
 std::string Inspect_feed_valued(Inspect_feed_options& o, const char* option, const char* value) {
     if (std::string error; Inspect_feed_live_option(option, value, error)) return error;
-    for (Inspect_unit_option& u : o.units) {
-        if (std::strcmp(option, u.name) != 0) continue;
-        u.chosen = Inspect_feed_choice(value, u.words);
-        std::string expected;
-        for (const char* w : u.words)
-            expected += (expected.empty() ? "" : "|") + std::string(w);
-        return u.chosen < 0 ? Inspect_feed_bad(option, value, expected.c_str()) : "";
-    }
+    if (std::string error; Inspect_unit_value(o.units, "feed", option, value, error)) return error;
     if (std::strcmp(option, "--date-format") == 0) {
-        o.date_format = Inspect_feed_choice(value, {"mdy", "dmy"});
+        o.date_format = Inspect_choice(value, {"mdy", "dmy"});
         return o.date_format < 0 ? Inspect_feed_bad(option, value, "mdy|dmy") : "";
     }
     if (std::strcmp(option, "--time-format") == 0) {
-        o.time_format = Inspect_feed_choice(value, {"12", "24"});
+        o.time_format = Inspect_choice(value, {"12", "24"});
         return o.time_format < 0 ? Inspect_feed_bad(option, value, "12|24") : "";
     }
     if (std::strcmp(option, "--lat") == 0) {
@@ -173,35 +137,9 @@ std::string Inspect_feed_parse_args(int argc, char** argv, Inspect_feed_options&
     return "";
 }
 
-// Pop-ups of the parse (search errors) are not shown by the tool.
-class Inspect_silent_popups : public PopupResponder {
-  public:
-    void Message(const std::string&, const std::string&) override {}
-    int Confirm(const std::string&, const std::string&) override { return 0; }
-    int Prompt(const std::string&, const std::string&, std::string&, int) override { return -1; }
-    int SelectFile(const std::string&, const std::string&, const std::string&,
-                   std::string&) override {
-        return 0;
-    }
-    int SelectFolder(const std::string&, const std::string&, std::string&) override { return 0; }
-};
-
 time_t Inspect_feed_now;
 time_t Inspect_feed_clock() {
     return Inspect_feed_now;
-}
-
-// Sets the units dialog as the user would, then reads it as closing it does.
-bool Inspect_feed_units(const Inspect_feed_options& o) {
-    PanelConversion = LoadPanel(0, kPanelFile, PNL_CONVERSION);
-    if (PanelConversion <= 0) return false;
-    for (const Inspect_unit_option& u : o.units)
-        CallCtrlCallback(PanelConversion, u.toggles[u.chosen], EVENT_COMMIT, 0, 0);
-    SetCtrlVal(PanelConversion, CONVERSION_DATE_FORMAT, o.date_format);
-    SetCtrlVal(PanelConversion, CONVERSION_TIME_FORMAT, o.time_format);
-    Get_conversion_settings();
-    PanelConversion = DiscardPanel(PanelConversion);
-    return true;
 }
 
 void Inspect_feed_setup(const Inspect_feed_options& o) {
@@ -219,14 +157,6 @@ void Inspect_feed_setup(const Inspect_feed_options& o) {
 
 // ---- Printing -----------------------------------------------------------------
 
-// Nine significant digits bring a float back exactly.
-std::string Inspect_feed_float(float v) {
-    if (!std::isfinite(v)) return "null";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
-    return text;
-}
-
 struct Inspect_feed_json {
     std::string out;
     bool first = true;
@@ -241,7 +171,7 @@ struct Inspect_feed_json {
     }
     void number(const char* name, float value) {
         key(name);
-        out += Inspect_feed_float(value);
+        out += Inspect_json_float(value);
     }
     void integer(const char* name, int value) {
         key(name);
@@ -362,11 +292,7 @@ void Inspect_feed_print(int result) {
 } // namespace
 
 int Inspect_feed_command(int argc, char** argv) {
-    for (int i = 1; i < argc; i++)
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("%s\n", Inspect_feed_usage);
-            return 0;
-        }
+    if (Inspect_help_asked(argc, argv, Inspect_feed_usage)) return 0;
     Inspect_feed_options o;
     const std::string error = Inspect_feed_parse_args(argc, argv, o);
     if (!error.empty()) return Inspect_usage_error(error);
@@ -376,15 +302,8 @@ int Inspect_feed_command(int argc, char** argv) {
     if (probe) std::fclose(probe);
     if (!readable) return Inspect_usage_error(std::string("feed: cannot read '") + o.file + "'");
 
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static char arg0[] = "pelu-inspect";
-    static char* ui_argv[] = {arg0, nullptr};
-    InitUserInterface(1, ui_argv);
-    Register_all_callbacks();
-    SetPanelFileFolder(Find_support_folder(GetProjectDir()));
-    Inspect_silent_popups popups;
-    SetPopupResponder(&popups);
-    if (!Inspect_feed_units(o)) {
+    Inspect_start_ui();
+    if (!Inspect_set_units(o.units, o.date_format, o.time_format)) {
         std::fprintf(stderr, "pelu-inspect: feed: cannot load the units dialog from %s\n",
                      kPanelFile);
         return 1;
@@ -403,6 +322,6 @@ int Inspect_feed_command(int argc, char** argv) {
     }
     const int result = Feed_parse_file(o.file);
     Inspect_feed_print(result);
-    SetPopupResponder(nullptr);
+    Inspect_stop_ui();
     return 0;
 }

@@ -1,7 +1,9 @@
 // Shared by the subcommands of pelu-inspect.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 // Exit status of a subcommand given bad arguments.
 constexpr int Inspect_exit_usage = 2;
@@ -10,6 +12,45 @@ constexpr int Inspect_exit_usage = 2;
 // Inspect_exit_usage.
 int Inspect_usage_error(const std::string& message);
 
+// Prints `usage` and returns true when an argument is "--help".
+bool Inspect_help_asked(int argc, char** argv, const char* usage);
+
 // A text as a JSON string literal, quotes included (bytes above 0x7F are
 // taken as Latin-1, as the program's texts are).
 std::string Inspect_json_string(const char* text);
+// A float as a JSON number ("null" when not finite); nine significant digits
+// bring it back exactly.
+std::string Inspect_json_float(float v);
+
+// ---- Shared set-up (inspect_setup.cpp) ----------------------------------------
+
+// One unit option ("--temp"): its accepted words in unit order, the toggles of
+// its row in the units dialog, and the unit chosen (0, the US unit, by default).
+struct Inspect_unit_option {
+    const char* name;
+    std::vector<const char*> words;
+    std::vector<int> toggles;
+    int chosen = 0;
+};
+// The unit options named (all of --temp, --wind, --baro, --rain, --dist when
+// none are named).
+std::vector<Inspect_unit_option>
+Inspect_unit_options(std::initializer_list<const char*> names = {});
+// Index of `word` in `words`, or -1.
+int Inspect_choice(const char* word, const std::vector<const char*>& words);
+// Takes VALUE of OPTION when OPTION is one of `units` (returns false when it
+// is not); `error` says what is wrong with a bad value ("COMMAND: bad ...").
+bool Inspect_unit_value(std::vector<Inspect_unit_option>& units, const char* command,
+                        const char* option, const char* value, std::string& error);
+// The user interface off screen, every callback registered, the program's
+// panel file found, and pop-ups answered silently.
+void Inspect_start_ui();
+void Inspect_stop_ui();
+// Sets the units dialog as a user would, then reads it as closing it does.
+bool Inspect_set_units(const std::vector<Inspect_unit_option>& units, int date_format = 0,
+                       int time_format = 0);
+// A fresh temporary data folder (Directory_data) holding a copy of `file`
+// under `name`, as a download would have left it; a missing file stays
+// missing. False when no folder can be made.
+bool Inspect_data_folder(const char* file, const char* name);
+void Inspect_remove_data_folder();

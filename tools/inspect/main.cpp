@@ -13,6 +13,8 @@
 
 int Inspect_astro_command(int argc, char** argv);
 int Inspect_feed_command(int argc, char** argv);
+int Inspect_favorite_command(int argc, char** argv);
+int Inspect_list_command(int argc, char** argv);
 
 namespace {
 
@@ -28,6 +30,9 @@ const Inspect_subcommand Inspect_table[] = {
      "FILE [--temp F|C] [--wind mph|kts|kmh|ms] [--baro in|mm|mb|hpa] [--rain inh|mmh] "
      "[--dist miles|km] [--date-format mdy|dmy] [--time-format 12|24] [--lat L --lon L] "
      "[--lock] [--find] [--now EPOCH] [--station ID] [--minute M] [--csv-interval N]"},
+    {"favorite", Inspect_favorite_command,
+     "FILE --url URL [--temp F|C] [--wind mph|kts|kmh|ms] [--rain inh|mmh]"},
+    {"list", Inspect_list_command, "FILE [--choose P]"},
 };
 
 void Inspect_print_usage(FILE* out) {

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Starts the demo data service and the real program against it on an X
+# display, opens View > Maps, and waits until the map pane shows a coloured
+# picture (the live view around it is grey and white).
+#
+#   maps_smoke_test.sh BIN_DIR SCREENSHOT.png
+set -euo pipefail
+bin_dir=$1
+shot=$2
+if [ -z "${DISPLAY:-}" ]; then echo "no X display: skipped (the README test command provides one)"; exit 77; fi
+
+home=$(mktemp -d)
+pid="" server=""
+trap 'kill $pid $server 2>/dev/null || true; rm -rf "$home"' EXIT
+export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
+unset QT_QPA_PLATFORM
+for v in http_proxy HTTP_PROXY all_proxy ALL_PROXY; do unset "$v"; done
+
+"$bin_dir/pelu-feedserver" --port 0 --quiet >"$home/server.log" 2>&1 &
+server=$!
+port=""
+for _ in $(seq 1 50); do
+  port=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$home/server.log")
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+[ -n "$port" ] || { echo "the demo service did not start" >&2; cat "$home/server.log" >&2; exit 1; }
+
+# A home location (zip 85048) and every address of the service on its port.
+mkdir -p "$XDG_DATA_HOME/pelu/data"
+python3 - "$XDG_DATA_HOME/pelu/data/setup.bin" "http://127.0.0.1:$port" <<'PY'
+import sys
+host = sys.argv[2]
+body = "pelu-settings 1\n[1]\nZIP s 85048\n[13]\n" + "".join(
+    "%s s %s\n" % (k, host)
+    for k in ("FEED_HOST", "MAP_HOST", "RADAR_HOST", "ICON_HOST", "MAKER_SITE", "MAP_SERVICE"))
+h = 2166136261
+for c in body.encode():
+    h = ((h ^ c) * 16777619) & 0xFFFFFFFF
+open(sys.argv[1], "w").write(body + "#check %08x\n" % h)
+PY
+
+"$bin_dir/pelu" >"$home/pelu.log" 2>&1 &
+pid=$!
+main=""
+for _ in $(seq 1 100); do
+  main=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+  [ -n "$main" ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "pelu ended early" >&2; cat "$home/pelu.log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$main" ] || { echo "no main window" >&2; exit 1; }
+sleep 0.5
+
+# View > Maps through the keyboard, as a user would.
+xdotool windowfocus --sync "$main" key alt+v
+sleep 0.3
+xdotool key m
+
+# The picture area: left of the selectors, below the menu, toolbar and header panes.
+saturation=0
+for _ in $(seq 1 20); do
+  sleep 0.5
+  import -window "$main" "$shot"
+  saturation=$(convert "$shot" -crop 600x300+10+200 +repage -colorspace HSL -channel G -separate \
+    -format "%[fx:mean]" info:)
+  awk -v s="$saturation" 'BEGIN { exit !(s > 0.3) }' && break
+done
+echo "screenshot $shot, saturation of the map pane $saturation"
+awk -v s="$saturation" 'BEGIN { exit !(s > 0.3) }' || { echo "no map picture on screen" >&2; cat "$home/pelu.log" >&2; exit 1; }
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""

@@ -1,0 +1,58 @@
+// The program started off screen, its image hosts on loopback ports where
+// nothing answers (a load fails at once), and the web links recorded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "maps/maps.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "platform/webview_testing.h"
+#include "tests/shell/shell_fixture.h"
+
+inline std::vector<std::string> g_opened;
+inline bool Record_open(const std::string& target) {
+    g_opened.push_back(target);
+    return true;
+}
+
+class MapsTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        Save_home_location("85048");
+        ASSERT_EQ(Start_program(), 0);
+        Copy_text(Feed_host, "http://127.0.0.1:1");
+        Copy_text(Map_host, "http://127.0.0.1:2");
+        Copy_text(Radar_host, "http://127.0.0.1:3");
+        Copy_text(Icon_host, "http://127.0.0.1:4");
+        Copy_text(Maker_site, "http://127.0.0.1:5");
+        g_opened.clear();
+        SetDocumentOpener(Record_open);
+    }
+    void TearDown() override {
+        SetDocumentOpener(nullptr);
+        Reset_maps_state();
+        ShellTest::TearDown();
+    }
+    // The address the map pane's web view was last sent to.
+    static std::string Shown_url() {
+        WebViewInfo info;
+        GetWebViewInfo(PanelWebmap, WEBMAP_VIEW, info);
+        return info.url;
+    }
+    static bool View_visible() {
+        int v = 0;
+        GetCtrlAttribute(PanelWebmap, WEBMAP_VIEW, CtrlAttr::Visible, v);
+        return v != 0;
+    }
+    static void Commit(int panel, int control) {
+        CallCtrlCallback(panel, control, EVENT_COMMIT, 0, 0);
+    }
+    static int List_count() {
+        int n = 0;
+        GetNumListItems(PanelMaps, MAPS_MAP_TYPE, n);
+        return n;
+    }
+};
