@@ -1,9 +1,215 @@
+// The advisory feed: the completion of its download, its parse and its
+// displays. The download itself is the fetch subsystem's (Download_warning).
 #include "advisories/advisories.h"
 
-int Warning_flag; // current advisory level, 0 (none) to 4
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
 
-// Filled when the advisories are built.
-std::string Advisory_request_url() {
-    return {};
+#include "alarms/alarms.h"
+#include "fetch/fetch.h"
+#include "location/location.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "shell/notify.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/tray_image.h"
+#include "shell/views.h"
+
+const Warning_entry Warning_data[kWarningKinds] = {
+    {"SPE", "Special Weather Statement", 1},
+    {"WIN", "Winter Weather Statement", 1},
+    {"TOR", "Tornado Warning", 4},
+    {"TOW", "Tornado Watch", 3},
+    {"SEW", "Severe Thunderstorm Watch", 3},
+    {"FLO", "Flood Warning", 4},
+    {"SVR", "Severe Weather Statement", 3},
+    {"REP", "Local Storm Report", 1},
+    {"THU", "Severe Thunderstorm Warning", 4},
+    {"HUR", "Local Hurricane Statement", 4},
+    {"WRN", "Severe Thunderstorm Warning", 4},
+    {"FOG", "Dense Fog Advisory", 2},
+    {"WND", "High Wind Advisory", 2},
+    {"WAT", "Flood Watch / Flood Statement", 3},
+    {"HEA", "Heat Advisory", 2},
+    {"FIR", "Fire Weather Advisory", 2},
+    {"HAI", "Small Hail", 2},
+    {"BIG", "Big Hail", 2},
+    {"LIG", "Lightning", 4},
+    {"KIL", "Deaths or Injuries", 4},
+    {"SNO", "Heavy Snow", 3},
+    {"TTT", "Tornado", 4},
+    {"FFF", "Flooding", 4},
+    {"WWW", "Wind Damage", 4},
+    {"REC", "Record Report", 1},
+};
+
+int Warning_flag;             // current advisory level, 0 to 4
+char Warning_description[80]; // one-line summary, at most 79 characters
+int Last_warning_flag;        // level at the previous indicator update
+int Warning_played_flag;      // 1 once the advisory sound has been considered
+int Warning_sound_level = -1; // level last passed to Play_warning
+
+namespace {
+
+constexpr const char* kNoAdvisories = "No Advisories";
+constexpr const char* kLedFiles[5] = {"alert_gray", "alert_green", "alert_yellow", "alert_amber",
+                                      "alert_red"};
+
+bool Holds(std::string_view line, const char* key) {
+    return line.find(key) != std::string_view::npos;
 }
-void Update_warning_data() {}
+
+void Show_text_line(const std::string& line) {
+    InsertTextBoxLine(PanelWarning, WARNING_TEXT, -1, line);
+}
+
+// The status strip and, while it is loaded, the balloon.
+void Show_description() {
+    SetCtrlVal(PanelStatus, STATUS_WARNING_TEXT, Warning_description);
+    if (PanelBalloon) SetCtrlVal(PanelBalloon, BALLOON_WARNING, Warning_description);
+}
+
+// The first advisory gives its name; each further one adds ",..." while the
+// summary keeps within its 79 characters.
+void Add_to_description(const Warning_entry& entry) {
+    const size_t used = std::strlen(Warning_description);
+    if (used == 0)
+        Copy_text(Warning_description, entry.name);
+    else if (used + 4 < sizeof Warning_description)
+        std::strcat(Warning_description, ",...");
+}
+
+void Read_warning_type(std::string_view line) {
+    for (const Warning_entry& entry : Warning_data) {
+        if (!Holds(line, entry.code)) continue;
+        if (entry.level > Warning_flag) Warning_flag = entry.level;
+        Add_to_description(entry);
+        return;
+    }
+}
+
+// One line after the first "WarningType:" line, as the advisory view shows it.
+void Show_advisory_line(const std::string& line) {
+    if (Holds(line, "WarningMsg:")) return Show_text_line("Warning Message:\n");
+    if (Holds(line, "<p></p>")) return;
+    static const std::pair<const char*, const char*> keyed[] = {
+        {"WarningDesc:", "Warning Description: "},
+        {"WarningDate:", "Warning Date: "},
+        {"WarningSum:", "Warning Summary: "},
+    };
+    for (const auto& [key, caption] : keyed) {
+        if (!Holds(line, key)) continue;
+        const std::string rest = line.substr(std::min(line.size(), std::strlen(key)));
+        if (rest.size() > 2) Show_text_line(caption + rest);
+        return;
+    }
+    if (Holds(line, "</pre>") || Holds(line, "<pre>") || Holds(line, "<!--")) return;
+    Show_text_line(Trim_text(line));
+}
+
+void Parse_warning_file(FILE* file) {
+    Warning_description[0] = '\0';
+    Warning_flag = 0;
+    ResetTextBox(PanelWarning, WARNING_TEXT, "");
+    bool seen = false;
+    char buffer[260];
+    while (std::fgets(buffer, sizeof buffer, file)) {
+        const std::string line = buffer;
+        const bool type_line = Holds(line, "WarningType:");
+        if (type_line) {
+            Read_warning_type(line);
+            seen = true;
+        }
+        if (!seen || line.size() <= 2 || type_line) continue;
+        Show_advisory_line(line);
+    }
+}
+
+// The sound is considered at the first parse of the run, then only on the
+// minutes of the repeat interval.
+void Consider_warning_sound() {
+    const bool due = Alarm_timer != 0 && Minute % Alarm_timer == 0;
+    if (!due && Warning_played_flag) return;
+    Warning_played_flag = 1;
+    Warning_sound_level = Warning_flag;
+    Play_warning(Warning_flag);
+}
+
+} // namespace
+
+std::string Advisory_request_url() {
+    std::string path;
+    if (Zip[0]) {
+        path = "/auto/korvale/" + Url_encode(Zip) + "?Warning=1";
+    } else if (City[0] && State[0]) {
+        std::string city = City;
+        for (char& c : city)
+            if (c == ' ') c = '_';
+        path = "/auto/korvale/" + Url_encode(State) + "/" + Url_encode(city.c_str()) +
+               ".html?Warning=1";
+    } else if (International[0]) {
+        path = "/auto/korvale/global/stations/" + Url_encode(International) + ".html?Warning=1";
+    } else {
+        return {};
+    }
+    return Feed_host + path;
+}
+
+void Update_warning_data() {
+    if (Process_warning_flag) {
+        Process_warning_data();
+    } else {
+        Copy_text(Warning_description, kNoAdvisories);
+        ResetTextBox(PanelWarning, WARNING_TEXT, Warning_description);
+        Show_description();
+        Warning_flag = 0;
+        Update_warning_led();
+    }
+    Update_warning_flag = 0;
+}
+
+void Process_warning_data() {
+    const std::string path = std::string(Directory_data) + "/warning.txt";
+    if (FILE* file = std::fopen(path.c_str(), "r")) {
+        Parse_warning_file(file);
+        std::fclose(file);
+    }
+    Show_description();
+    Consider_warning_sound();
+    Update_warning_led();
+}
+
+void Update_warning_led() {
+    const int level = Warning_flag < 0 ? 0 : Warning_flag > 4 ? 4 : Warning_flag;
+    DisplayImageFile(PanelStatus, STATUS_WARNING_PICTURE,
+                     std::string(Directory_name) + "/icons/" + kLedFiles[level] + ".ico");
+    if (Warning_flag == Last_warning_flag) return;
+    int visible = 0;
+    GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+    Tray_flag = Warning_flag != 0 && !visible ? 1 : 0;
+    if (Warning_flag > Last_warning_flag) Notify_alert(Warning_description);
+    Last_warning_flag = Warning_flag;
+}
+
+int Warning_panel(int panel, int control, int event, void*, int, int) {
+    if (event != EVENT_LEFT_CLICK) return 0;
+    int value = 0;
+    GetCtrlVal(panel, control, value);
+    SetCtrlVal(panel, control, value == 0 ? 1 : 0);
+    Menu = 18;
+    Menu_callback();
+    return 0;
+}
+
+void Register_advisory_callbacks() {
+    RegisterCtrlCallback("Warning_panel", Warning_panel);
+}
+
+void Reset_advisory_state() {
+    Warning_flag = Last_warning_flag = Warning_played_flag = 0;
+    Warning_description[0] = '\0';
+    Warning_sound_level = -1;
+}

@@ -31,12 +31,12 @@ for c in body.encode():
     h = ((h ^ c) * 16777619) & 0xFFFFFFFF
 open(sys.argv[1], "w").write(body + "#check %08x\n" % h)
 PY
-  before=$(grep -c '/auto/korvale/' "$work/requests.log" || true)
+  before=$(grep -c '/auto/korvale/.*METAR=1' "$work/requests.log" || true)
   "$bin_dir/pelu" >/dev/null 2>&1 &
   pid=$!
   sleep 6.5
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  after=$(grep -c '/auto/korvale/' "$work/requests.log" || true)
+  after=$(grep -c '/auto/korvale/.*METAR=1' "$work/requests.log" || true)
   counts+=("$((after - before))")
 done
 echo "conditions requests in the first 6.5 s of 5 starts: ${counts[*]}"

@@ -202,3 +202,11 @@ Fetch_outcome Download_fav(int i, const std::string& url) {
 Fetch_outcome Download_sponsor(const std::string& url) {
     return Download_to_file(url, {Fetch_data_file("brand.txt")});
 }
+
+void Store_warning_answer(const std::string& data) {
+    Warning_bytes = 0;
+    if (data.empty()) return; // nothing received: nothing touched
+    if (WriteFileAtomically(Fetch_data_file("warning.txt"), data) != 0) return;
+    Warning_bytes = static_cast<int>(data.size());
+    Process_warning_flag = data.find(kWarningMarker) != std::string::npos ? 1 : 0;
+}

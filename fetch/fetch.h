@@ -45,6 +45,10 @@ Fetch_outcome Download_warning(const std::string& url);    // warning.txt, count
 Fetch_outcome Download_upgrade(const std::string& url);    // upgrade.txt
 Fetch_outcome Download_fav(int i, const std::string& url); // fav<i>.txt, counts Fav_bytes[i]
 Fetch_outcome Download_sponsor(const std::string& url);    // brand.txt
+// What Download_warning does with an answer already in hand (pelu-inspect):
+// warning.txt, Warning_bytes and the marker flag; an empty answer is one
+// that received nothing.
+void Store_warning_answer(const std::string& data);
 
 // Start the job of a kind unless one is in flight; user-interface thread only.
 // An address that was downloaded successfully in the last

@@ -288,15 +288,20 @@ class TextMsgControl : public Control {
             label_widget_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label_widget_->setText(From_bytes(def.attr("value")));
         adopt(label_widget_, def);
+        autosize_ = def.int_attr("autosize", 0) != 0;
+        if (autosize_) label_widget_->adjustSize();
     }
     Value value() const override { return To_bytes(label_widget_->text()); }
+    // An autosized text takes the size its text needs, as a caption does.
     bool set_value(const Value& v) override {
         label_widget_->setText(From_bytes(To_text(v)));
+        if (autosize_) label_widget_->adjustSize();
         return true;
     }
 
   private:
     QLabel* label_widget_;
+    bool autosize_ = false;
 };
 
 class TextBoxControl : public Control {
@@ -564,6 +569,7 @@ std::unique_ptr<Control> Make_control(Panel& panel, const uir::ControlDef& def,
     if (k == "table") return Make_table_control(panel, def);
     if (k == "gauge" || k == "meter" || k == "dial") return Make_gauge_control(panel, def);
     if (k == "webview") return Make_webview_control(panel, def);
+    if (k == "picture") return Make_picture_control(panel, def);
     error = "control kind '" + k + "' is not available";
     return nullptr;
 }

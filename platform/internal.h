@@ -121,6 +121,7 @@ std::unique_ptr<Control> Make_control(Panel& panel, const uir::ControlDef& def, 
 std::unique_ptr<Control> Make_table_control(Panel& panel, const uir::ControlDef& def);
 std::unique_ptr<Control> Make_gauge_control(Panel& panel, const uir::ControlDef& def);
 std::unique_ptr<Control> Make_webview_control(Panel& panel, const uir::ControlDef& def);
+std::unique_ptr<Control> Make_picture_control(Panel& panel, const uir::ControlDef& def);
 // The table behind a table control, or nullptr.
 class TableControl;
 TableControl* As_table(Control* c);

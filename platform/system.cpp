@@ -145,9 +145,25 @@ void Show_write_failure(void* data) {
                      "kept and shown until saving works again.");
 }
 
-} // namespace
+// `durable`: the data reaches the disk before the rename makes it the file.
+int Replace_file(const std::string& temp, const std::string& path, bool durable) {
+    bool ok = true;
+    if (durable) {
+        int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+        ok = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+    }
+    if (ok && g_before_rename && !g_before_rename(temp)) return -1;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        Report_write_failure(path);
+        return -1;
+    }
+    if (durable) Sync_folder_of(path);
+    return 0;
+}
 
-int WriteFileAtomically(const std::string& path, const std::string& data) {
+int Write_file_atomically(const std::string& path, const std::string& data, bool durable) {
     std::string temp = path + ".new";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -168,22 +184,21 @@ int WriteFileAtomically(const std::string& path, const std::string& data) {
         Report_write_failure(path);
         return -1;
     }
-    return ReplaceFileAtomically(temp, path);
+    return Replace_file(temp, path, durable);
+}
+
+} // namespace
+
+int WriteFileAtomically(const std::string& path, const std::string& data) {
+    return Write_file_atomically(path, data, true);
+}
+
+int WriteFileAtomicallyNoSync(const std::string& path, const std::string& data) {
+    return Write_file_atomically(path, data, false);
 }
 
 int ReplaceFileAtomically(const std::string& temp, const std::string& path) {
-    // The data must be on disk before the rename makes it the file.
-    int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-    bool ok = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (ok && g_before_rename && !g_before_rename(temp)) return -1;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        Report_write_failure(path);
-        return -1;
-    }
-    Sync_folder_of(path);
-    return 0;
+    return Replace_file(temp, path, true);
 }
 
 void Report_write_failure(const std::string& path) {

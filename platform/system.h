@@ -20,6 +20,10 @@ bool FileExists(const std::string& path);
 // Writes `data` to `path` through a temporary file and a rename, so readers
 // see the old or the new content, never a part. 0 or negative.
 int WriteFileAtomically(const std::string& path, const std::string& data);
+// The same without waiting for the disk: for a file made again every few
+// seconds (the tray icon), where a write lost to a power cut costs nothing
+// and a wait on the disk would stall the window.
+int WriteFileAtomicallyNoSync(const std::string& path, const std::string& data);
 // Makes a finished temporary file (written and closed by the caller) the file
 // at `path`: flushed to disk, then renamed over it. On failure the temporary
 // file is removed and the old file stays. 0 or negative.

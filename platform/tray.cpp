@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
+#include <QPixmap>
 #include <QSystemTrayIcon>
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/tray.h"
 #include "platform/ui.h"
@@ -24,7 +27,17 @@ struct Tray {
     std::vector<QAction*> items;
     TrayCallbackFn callback = nullptr;
     bool menu_enabled = false;
+    std::string image, tooltip; // as last set
 };
+
+TrayMessageFn g_message_hook = nullptr;
+
+// The file is read now, in full: an icon rewritten under the same name
+// (the temperature icon) must not come from a cache of the old picture.
+QIcon Icon_from_file(const std::string& path) {
+    QImage image(QString::fromStdString(path));
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
 
 std::map<int, Tray>& Trays() {
     static std::map<int, Tray> m;
@@ -37,7 +50,7 @@ QIcon Icon_from(const std::string& file) {
     const QString path = QString::fromStdString(file);
     if (!file.empty() && file == g_program_icon_file)
         return QIcon::fromTheme(PELU_APP_ID, QIcon(path));
-    return QIcon(path);
+    return Icon_from_file(file);
 }
 
 Tray* Find(int handle) {
@@ -71,6 +84,8 @@ int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
     t.icon = std::make_unique<QSystemTrayIcon>();
     if (!iconFile.empty()) t.icon->setIcon(Icon_from(iconFile));
     t.icon->setToolTip(QString::fromLatin1(tooltip.data(), static_cast<int>(tooltip.size())));
+    t.image = iconFile;
+    t.tooltip = tooltip;
     t.callback = callback;
     QObject::connect(t.icon.get(), &QSystemTrayIcon::activated,
                      [handle](QSystemTrayIcon::ActivationReason reason) {
@@ -93,10 +108,36 @@ int SetTrayIconAttr(int iconHandle, TrayAttr attr, const std::string& value) {
     if (attr == TrayAttr::Image) {
         t->icon->setIcon(Icon_from(value));
         t->icon->show();
+        t->image = value;
     } else {
         t->icon->setToolTip(QString::fromLatin1(value.data(), static_cast<int>(value.size())));
+        t->tooltip = value;
     }
     return 0;
+}
+
+int GetTrayIconAttr(int iconHandle, TrayAttr attr, std::string& value) {
+    Tray* t = Find(iconHandle);
+    if (!t) return UI_ERR_BAD_HANDLE;
+    value = attr == TrayAttr::Image ? t->image : t->tooltip;
+    return 0;
+}
+
+int ShowTrayIconMessage(int iconHandle, const std::string& title, const std::string& text) {
+    Tray* t = Find(iconHandle);
+    if (!t) return UI_ERR_BAD_HANDLE;
+    if (g_message_hook) {
+        g_message_hook(title, text);
+        return 0;
+    }
+    t->icon->showMessage(QString::fromLatin1(title.data(), static_cast<int>(title.size())),
+                         QString::fromLatin1(text.data(), static_cast<int>(text.size())),
+                         QSystemTrayIcon::Warning, 10000);
+    return 0;
+}
+
+void SetTrayMessageHook(TrayMessageFn hook) {
+    g_message_hook = hook;
 }
 
 int AttachTrayIconMenu(int iconHandle) {

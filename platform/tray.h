@@ -23,6 +23,13 @@ void SetProgramIcon(const std::string& fallbackFile);
 int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
                        TrayCallbackFn callback, int& iconHandle);
 int SetTrayIconAttr(int iconHandle, TrayAttr attr, const std::string& value);
+// The image file or tooltip last set.
+int GetTrayIconAttr(int iconHandle, TrayAttr attr, std::string& value);
+// A desktop notification from the tray icon (its message balloon).
+int ShowTrayIconMessage(int iconHandle, const std::string& title, const std::string& text);
+// Tests see the messages instead of the desktop; nullptr restores the desktop.
+using TrayMessageFn = void (*)(const std::string& title, const std::string& text);
+void SetTrayMessageHook(TrayMessageFn hook);
 int AttachTrayIconMenu(int iconHandle);
 // Appends an item; returns 0 and its index (1, 2, ...).
 int InsertTrayIconMenuItem(int iconHandle, const std::string& text, int& itemIndex);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "uir_ids.h"
 
@@ -211,3 +212,22 @@ int SortTableCells(int panel, int control, int firstRow, int lastRow, int firstC
 // the row and column as event data).
 int GetActiveTableCell(int panel, int control, int& row, int& column);
 int SetActiveTableCell(int panel, int control, int row, int column);
+
+// ---- Pictures and text boxes ------------------------------------------------
+
+// Shows an image file (ICO, PNG, BMP, GIF) in a picture control, scaled to
+// fit; negative (and the picture cleared) when the file cannot be read.
+int DisplayImageFile(int panel, int control, const std::string& file);
+// The file a picture control shows, "" for none.
+int GetImageFile(int panel, int control, std::string& file);
+// Replaces a text box's contents.
+int ResetTextBox(int panel, int control, const std::string& text);
+// Inserts a line before `index` (-1 appends); a line end at its end is dropped.
+int InsertTextBoxLine(int panel, int control, int index, const std::string& text);
+int GetNumTextBoxLines(int panel, int control, int& count);
+int GetTextBoxLine(int panel, int control, int index, std::string& text);
+
+// The picture of a panel (its colour, texts and controls, drawn even while it
+// is hidden) stretched into width x height pixels: 0xRRGGBB, row by row from
+// the top left.
+int GetPanelDisplayPixels(int panel, int width, int height, std::vector<int>& pixels);

@@ -1,5 +1,7 @@
 #include "shell/callbacks.h"
 
+#include "advisories/advisories.h"
+#include "alarms/alarms.h"
 #include "astro/sun_moon_display.h"
 #include "favorites/favorites.h"
 #include "live/csv.h"
@@ -62,4 +64,8 @@ void Register_all_callbacks() {
 
     // Maps, radar and severe views, and the web links.
     Register_maps_callbacks();
+
+    // Advisories and alarms.
+    Register_advisory_callbacks();
+    Register_alarm_callbacks();
 }

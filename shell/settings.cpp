@@ -13,6 +13,7 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "shell/notify.h"
 #include "shell/startup.h"
 #include "shell/tray_balloon.h"
 #include "shell/views.h"
@@ -186,6 +187,7 @@ void Get_program() {
     GetCtrlVal(PanelProgram, PROGRAM_BALLOON_SW, Balloon_sw);
     SetCtrlAttribute(PanelProgram, PROGRAM_BALLOON_TOP, CtrlAttr::Dimmed, Balloon_sw ? 0 : 1);
     GetCtrlVal(PanelProgram, PROGRAM_BALLOON_TOP, Balloon_top);
+    GetCtrlVal(PanelProgram, PROGRAM_NOTIFY, Notify_desktop);
     Read_service_addresses();
     if (Balloon_sw) {
         Recall_balloon_panel();
@@ -235,4 +237,5 @@ void Reset_settings_state() {
         std::snprintf(address, 201, "%s", "http://127.0.0.1:8765");
     Update_timer = 10;
     Start_hidden = Run_startup = Balloon_sw = Balloon_top = 0;
+    Notify_desktop = 1;
 }

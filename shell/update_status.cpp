@@ -68,7 +68,11 @@ void Update_status_text(char* text, int size) {
 void Update_status_show() {
     char text[200];
     Update_status_text(text, sizeof text);
-    SetCtrlVal(PanelStatus, STATUS_UPDATED, text);
+    // The strip's message line: it also carries the service's own error
+    // page ("Server Error"), which the next update's state replaces. The
+    // tooltip keeps the whole text where the line is too narrow.
+    SetCtrlVal(PanelStatus, STATUS_MESSAGE, text);
+    SetCtrlAttribute(PanelStatus, STATUS_MESSAGE, CtrlAttr::Tooltip, std::string(text));
 }
 
 void Reset_update_status() {

@@ -18,7 +18,7 @@ void Update_status_download(const Fetch_outcome& outcome);
 void Update_status_offline();
 // The strip's text for the state above; empty before the first update.
 void Update_status_text(char* text, int size);
-// Writes that text into the status strip.
+// Writes that text into the status strip's message line.
 void Update_status_show();
 
 void Reset_update_status();

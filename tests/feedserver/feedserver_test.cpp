@@ -166,9 +166,9 @@ TEST(FeedServerGazetteer, DaylightSavingFollowsTheLocalRules) {
 
 // Level of each code the service writes, as the program's code table has it.
 int code_level(const std::string& code) {
-    static const std::pair<const char*, int> levels[] = {{"SPE", 1}, {"WIN", 1}, {"FOG", 2},
-                                                         {"HEA", 2}, {"SEW", 3}, {"SNO", 3},
-                                                         {"TOW", 3}, {"TOR", 4}};
+    static const std::pair<const char*, int> levels[] = {
+        {"SPE", 1}, {"WIN", 1}, {"FOG", 2}, {"HEA", 2}, {"SEW", 3}, {"SNO", 3},
+        {"TOW", 3}, {"TOR", 4}, {"WND", 2}, {"WAT", 3}, {"FLO", 4}};
     for (const auto& [c, l] : levels)
         if (code == c) return l;
     return -1;

@@ -190,10 +190,10 @@ TEST_F(FaultMatrixTest, EveryFailureKeepsTheLastGoodFeedAndAResponsiveWindow) {
         }
         EXPECT_FALSE(std::filesystem::exists(metar + ".part"));
         EXPECT_LT(std::filesystem::file_size(metar), kFetch_max_bytes);
-        EXPECT_EQ(Text(PanelStatus, STATUS_UPDATED).rfind(c.status, 0), 0u)
-            << Text(PanelStatus, STATUS_UPDATED);
+        EXPECT_EQ(Text(PanelStatus, STATUS_MESSAGE).rfind(c.status, 0), 0u)
+            << Text(PanelStatus, STATUS_MESSAGE);
         if (!c.new_feed) {
-            EXPECT_NE(Text(PanelStatus, STATUS_UPDATED).find(", showing data from "),
+            EXPECT_NE(Text(PanelStatus, STATUS_MESSAGE).find(", showing data from "),
                       std::string::npos);
         }
     }
@@ -205,7 +205,8 @@ class CountingDemoService {
   public:
     CountingDemoService() {
         server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-            if (req.path.rfind("/auto/korvale/", 0) == 0) ++conditions;
+            // The advisory feed shares the path; the conditions ask for METAR.
+            if (req.path.rfind("/auto/korvale/", 0) == 0 && req.has_param("METAR")) ++conditions;
             feedserver::ServiceSettings settings;
             feedserver::Answer a = feedserver::answer_request(
                 req.path, req.params, req.get_header_value("Host"), settings, 1765720800);

@@ -83,7 +83,7 @@ TEST_F(HonestStateTest, TheStatusStripSaysWhenTheDataArrivedOrSinceWhenUpdatesFa
         else
             Update_status_offline();
         std::string shown;
-        GetCtrlVal(PanelStatus, STATUS_UPDATED, shown);
+        GetCtrlVal(PanelStatus, STATUS_MESSAGE, shown);
         EXPECT_EQ(shown, s.shown) << s.h << ":" << s.m;
     }
 }

@@ -21,12 +21,15 @@ time_t Test_clock() {
     return g_now;
 }
 
-// Answers the conditions request of zip 10001 and counts it.
+// Answers the conditions request of zip 10001 and counts it; the advisory
+// request of the same place is answered, not counted.
 class CountingService {
   public:
     explicit CountingService(bool good_feed) {
         server_.Get(R"(/auto/korvale/(\d+))",
-                    [this, good_feed](const httplib::Request&, httplib::Response& res) {
+                    [this, good_feed](const httplib::Request& req, httplib::Response& res) {
+                        if (req.has_param("Warning"))
+                            return res.set_content("No advisories in effect.\n", "text/plain");
                         ++requests;
                         res.set_content(good_feed ? "City:Testville\nRADREGION:XX\nMETAR:\n"
                                                   : "nothing useful\n",
@@ -83,7 +86,7 @@ class RefreshTest : public ShellTest {
         Wait_for_jobs();
     }
     static void Wait_for_jobs() {
-        for (int i = 0; i < 500 && (Update_metar_flag || PoolMetar); ++i)
+        for (int i = 0; i < 500 && (Update_metar_flag || PoolMetar || PoolWarning); ++i)
             WaitForSystemEvents(20);
     }
 };

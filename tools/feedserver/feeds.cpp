@@ -131,52 +131,6 @@ std::vector<StationSite> wanted_sites(const Place& place, const FeedSections& se
     return wanted;
 }
 
-struct AdvisoryText {
-    const char* code;
-    const char* message;
-    const char* description;
-    const char* summary;
-};
-
-const AdvisoryText kAdvisories[] = {
-    {"SPE", "SPECIAL WEATHER STATEMENT", "Special Weather Statement",
-     "Gusty winds and blowing dust possible this afternoon."},
-    {"WIN", "WINTER WEATHER STATEMENT", "Winter Weather Statement",
-     "Light snow and slick roads expected tonight."},
-    {"FOG", "DENSE FOG ADVISORY", "Dense Fog Advisory",
-     "Visibility one quarter mile or less in dense fog until 10 AM."},
-    {"HEA", "HEAT ADVISORY", "Heat Advisory", "Afternoon temperatures up to 110 F expected."},
-    {"SEW", "SEVERE THUNDERSTORM WATCH", "Severe Thunderstorm Watch",
-     "Conditions are favourable for severe thunderstorms until 9 PM."},
-    {"SNO", "HEAVY SNOW", "Heavy Snow", "Six to ten inches of snow expected through tomorrow."},
-    {"TOW", "TORNADO WATCH", "Tornado Watch",
-     "Conditions are favourable for tornadoes until 8 PM."},
-    {"TOR", "TORNADO WARNING", "Tornado Warning",
-     "A tornado was reported moving east at 30 mph. Take cover now."},
-};
-
-const AdvisoryText& advisory(const char* code) {
-    for (const AdvisoryText& a : kAdvisories)
-        if (std::string(a.code) == code) return a;
-    return kAdvisories[0];
-}
-
-// The advisories in force at a level; level 4 carries a watch and a warning.
-std::vector<const AdvisoryText*> advisories_at(int level, bool cold, bool hot) {
-    switch (level) {
-    case 1:
-        return {&advisory(cold ? "WIN" : "SPE")};
-    case 2:
-        return {&advisory(hot ? "HEA" : "FOG")};
-    case 3:
-        return {&advisory(cold ? "SNO" : "SEW")};
-    case 4:
-        return {&advisory("TOW"), &advisory("TOR")};
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 std::string conditions_feed(const Place& place, const FeedSections& sections,
@@ -230,37 +184,6 @@ std::string server_error_page() {
     return html_page("500 Internal Server Error",
                      "<h1>Internal Server Error</h1>\n<p>The server could not answer the "
                      "request.</p>");
-}
-
-int advisory_level_for(const Place& place, const ServiceSettings& settings, std::time_t now) {
-    if (settings.advisory_level >= 0) return std::min(settings.advisory_level, 4);
-    return natural_advisory_level(place, settings.seed, now);
-}
-
-std::string advisory_feed(const Place& place, int level, std::time_t now) {
-    std::string out = "<pre>\n";
-    add(out, "<!-- advisories for %s %s -->\n", place.city.c_str(),
-        place.state.empty() ? place.country.c_str() : place.state.c_str());
-    Almanac a = almanac(place, 1, now);
-    auto in_force = advisories_at(level, a.average_high<40, a.average_high> 85);
-    if (in_force.empty()) out += "No advisories in effect.\n";
-    std::time_t local = now + std::time_t(utc_offset_hours(place, now)) * 3600;
-    std::tm tm{};
-    gmtime_r(&local, &tm);
-    char when[64];
-    std::strftime(when, sizeof when, "%I:%M %p %a %b %d %Y", &tm);
-    for (const AdvisoryText* adv : in_force) {
-        add(out, "WarningType:%s\n", adv->code);
-        add(out, "WarningMsg:%s\n", adv->message);
-        add(out, "WarningDesc:%s for the %s area\n", adv->description, place.city.c_str());
-        add(out, "WarningDate:%s (UTC%+d)\n", when, utc_offset_hours(place, now));
-        add(out, "WarningSum:%s\n", adv->summary);
-        add(out, "  Current temperature near %d%cF. Stay tuned for further statements.\n",
-            a.average_high, kDegree);
-        out += "<p></p>\n";
-    }
-    out += "</pre>\n";
-    return out;
 }
 
 std::string brand_file(const std::string& host) {

@@ -16,7 +16,7 @@ namespace feedserver {
 struct ServiceSettings {
     uint64_t seed = 1;
     int stations = 40;                  // personal stations per place, 0 to 200
-    int advisory_level = -1;            // 0 to 4, or -1 for what the weather earns
+    int advisory_level = -1;            // 0 to 4, or -1 for the daily schedule (auto)
     std::string latest_version = "0.1"; // named by the version file
 };
 
@@ -37,8 +37,11 @@ std::string city_not_found_page();
 std::string region_page(const std::string& region);
 std::string server_error_page();
 
-// Advisories for `level` (0 to 4); level 0 is a page without any advisory.
+// Advisories for `level` (0 to 4); level 0 is a page without any advisory
+// (advisories.cpp).
 std::string advisory_feed(const Place& place, int level, std::time_t now);
+// The level served now: the fixed one, or with auto the place's daily
+// schedule, which brings every level each day in two-hour spells.
 int advisory_level_for(const Place& place, const ServiceSettings& settings, std::time_t now);
 
 std::string brand_file(const std::string& host);

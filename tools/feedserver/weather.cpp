@@ -291,13 +291,4 @@ std::vector<ForecastDay> forecast(const Place& place, uint64_t seed, std::time_t
     return days;
 }
 
-int natural_advisory_level(const Place& place, uint64_t seed, std::time_t now) {
-    double u = unit_of(hash_combine(seed, place_key(place)), now / (3 * 3600));
-    if (u < 0.70) return 0;
-    if (u < 0.82) return 1;
-    if (u < 0.90) return 2;
-    if (u < 0.96) return 3;
-    return 4;
-}
-
 } // namespace feedserver

@@ -54,7 +54,4 @@ struct ForecastDay {
 };
 std::vector<ForecastDay> forecast(const Place& place, uint64_t seed, std::time_t now);
 
-// Advisory level 0 (none) to 4 that the weather earns at this hour.
-int natural_advisory_level(const Place& place, uint64_t seed, std::time_t now);
-
 } // namespace feedserver

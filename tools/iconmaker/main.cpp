@@ -14,6 +14,9 @@
 #include <iostream>
 #include <vector>
 
+// The advisory and alarm indicators (alerts.cpp).
+int Write_alert_icons(const char* folder);
+
 namespace {
 
 using Draw = std::function<void(QPainter&)>;
@@ -220,5 +223,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (Write_alert_icons(argv[1]) != 0) return 1;
     return 0;
 }

@@ -15,6 +15,8 @@ int Inspect_astro_command(int argc, char** argv);
 int Inspect_feed_command(int argc, char** argv);
 int Inspect_favorite_command(int argc, char** argv);
 int Inspect_list_command(int argc, char** argv);
+int Inspect_advisories_command(int argc, char** argv);
+int Inspect_icon_command(int argc, char** argv);
 
 namespace {
 
@@ -33,6 +35,8 @@ const Inspect_subcommand Inspect_table[] = {
     {"favorite", Inspect_favorite_command,
      "FILE --url URL [--temp F|C] [--wind mph|kts|kmh|ms] [--rain inh|mmh]"},
     {"list", Inspect_list_command, "FILE [--choose P]"},
+    {"advisories", Inspect_advisories_command, "FILE [--timer N] [--minute M] [--played 0|1]"},
+    {"icon", Inspect_icon_command, "TEMPF [--temp F|C] [--disp VALUE] -o OUT.ico"},
 };
 
 void Inspect_print_usage(FILE* out) {
