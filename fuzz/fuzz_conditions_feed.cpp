@@ -20,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A candidate list opens its panel; the user closes it before the next feed.
     if (PanelList > 0) PanelList = DiscardPanel(PanelList);
     Find_location_flag = Search_location_flag = 0;
+    Fuzz_settle();
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "fuzz/fuzz_env.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -76,6 +79,14 @@ void Fuzz_start_program() {
     CmtScheduleThreadPoolFunctionAdv(PoolMetar, Never_ending_job, nullptr, nullptr, nullptr,
                                      CmtGetCurrentThreadID(), Pool_metar_id);
     std::atexit(Release_job);
+}
+
+// The fuzzer calls in from outside any event handler, where Qt runs no
+// deferred deletion on its own (the program discards its panels inside
+// callbacks, where it does): ask for it.
+void Fuzz_settle() {
+    ProcessSystemEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Fuzz_write_file(const std::string& path, const uint8_t* data, size_t size) {

@@ -19,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::snprintf(name, sizeof name, "fav%d.txt", i);
     Fuzz_write_file(Fuzz_data_file(name), data, size);
     Process_fav_data(i);
+    Fuzz_settle();
     return 0;
 }

@@ -19,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Close_list(PanelList, LIST_OK, EVENT_COMMIT, nullptr, 0, 0);
     if (PanelList > 0) PanelList = DiscardPanel(PanelList);
     Find_location_flag = Search_location_flag = 0;
+    Fuzz_settle();
     return 0;
 }

@@ -45,5 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          {Recall_icon_panel, Recall_radar_panel, Recall_live_panel, Recall_alert_panel,
           Recall_warning_panel, Recall_alarm_panel, Recall_menu_panel, Recall_maps_panel})
         recall();
+    Fuzz_settle();
     return 0;
 }
