@@ -126,9 +126,11 @@ struct Ui_queue {
     int fd = -1;
 };
 
+// Made once and never destroyed: a worker (a web view's load) may still post
+// while the process ends, after static destruction has begun.
 Ui_queue& Queue() {
-    static Ui_queue q;
-    return q;
+    static Ui_queue* q = new Ui_queue;
+    return *q;
 }
 
 void Drain_user_interface_queue() {
