@@ -3,6 +3,10 @@
 #   - start-up until the main window is on screen (no first-run prompt), median of 5 runs;
 #   - resident memory after 5 s idle;
 #   - CPU used over 10 s idle, as a percentage of one core;
+#   - wake-ups per second over those 10 s idle: of the user-interface thread
+#     (its voluntary context switches: each is a sleep that ended) and of all
+#     the program's threads. Idle, the program should wake only for its
+#     three-second timer.
 #   - with the demo data service: resident memory while the radar loop
 #     animates, and CPU and wake-ups (context switches of all threads) over
 #     10 s with the window closed into the tray, once with the live view and
@@ -16,15 +20,22 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+# The demo data service on a free port, as scripts/run starts it: idle means
+# the feeds have arrived and nothing is being retried.
+"$bin_dir/pelu-feedserver" --port 0 --quiet >"$home/service.out" 2>&1 &
+service=$!
+trap 'kill $service 2>/dev/null || true; rm -rf "$home"' EXIT
+until grep -q listening "$home/service.out" 2>/dev/null; do sleep 0.05; done
+port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$home/service.out" | head -1)
 export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
 unset QT_QPA_PLATFORM
 mkdir -p "$XDG_DATA_HOME/pelu/data"
 
-# A settings file with a home location, so the start is not a first run.
-python3 - "$XDG_DATA_HOME/pelu/data/setup.bin" <<'PY'
+# A settings file with a home location and the service's address, so the
+# start is not a first run.
+python3 - "$XDG_DATA_HOME/pelu/data/setup.bin" "$port" <<'PY'
 import sys
-body = "pelu-settings 1\n[1]\nZIP s 10001\n"
+body = "pelu-settings 1\n[1]\nZIP s 10001\n[13]\nFEED_HOST s http://127.0.0.1:%s\n" % sys.argv[2]
 h = 2166136261
 for c in body.encode():
     h = ((h ^ c) * 16777619) & 0xFFFFFFFF
@@ -64,11 +75,20 @@ read -r pid _ < <(start_once)
 sleep 5
 rss_kb=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+voluntary_switches() { # of the given task status files
+  cat "$@" 2>/dev/null | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n + 0}'
+}
+main_before=$(voluntary_switches "/proc/$pid/task/$pid/status")
+all_before=$(voluntary_switches /proc/"$pid"/task/*/status)
 before=$(ticks); sleep 10; after=$(ticks)
+main_after=$(voluntary_switches "/proc/$pid/task/$pid/status")
+all_after=$(voluntary_switches /proc/"$pid"/task/*/status)
 hz=$(getconf CLK_TCK)
 cpu=$(echo "($after - $before) * 100 / ($hz * 10)" | bc -l)
 printf 'idle resident memory: %.1f MB\n' "$(echo "$rss_kb / 1024" | bc -l)"
 printf 'idle CPU over 10 s: %.2f %% of one core\n' "$cpu"
+printf 'idle wake-ups: %.1f per second (user-interface thread), %.1f per second (all threads)\n' \
+  "$(echo "($main_after - $main_before) / 10" | bc -l)" "$(echo "($all_after - $all_before) / 10" | bc -l)"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # ---- The radar view, then the window in the tray ------------------------------
@@ -77,7 +97,7 @@ kill "$pid"; wait "$pid" 2>/dev/null || true
 [ -x "$bin_dir/xclose" ] || { echo "xclose not built: tray figures skipped"; exit 0; }
 "$bin_dir/pelu-feedserver" --port 0 --quiet >"$home/server.log" 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; rm -rf "$home"' EXIT
+trap 'kill "$server" "$service" 2>/dev/null || true; rm -rf "$home"' EXIT
 port=""
 for _ in $(seq 1 50); do
   port=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$home/server.log" 2>/dev/null || true)

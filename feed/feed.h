@@ -4,6 +4,8 @@
 // (feed/stations.h), then refreshes the displays that show them.
 #pragma once
 
+#include <ctime>
+
 // Current condition.
 extern char Cicon[20];  // icon word of the current condition, as the feed gives it
 extern char Cconds[20]; // its display text ("Partly Cloudy")
@@ -27,6 +29,9 @@ struct ClimateRecord {
     char YearToDatePrecip[20];  // precipitation this year, formatted, or "---"
 };
 extern ClimateRecord ClimateData; // the almanac of the last feed
+
+// When the last parse read its file: the stations' AgeHours count to it.
+extern time_t Feed_read_time;
 
 // Parses Directory_data/metar.txt. Returns 1 when the feed held conditions
 // ("METAR:" seen), 0 when the file is missing, a candidate list, a found

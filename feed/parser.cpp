@@ -11,6 +11,7 @@
 #include "favorites/favorites.h"
 #include "feed/feed.h"
 #include "feed/feed_internal.h"
+#include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "live/units.h"
 #include "location/location.h"
@@ -32,6 +33,7 @@ char Flo[6][20];           // forecast lows, user's temperature unit, formatted
 char Ficon[6][20];         // forecast icon words
 char Fconds[6][100];       // forecast condition texts
 ClimateRecord ClimateData; // the almanac, temperatures in the user's unit
+time_t Feed_read_time;     // when the last parse read its file
 
 namespace {
 
@@ -341,6 +343,9 @@ int Feed_location_found(FILE* file) {
     Search_location_flag = 0;
     std::fclose(file);
     Get_metar_string();
+    // The place's own feed comes next, even where its address is the one
+    // that has just answered with the location alone.
+    Fetch_allow_repeat();
     Update_all();
     Alarm_update();
     return 0;
@@ -354,6 +359,7 @@ void Feed_start(Feed_parse_state& state) {
     state = Feed_parse_state{};
     state.record = &MesoData[0];
     state.now = CurrentTime();
+    Feed_read_time = state.now;
 }
 
 } // namespace
@@ -422,6 +428,7 @@ void Feed_almanac_texts(bool present, Almanac_texts& t) {
 void Reset_feed_state() {
     Cicon[0] = Cconds[0] = '\0';
     Ciconno = 0;
+    Feed_read_time = 0;
     std::memset(Fday, 0, sizeof Fday);
     std::memset(Fhi, 0, sizeof Fhi);
     std::memset(Flo, 0, sizeof Flo);

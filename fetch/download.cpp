@@ -1,7 +1,9 @@
-// One URL into one file, on libcurl. The file is written as the answer
-// arrives, byte for byte (a NUL byte is kept, not taken as the end of a chunk),
-// and only once an answer has arrived: a download that never connects leaves
-// the old file alone, an empty answer empties it.
+// One URL into one file, on libcurl. The answer goes into a temporary file
+// beside the target, byte for byte (a NUL byte is kept, not taken as the end
+// of a chunk), and replaces the target only when the transfer has ended
+// without error: a refused, dropped, stalled, failing or oversized download
+// leaves the last good file in place, never a part of a new one; so does an
+// empty answer.
 #include "fetch/fetch.h"
 
 #include <curl/curl.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/system.h"
 #include "shell/startup.h"
 
 namespace {
@@ -26,10 +29,15 @@ struct Fetch_target {
 };
 
 struct Fetch_transfer {
-    explicit Fetch_transfer(const Fetch_target& t) : target(t) {}
+    explicit Fetch_transfer(const Fetch_target& t) : target(t), temp(t.path + ".part") {}
     const Fetch_target& target;
+    std::string temp; // the answer until it is complete
     FILE* file = nullptr;
     bool answered = false;
+    bool write_failed = false; // the disk refused the answer
+    bool too_large = false;
+    size_t bytes = 0;
+    bool marker = false;
     // The end of what came before, so that a marker cut between two chunks
     // is still found.
     std::string tail;
@@ -42,13 +50,12 @@ bool Fetch_library_ready() {
     return ready;
 }
 
-// The first sign of an answer: the marker flag starts over and the file is
-// created anew. Returns whether the file is open.
+// The first sign of an answer creates the temporary file. Returns whether it is open.
 bool Fetch_begin_answer(Fetch_transfer& t) {
     if (!t.answered) {
         t.answered = true;
-        if (t.target.marker_flag) *t.target.marker_flag = 0;
-        t.file = std::fopen(t.target.path.c_str(), "wb");
+        t.file = std::fopen(t.temp.c_str(), "wb");
+        if (!t.file) t.write_failed = true;
     }
     return t.file != nullptr;
 }
@@ -59,7 +66,7 @@ void Fetch_scan_marker(Fetch_transfer& t, std::string_view chunk) {
     seam.append(chunk.substr(0, keep));
     if (seam.find(kWarningMarker) != std::string::npos ||
         chunk.find(kWarningMarker) != std::string_view::npos)
-        *t.target.marker_flag = 1;
+        t.marker = true;
     std::string joined = t.tail;
     joined.append(chunk.substr(chunk.size() - std::min(chunk.size(), keep)));
     t.tail = joined.substr(joined.size() - std::min(joined.size(), keep));
@@ -68,16 +75,24 @@ void Fetch_scan_marker(Fetch_transfer& t, std::string_view chunk) {
 size_t Fetch_write_chunk(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<Fetch_transfer*>(user);
     const size_t n = size * count;
-    // Returning less than n ends the transfer: the file cannot take the answer.
-    if (!Fetch_begin_answer(t) || std::fwrite(data, 1, n, t.file) != n) return 0;
-    if (t.target.counter) *t.target.counter += static_cast<int>(n);
+    // Returning less than n ends the transfer: the answer is refused.
+    if (t.bytes + n > kFetch_max_bytes) {
+        t.too_large = true;
+        return 0;
+    }
+    if (!Fetch_begin_answer(t)) return 0;
+    if (std::fwrite(data, 1, n, t.file) != n) {
+        t.write_failed = true;
+        return 0;
+    }
+    t.bytes += n;
     if (t.target.marker_flag) Fetch_scan_marker(t, std::string_view(data, n));
     return n;
 }
 
 // Proxies come from the environment (http_proxy, https_proxy, no_proxy), which
-// libcurl reads by default. An error answer (404, 500) is still written: the
-// parsers recognise the data service's error pages.
+// libcurl reads by default. Certificates of https hosts are always checked
+// (libcurl's default, never switched off here).
 void Fetch_set_options(CURL* curl, const std::string& url, Fetch_transfer& t) {
     const long timeout_ms = std::max(1, Timeout.load());
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -85,7 +100,12 @@ void Fetch_set_options(CURL* curl, const std::string& url, Fetch_transfer& t) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // worker threads: no alarm signals
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    // Only web addresses: a feed address or a redirect cannot read local
+    // files or speak other protocols.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kFetch_max_bytes));
     // A stall (less than a byte a second for the whole timeout) ends the
     // transfer; a slow answer that keeps moving is read to its end.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -94,16 +114,59 @@ void Fetch_set_options(CURL* curl, const std::string& url, Fetch_transfer& t) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
 }
 
-void Download_to_file(const std::string& url, const Fetch_target& target) {
-    if (url.empty() || !Fetch_library_ready()) return;
+void Fetch_describe(Fetch_outcome& out, CURLcode code, const Fetch_transfer& t) {
+    const char* what = "the data service cannot be reached";
+    if (t.write_failed)
+        what = "the downloaded file cannot be saved";
+    else if (t.too_large || code == CURLE_FILESIZE_EXCEEDED)
+        what = "the data service's answer is too large";
+    else if (code == CURLE_OPERATION_TIMEDOUT)
+        what = "the data service does not answer";
+    else if (code == CURLE_OK && out.http_status < 400 && t.bytes == 0)
+        what = "the data service sent an empty answer";
+    else if (code == CURLE_OK || code == CURLE_PARTIAL_FILE || code == CURLE_RECV_ERROR ||
+             code == CURLE_GOT_NOTHING)
+        what = out.http_status >= 400 ? "" : "the data service's answer was cut off";
+    out.unreachable = code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
+                      code == CURLE_COULDNT_RESOLVE_PROXY ||
+                      (code == CURLE_OPERATION_TIMEDOUT && out.http_status == 0);
+    if (*what)
+        std::snprintf(out.error, sizeof out.error, "%s", what);
+    else
+        std::snprintf(out.error, sizeof out.error, "the data service answered with error %d",
+                      out.http_status);
+}
+
+Fetch_outcome Download_to_file(const std::string& url, const Fetch_target& target) {
+    Fetch_outcome out;
+    std::snprintf(out.error, sizeof out.error, "no address to download");
+    out.unreachable = true;
+    if (url.empty() || !Fetch_library_ready()) return out;
     CURL* curl = curl_easy_init();
-    if (!curl) return;
+    if (!curl) return out;
     Fetch_transfer t{target};
     Fetch_set_options(curl, url, t);
-    // A complete answer without a body still empties the file.
-    if (curl_easy_perform(curl) == CURLE_OK) Fetch_begin_answer(t);
-    if (t.file) std::fclose(t.file);
+    CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    out.http_status = static_cast<int>(status);
+    // An error answer (404, 500) is a failure like a dropped connection, and
+    // so is an empty one: no feed of the data service is ever empty.
+    bool complete = code == CURLE_OK && status < 400 && t.bytes > 0;
+    if (t.file && std::fclose(t.file) != 0) t.write_failed = complete = false;
     curl_easy_cleanup(curl);
+    if (complete && ReplaceFileAtomically(t.temp, target.path) == 0) {
+        out.ok = true;
+        out.error[0] = '\0';
+        if (target.counter) *target.counter = static_cast<int>(t.bytes);
+        if (target.marker_flag) *target.marker_flag = t.marker ? 1 : 0;
+        return out;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(t.temp, ignored);
+    if (t.write_failed) Report_write_failure(target.path);
+    Fetch_describe(out, code, t);
+    return out;
 }
 
 std::string Fetch_data_file(const std::string& name) {
@@ -112,39 +175,38 @@ std::string Fetch_data_file(const std::string& name) {
 
 } // namespace
 
-void Download_metar(const std::string& url) {
-    Download_to_file(url, {Fetch_data_file("metar.txt")});
+Fetch_outcome Download_metar(const std::string& url) {
+    return Download_to_file(url, {Fetch_data_file("metar.txt")});
 }
 
-void Download_warning(const std::string& url) {
+Fetch_outcome Download_warning(const std::string& url) {
     Warning_bytes = 0;
-    Download_to_file(url, {Fetch_data_file("warning.txt"), &Warning_bytes, &Process_warning_flag});
+    return Download_to_file(
+        url, {Fetch_data_file("warning.txt"), &Warning_bytes, &Process_warning_flag});
 }
 
-void Download_upgrade(const std::string& url) {
-    Download_to_file(url, {Fetch_data_file("upgrade.txt")});
+Fetch_outcome Download_upgrade(const std::string& url) {
+    return Download_to_file(url, {Fetch_data_file("upgrade.txt")});
 }
 
-void Download_fav(int i, const std::string& url) {
-    if (i < 1 || i > 8) return;
+Fetch_outcome Download_fav(int i, const std::string& url) {
+    if (i < 1 || i > 8) return {};
     Fav_bytes[i] = 0;
     // Removed first, so a failed download leaves no file of this favourite.
     const std::string path = Fetch_data_file("fav" + std::to_string(i) + ".txt");
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
-    Download_to_file(url, {path, &Fav_bytes[i]});
+    return Download_to_file(url, {path, &Fav_bytes[i]});
 }
 
-void Download_sponsor(const std::string& url) {
-    Download_to_file(url, {Fetch_data_file("brand.txt")});
+Fetch_outcome Download_sponsor(const std::string& url) {
+    return Download_to_file(url, {Fetch_data_file("brand.txt")});
 }
 
 void Store_warning_answer(const std::string& data) {
     Warning_bytes = 0;
     if (data.empty()) return; // nothing received: nothing touched
-    const Fetch_target target{Fetch_data_file("warning.txt"), &Warning_bytes,
-                              &Process_warning_flag};
-    Fetch_transfer t{target};
-    Fetch_write_chunk(const_cast<char*>(data.data()), 1, data.size(), &t);
-    if (t.file) std::fclose(t.file);
+    if (WriteFileAtomically(Fetch_data_file("warning.txt"), data) != 0) return;
+    Warning_bytes = static_cast<int>(data.size());
+    Process_warning_flag = data.find(kWarningMarker) != std::string::npos ? 1 : 0;
 }

@@ -26,24 +26,43 @@ extern std::atomic<int> Fav_bytes[9];         // bytes of each favourite's last 
 extern std::atomic<int> Sponsor_update_flag;  // 1 once a brand-file job has completed
 extern std::atomic<int> Timeout; // milliseconds to connect, and for a transfer that stalls
 
+// The largest answer a download accepts: a feed of 200 stations is far below
+// it; anything bigger is refused and the old file kept.
+inline constexpr size_t kFetch_max_bytes = 4u << 20;
+
+// How a download ended. Only a complete answer replaces the file.
+struct Fetch_outcome {
+    bool ok = false;
+    int http_status = 0;      // 0 when no answer arrived
+    bool unreachable = false; // no connection to the service could be made
+    char error[96] = "";      // why it failed, one line in plain words
+};
+
 // One URL into one file of the data folder. An empty URL fails quietly, as
 // when offline. Run on worker threads; the URL is taken by the scheduler.
-void Download_metar(const std::string& url);      // metar.txt
-void Download_warning(const std::string& url);    // warning.txt, counts Warning_bytes
-void Download_upgrade(const std::string& url);    // upgrade.txt
-void Download_fav(int i, const std::string& url); // fav<i>.txt, counts Fav_bytes[i]
-void Download_sponsor(const std::string& url);    // brand.txt
+Fetch_outcome Download_metar(const std::string& url);      // metar.txt
+Fetch_outcome Download_warning(const std::string& url);    // warning.txt, counts Warning_bytes
+Fetch_outcome Download_upgrade(const std::string& url);    // upgrade.txt
+Fetch_outcome Download_fav(int i, const std::string& url); // fav<i>.txt, counts Fav_bytes[i]
+Fetch_outcome Download_sponsor(const std::string& url);    // brand.txt
 // What Download_warning does with an answer already in hand (pelu-inspect):
 // warning.txt, Warning_bytes and the marker flag; an empty answer is one
 // that received nothing.
 void Store_warning_answer(const std::string& data);
 
 // Start the job of a kind unless one is in flight; user-interface thread only.
+// An address that was downloaded successfully in the last
+// kFetch_repeat_seconds is not asked for again (a changed location changes
+// the address) unless Fetch_allow_repeat was called since.
 void Update_metar();
 void Update_warning();
 void Get_latest_version();      // only when connected
 void Download_favorites(int i); // i from 1 to 8
 void Get_sponsor_code();        // only with a brand code
+
+inline constexpr int kFetch_repeat_seconds = 30;
+// The user asked for fresh data: the next request of every kind goes out.
+void Fetch_allow_repeat();
 
 // Waits for every worker, forgets the pools and restores the flags, the
 // counters and Timeout (tests, with no completion left to run).

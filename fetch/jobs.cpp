@@ -2,7 +2,8 @@
 // discarded by its completion step, which runs on the user-interface thread
 // after the worker has returned. A file is therefore never written and parsed
 // at once.
-#include <memory>
+#include <ctime>
+#include <string>
 
 #include "about/about.h"
 #include "advisories/advisories.h"
@@ -14,7 +15,9 @@
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/threads.h"
+#include "shell/refresh.h"
 #include "shell/startup.h"
+#include "shell/update_status.h"
 
 int PoolMetar, Pool_metar_id;             // conditions job
 int PoolWarning, Pool_warning_id;         // advisory job
@@ -33,6 +36,27 @@ std::atomic<int> Timeout{10000};          // milliseconds: connect and stall lim
 
 namespace {
 
+// What the scheduler and the completion step of one job kind share: the
+// address of the job in flight and how its download ended (written by the
+// worker, read by the completion after the worker has been joined), and the
+// last address that arrived whole, for the repeat rule.
+struct Job_slot {
+    std::string url;
+    Fetch_outcome outcome;
+    std::string ok_url;
+    time_t ok_at = 0;
+    bool repeat_allowed = false;
+};
+enum Job_kind {
+    kJobMetar,
+    kJobWarning,
+    kJobUpgrade,
+    kJobSponsor,
+    kJobFav1,
+    kJobKinds = kJobFav1 + 8
+};
+Job_slot g_jobs[kJobKinds];
+
 // Whether the kind's function is still scheduled, running, or done with its
 // completion not yet run. A pool handle of 0 fails the query: no job.
 bool Job_in_flight(int pool, int function_id) {
@@ -42,22 +66,34 @@ bool Job_in_flight(int pool, int function_id) {
     return status >= 0;
 }
 
-// The worker gets its URL as its data, taken here on the user-interface
-// thread: later changes of the location do not reach a running download.
-void Start_job(int& pool, int& function_id, ThreadFunctionPtr worker,
+// The same address arrived whole a moment ago: asking again would only load
+// the data service (every start used to fetch the same feed three times).
+bool Job_recently_done(Job_kind kind, const std::string& url) {
+    const Job_slot& job = g_jobs[kind];
+    if (job.repeat_allowed || job.ok_at == 0 || job.ok_url != url) return false;
+    const time_t age = CurrentTime() - job.ok_at;
+    return age >= 0 && age < kFetch_repeat_seconds;
+}
+
+// The worker gets its slot as its data; the URL is taken here on the
+// user-interface thread: later changes of the location do not reach a
+// running download.
+void Start_job(Job_kind kind, int& pool, int& function_id, ThreadFunctionPtr worker,
                ThreadCompletionPtr completion, const std::string& url) {
+    Job_slot& job = g_jobs[kind];
+    job.repeat_allowed = false;
+    job.url = url;
+    job.outcome = Fetch_outcome{};
     CmtNewThreadPool(1, pool);
-    auto* data = new std::string(url);
-    if (CmtScheduleThreadPoolFunctionAdv(pool, worker, data, completion, nullptr,
+    if (CmtScheduleThreadPoolFunctionAdv(pool, worker, &job, completion, nullptr,
                                          CmtGetCurrentThreadID(), function_id) < 0) {
-        delete data;
         CmtDiscardThreadPool(pool);
         pool = 0;
     }
 }
 
-std::unique_ptr<std::string> Job_url(void* data) {
-    return std::unique_ptr<std::string>(static_cast<std::string*>(data));
+Job_slot& Job_of(void* data) {
+    return *static_cast<Job_slot*>(data);
 }
 
 int Job_finish() {
@@ -65,9 +101,15 @@ int Job_finish() {
     return 0;
 }
 
-void End_job(int& pool) {
+// After the worker has been joined: its outcome is safe to read.
+void End_job(int& pool, Job_kind kind) {
     CmtDiscardThreadPool(pool);
     pool = 0;
+    Job_slot& job = g_jobs[kind];
+    if (job.outcome.ok) {
+        job.ok_url = job.url;
+        job.ok_at = CurrentTime();
+    }
 }
 
 // Widgets belong to the user-interface thread: the worker asks it to switch
@@ -80,53 +122,58 @@ void Busy_off(void*) {
 }
 
 int Metar_thread_function(void* data) {
-    auto url = Job_url(data);
+    Job_slot& job = Job_of(data);
     PostToUserInterfaceThread(Busy_on, nullptr);
-    Download_metar(*url);
+    job.outcome = Download_metar(job.url);
     PostToUserInterfaceThread(Busy_off, nullptr);
     return Job_finish();
 }
 
 void Metar_thread_function_callback(int, int, int, void*) {
-    End_job(PoolMetar);
+    End_job(PoolMetar, kJobMetar);
+    Update_status_download(g_jobs[kJobMetar].outcome);
     Metar_err = Process_metar_data() == 0 ? 1 : 0;
     Update_metar_flag = 0;
     New_location_flag = 0;
 }
 
 int Warning_thread_function(void* data) {
-    Download_warning(*Job_url(data));
+    Job_slot& job = Job_of(data);
+    job.outcome = Download_warning(job.url);
     return Job_finish();
 }
 
 void Warning_thread_function_callback(int, int, int, void*) {
-    End_job(PoolWarning);
+    End_job(PoolWarning, kJobWarning);
     Update_warning_data(); // clears Update_warning_flag once the result is shown
 }
 
 int Upgrade_thread_function(void* data) {
-    Download_upgrade(*Job_url(data));
+    Job_slot& job = Job_of(data);
+    job.outcome = Download_upgrade(job.url);
     return Job_finish();
 }
 
 void Upgrade_thread_function_callback(int, int, int, void*) {
-    End_job(PoolUpgrade);
+    End_job(PoolUpgrade, kJobUpgrade);
     Process_upgrade();
 }
 
 int Sponsor_thread_function(void* data) {
-    Download_sponsor(*Job_url(data));
+    Job_slot& job = Job_of(data);
+    job.outcome = Download_sponsor(job.url);
     return Job_finish();
 }
 
 void Sponsor_thread_function_callback(int, int, int, void*) {
-    End_job(PoolSponsor);
+    End_job(PoolSponsor, kJobSponsor);
     Sponsor_update_flag = 1;
     Process_branding_data();
 }
 
 int Fav_thread_function(int i, void* data) {
-    Download_fav(i, *Job_url(data));
+    Job_slot& job = Job_of(data);
+    job.outcome = Download_fav(i, job.url);
     return Job_finish();
 }
 
@@ -134,7 +181,7 @@ int Fav_thread_function(int i, void* data) {
 std::string Fav_job_url[9];
 
 void Fav_thread_function_callback(int i) {
-    End_job(PoolFav[i]);
+    End_job(PoolFav[i], Job_kind(kJobFav1 + i - 1));
     // The list moved while the job ran: its file holds the row's previous
     // favourite, so the row's own favourite is fetched instead of shown.
     if (Fav_job_url[i] != Favorite_request_url(i)) {
@@ -191,54 +238,73 @@ constexpr ThreadCompletionPtr kFavCompletions[9] = {
 } // namespace
 
 // The in-flight flag is set before the already-running test: a request that
-// finds a job in flight leaves it at 1 and the job's completion clears it.
+// finds a job in flight leaves it at 1 and the job's completion clears it. A
+// request the repeat rule turns away leaves the flags as they were.
 void Update_metar() {
+    const std::string url = Conditions_request_url();
+    if (Job_recently_done(kJobMetar, url)) return;
     Update_metar_flag = 1;
     if (Job_in_flight(PoolMetar, Pool_metar_id)) return;
     // A search answers with a new location: the flag is raised here, not on
     // the worker, and the completion lowers it.
     if (Search_location_flag) New_location_flag = 1;
-    Start_job(PoolMetar, Pool_metar_id, Metar_thread_function, Metar_thread_function_callback,
-              Conditions_request_url());
+    Start_job(kJobMetar, PoolMetar, Pool_metar_id, Metar_thread_function,
+              Metar_thread_function_callback, url);
 }
 
 void Update_warning() {
+    const std::string url = Advisory_request_url();
+    if (Job_recently_done(kJobWarning, url)) return;
     Update_warning_flag = 1;
     if (Job_in_flight(PoolWarning, Pool_warning_id)) return;
-    Start_job(PoolWarning, Pool_warning_id, Warning_thread_function,
-              Warning_thread_function_callback, Advisory_request_url());
+    Start_job(kJobWarning, PoolWarning, Pool_warning_id, Warning_thread_function,
+              Warning_thread_function_callback, url);
 }
 
 void Get_latest_version() {
-    if (!InternetGetConnectedState()) return;
+    if (!Connected_to_the_internet()) return;
+    const std::string url = Upgrade_request_url();
+    if (Job_recently_done(kJobUpgrade, url)) return;
     if (Job_in_flight(PoolUpgrade, Pool_upgrade_id)) return;
-    Start_job(PoolUpgrade, Pool_upgrade_id, Upgrade_thread_function,
-              Upgrade_thread_function_callback, Upgrade_request_url());
+    Start_job(kJobUpgrade, PoolUpgrade, Pool_upgrade_id, Upgrade_thread_function,
+              Upgrade_thread_function_callback, url);
 }
 
 void Download_favorites(int i) {
     if (i < 1 || i > 8) return;
+    const Job_kind kind = Job_kind(kJobFav1 + i - 1);
+    const std::string url = Favorite_request_url(i);
+    if (Job_recently_done(kind, url)) return;
     Update_fav_flag[i] = 1;
     if (Job_in_flight(PoolFav[i], Pool_fav_id[i])) return;
-    Fav_job_url[i] = Favorite_request_url(i);
-    Start_job(PoolFav[i], Pool_fav_id[i], kFavWorkers[i], kFavCompletions[i], Fav_job_url[i]);
+    Fav_job_url[i] = url;
+    Start_job(kind, PoolFav[i], Pool_fav_id[i], kFavWorkers[i], kFavCompletions[i], url);
 }
 
 void Get_sponsor_code() {
     if (Sponsor_code[0] == '\0') return;
+    const std::string url = Brand_request_url();
+    if (Job_recently_done(kJobSponsor, url)) return;
     if (Job_in_flight(PoolSponsor, Pool_sponsor_id)) return;
-    Start_job(PoolSponsor, Pool_sponsor_id, Sponsor_thread_function,
-              Sponsor_thread_function_callback, Brand_request_url());
+    Start_job(kJobSponsor, PoolSponsor, Pool_sponsor_id, Sponsor_thread_function,
+              Sponsor_thread_function_callback, url);
+}
+
+void Fetch_allow_repeat() {
+    for (Job_slot& job : g_jobs)
+        job.repeat_allowed = true;
 }
 
 void Reset_fetch_state() {
     for (int* pool : {&PoolMetar, &PoolWarning, &PoolUpgrade, &PoolSponsor})
-        End_job(*pool);
+        CmtDiscardThreadPool(*pool), *pool = 0;
     for (int i = 0; i < 9; ++i) {
-        End_job(PoolFav[i]);
-        Pool_fav_id[i] = Update_fav_flag[i] = Fav_bytes[i] = 0;
+        CmtDiscardThreadPool(PoolFav[i]);
+        PoolFav[i] = Pool_fav_id[i] = Update_fav_flag[i] = Fav_bytes[i] = 0;
         Fav_job_url[i].clear();
     }
+    for (Job_slot& job : g_jobs)
+        job = Job_slot{};
     Pool_metar_id = Pool_warning_id = Pool_upgrade_id = Pool_sponsor_id = 0;
     Update_metar_flag = Metar_err = Update_warning_flag = Warning_bytes = 0;
     Process_warning_flag = Sponsor_update_flag = 0;

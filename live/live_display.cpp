@@ -253,6 +253,7 @@ void Update_live_display() {
     }
     Live_alarm_pacing();
     Realtime_update();
+    Live_mark_stale_values();
     Update_title();
     Create_csv_file();
 }
@@ -295,7 +296,7 @@ void Register_live_callbacks() {
 }
 
 void Reset_live_state() {
-    Live_station_no = No_rows_z1 = 0;
+    Live_station_no = No_rows_z1 = Live_stale_shown = 0;
     Station_id[0] = '\0';
     Alarm_checked_once = 0;
     Last_alarm_minute = -1;

@@ -4,9 +4,10 @@
 
 struct Almanac_texts;
 
-extern int Live_station_no; // index in MesoData of the live station (1 to No_rows when valid)
-extern char Station_id[20]; // StationID of the live station; follows it across re-sorts
-extern int No_rows_z1;      // station count at the last re-resolution of the live station
+extern int Live_station_no;  // index in MesoData of the live station (1 to No_rows when valid)
+extern char Station_id[20];  // StationID of the live station; follows it across re-sorts
+extern int Live_stale_shown; // 1 while the live values are greyed as stale
+extern int No_rows_z1;       // station count at the last re-resolution of the live station
 
 // Makes the station chosen in the station list the live station.
 void Get_station_id();
@@ -19,6 +20,10 @@ void Update_live_station_no();
 // Shows every current value of the live station, then runs the alarm check
 // when due, the real-time highlight, the title and the CSV file.
 void Update_live_display();
+// Greys the live values whose observation is older than two refresh
+// intervals, with their age in the tooltip; run after every display update
+// and on every refresh tick, since values age while nothing new arrives.
+void Live_mark_stale_values();
 // Selects a row of the live panel's station list (0 is the first station).
 void Live_select_station(int index);
 // Shows the almanac in the live panel's almanac fields.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "platform/panel_state.h"
 #include "platform/ui.h"
@@ -176,6 +177,9 @@ int Close_conversion(int, int, int event, void*, int, int) {
     Get_conversion_settings();
     Close_conversion_settings();
     Set_temperature_gauge_range();
+    // The new units show with the next parse: it must come even when the
+    // feed arrived a moment ago.
+    Fetch_allow_repeat();
     Update_all();
     return 0;
 }

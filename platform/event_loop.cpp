@@ -33,6 +33,7 @@ void InitUserInterface(int argc, char** argv) {
     // The program lives in the tray: hiding its last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName("pelu");
+    platform::Start_user_interface_queue();
     // Ties the windows to the installed desktop entry (Wayland's app id; the
     // X11 window class stays "pelu", the entry's StartupWMClass).
     QGuiApplication::setDesktopFileName(PELU_APP_ID);
@@ -48,7 +49,7 @@ void WaitForSystemEvents(int max_ms) {
     // a finished download) ends it sooner. Idle, the thread sleeps in poll().
     QTimer guard;
     guard.setSingleShot(true);
-    guard.start(max_ms);
+    if (max_ms >= 0) guard.start(max_ms);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

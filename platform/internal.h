@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,12 @@ class QToolBar;
 class QVBoxLayout;
 
 namespace platform {
+
+// The way from worker threads to the user-interface thread: `call` runs there
+// in its next round of events, in the order posted, and wakes a sleeping loop.
+// Started by InitUserInterface.
+void Start_user_interface_queue();
+void Post_to_user_interface(std::function<void()> call);
 
 // A control's value: an int, a double or a text.
 using Value = std::variant<int, double, std::string>;

@@ -12,13 +12,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "platform/popup.h"
 #include "platform/system.h"
+#include "platform/threads.h"
 
 namespace {
 
@@ -95,9 +99,14 @@ int MakeDir(const std::string& path) {
     return QDir().mkpath(QString::fromStdString(path)) ? 0 : -1;
 }
 
+// Through the atomic write: a copy cut short (the default settings copied at
+// a first start) must never stand as a whole file.
 int CopyFile(const std::string& from, const std::string& to) {
-    QFile::remove(QString::fromStdString(to));
-    return QFile::copy(QString::fromStdString(from), QString::fromStdString(to)) ? 0 : -1;
+    QFile source(QString::fromStdString(from));
+    if (!source.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray data = source.readAll();
+    if (source.error() != QFileDevice::NoError) return -1;
+    return WriteFileAtomically(to, std::string(data.constData(), static_cast<size_t>(data.size())));
 }
 
 int DeleteFile(const std::string& path) {
@@ -117,11 +126,50 @@ bool FileExists(const std::string& path) {
 
 namespace {
 
+// A rename lasts through a power cut only once its folder is on disk too.
+void Sync_folder_of(const std::string& path) {
+    std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::atomic<bool> g_write_failure_reported{false};
+
+void Show_write_failure(void* data) {
+    std::unique_ptr<std::string> folder(static_cast<std::string*>(data));
+    MessagePopup("File Error",
+                 "Pelu could not save its files in " + *folder +
+                     ". The disk may be full or the folder read-only. The last saved files are "
+                     "kept and shown until saving works again.");
+}
+
 // `durable`: the data reaches the disk before the rename makes it the file.
+int Replace_file(const std::string& temp, const std::string& path, bool durable) {
+    bool ok = true;
+    if (durable) {
+        int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+        ok = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+    }
+    if (ok && g_before_rename && !g_before_rename(temp)) return -1;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        Report_write_failure(path);
+        return -1;
+    }
+    if (durable) Sync_folder_of(path);
+    return 0;
+}
+
 int Write_file_atomically(const std::string& path, const std::string& data, bool durable) {
     std::string temp = path + ".new";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        Report_write_failure(path);
+        return -1;
+    }
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -129,14 +177,14 @@ int Write_file_atomically(const std::string& path, const std::string& data, bool
         if (n <= 0) break;
         done += static_cast<size_t>(n);
     }
-    bool ok = done == data.size() && (!durable || ::fsync(fd) == 0);
+    bool ok = done == data.size();
     ok = ::close(fd) == 0 && ok;
-    if (ok && g_before_rename && !g_before_rename(temp)) return -1;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!ok) {
         ::unlink(temp.c_str());
+        Report_write_failure(path);
         return -1;
     }
-    return 0;
+    return Replace_file(temp, path, durable);
 }
 
 } // namespace
@@ -147,6 +195,28 @@ int WriteFileAtomically(const std::string& path, const std::string& data) {
 
 int WriteFileAtomicallyNoSync(const std::string& path, const std::string& data) {
     return Write_file_atomically(path, data, false);
+}
+
+int ReplaceFileAtomically(const std::string& temp, const std::string& path) {
+    return Replace_file(temp, path, true);
+}
+
+void Report_write_failure(const std::string& path) {
+    if (g_write_failure_reported.exchange(true)) return;
+    std::string folder = path.substr(0, path.find_last_of('/'));
+    auto* data = new std::string(folder.empty() ? path : folder);
+    if (QCoreApplication::instance())
+        PostToUserInterfaceThread(Show_write_failure, data);
+    else
+        delete data;
+}
+
+bool Write_failure_reported() {
+    return g_write_failure_reported;
+}
+
+void Reset_write_failure_report() {
+    g_write_failure_reported = false;
 }
 
 void SetBeforeRenameHook(BeforeRenameFn hook) {

@@ -24,6 +24,16 @@ int WriteFileAtomically(const std::string& path, const std::string& data);
 // seconds (the tray icon), where a write lost to a power cut costs nothing
 // and a wait on the disk would stall the window.
 int WriteFileAtomicallyNoSync(const std::string& path, const std::string& data);
+// Makes a finished temporary file (written and closed by the caller) the file
+// at `path`: flushed to disk, then renamed over it. On failure the temporary
+// file is removed and the old file stays. 0 or negative.
+int ReplaceFileAtomically(const std::string& temporaryPath, const std::string& path);
+// A file the program could not write (a full disk, a read-only folder): the
+// old file stays, and the user is told once per run, in plain words. Any thread.
+void Report_write_failure(const std::string& path);
+// Whether a failure was reported in this run; forgets it (tests).
+bool Write_failure_reported();
+void Reset_write_failure_report();
 // Tests: called with the written temporary file just before the rename; when
 // it returns false the write stops there, as if the program had died.
 using BeforeRenameFn = bool (*)(const std::string& temporaryPath);

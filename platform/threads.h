@@ -4,6 +4,8 @@
 // returned. A finished function wakes the event loop at once.
 #pragma once
 
+#include <string>
+
 using ThreadFunctionPtr = int (*)(void* functionData);
 // Called on the user-interface thread when the function has returned;
 // `value` is the function's return value.
@@ -38,6 +40,13 @@ int CmtGetCurrentThreadID();
 void PostToUserInterfaceThread(void (*fn)(void* data), void* data);
 
 // Whether the computer is on a network: a non-loopback interface is up.
-// Tests force the answer with SetNetworkOverride(0 or 1); -1 asks the system.
+// Tests force the answer with SetNetworkOverride(0 or 1); -1 asks the system;
+// kNetworkLoopbackOnly plays a machine whose only interface is loopback.
+inline constexpr int kNetworkLoopbackOnly = 2;
 bool InternetGetConnectedState();
 void SetNetworkOverride(int connected);
+int NetworkOverride();
+// Whether the host of `url` is this machine: a loopback address, "localhost",
+// or a name that /etc/hosts gives a loopback address. Never asks a name
+// server, so it costs nothing on the user-interface thread.
+bool Host_is_loopback(const std::string& url);

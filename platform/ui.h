@@ -63,7 +63,9 @@ void SetPanelFileFolder(const std::string& folder);
 // Runs every pending event and callback, then returns.
 void ProcessSystemEvents();
 // Sleeps until at least one event is pending (a timer tick, input, a finished
-// job) or `max_ms` has passed; a pause that costs nothing while idle.
+// job) or `max_ms` has passed; a pause that costs nothing while idle. A
+// negative `max_ms` waits for the next event however long it takes: the
+// program's own loop, which must wake only for its timers.
 void WaitForSystemEvents(int max_ms);
 // Ends the user interface: discards every panel; returns `code`.
 int QuitUserInterface(int code);

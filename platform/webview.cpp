@@ -392,23 +392,17 @@ class WebView : public QWidget {
 };
 
 void Post_progress(int view_id, int generation, long received, long expected) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [=] {
-            auto it = Live_views().find(view_id);
-            if (it != Live_views().end()) it->second->Progress(generation, received, expected);
-        },
-        Qt::QueuedConnection);
+    Post_to_user_interface([=] {
+        auto it = Live_views().find(view_id);
+        if (it != Live_views().end()) it->second->Progress(generation, received, expected);
+    });
 }
 
 void Post_result(std::shared_ptr<LoadTicket> ticket, std::shared_ptr<LoadResult> result) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [ticket, result] {
-            auto it = Live_views().find(ticket->view_id);
-            if (it != Live_views().end()) it->second->Finish(ticket->generation, *result);
-        },
-        Qt::QueuedConnection);
+    Post_to_user_interface([ticket, result] {
+        auto it = Live_views().find(ticket->view_id);
+        if (it != Live_views().end()) it->second->Finish(ticket->generation, *result);
+    });
 }
 
 class WebViewControl : public Control {

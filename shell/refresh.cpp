@@ -17,6 +17,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/tray_image.h"
+#include "shell/update_status.h"
 #include "shell/views.h"
 
 int No_fav;                                // favourites list entries, home included
@@ -81,6 +82,7 @@ int Three_second_timer(int, int, int event, void*, int, int) {
     Read_date_and_time();
     if (!Connected_to_the_internet()) {
         Online_flag = 0;
+        Update_status_offline();
     } else {
         if (!Sponsor_update_flag) Get_sponsor_code();
         if (!Online_flag) {
@@ -90,12 +92,16 @@ int Three_second_timer(int, int, int event, void*, int, int) {
         }
         Connected_tick();
     }
+    Live_mark_stale_values(); // values age while nothing new arrives
     Update_tray();
     return 0;
 }
 
+// A data service on this machine (the demo, a local bridge) is reachable
+// without any other network.
 int Connected_to_the_internet() {
-    return InternetGetConnectedState() ? 1 : 0;
+    if (InternetGetConnectedState()) return 1;
+    return NetworkOverride() != 0 && Host_is_loopback(Feed_host) ? 1 : 0;
 }
 
 void Update_all() {
@@ -119,7 +125,10 @@ void Refresh_all() {
     Update_brandicon();
 }
 
+// The user asks for fresh data: even an address fetched a moment ago is asked
+// for again.
 void Refresh_menu(int, int, void*, int) {
+    Fetch_allow_repeat();
     Refresh_all();
 }
 

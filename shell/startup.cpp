@@ -224,7 +224,9 @@ int Start_program() {
 void Run_event_loop() {
     while (!Quit) {
         ProcessSystemEvents();
-        if (!Quit) WaitForSystemEvents(1000);
+        // Every way to end the loop is an event (a menu command, the tray),
+        // so idle it sleeps until the next timer tick.
+        if (!Quit) WaitForSystemEvents(-1);
     }
 }
 

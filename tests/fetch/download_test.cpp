@@ -56,9 +56,7 @@ TEST_F(DownloadTest, TheAnswerLandsInTheFileAsReceived) {
     };
     const Case cases[] = {
         {"/text/70000", LoopbackServer::Text_of_size(70000)},
-        {"/empty", ""}, // empties the old file
         {"/nul", std::string("ab\0cd\n", 6)},
-        {"/error500", "<h1>Internal Server Error</h1>\n"},
         {"/agent", "pelu"},
         // Slow but never stalled for a whole timeout: read to its end.
         {"/trickle", "one\ntwo\nthree\nfour\nfive\nsix\n"},
@@ -69,6 +67,33 @@ TEST_F(DownloadTest, TheAnswerLandsInTheFileAsReceived) {
         Write_file(data_file("metar.txt"), "old feed\n");
         Download_metar(server.url(c.path));
         EXPECT_EQ(Read_file(data_file("metar.txt")), c.body);
+    }
+}
+
+// An answer that is an error, empty or too large keeps the last good file,
+// and leaves no temporary file behind.
+TEST_F(DownloadTest, AFailedAnswerKeepsTheLastGoodFile) {
+    struct Case {
+        const char* path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"/error500", "the data service answered with error 500"},
+        {"/empty", "the data service sent an empty answer"},
+        {"/text/5000000", "the data service's answer is too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Write_file(data_file("metar.txt"), "old feed\n");
+        Write_file(data_file("warning.txt"), "old advisories\n");
+        Fetch_outcome out = Download_metar(server.url(c.path));
+        EXPECT_FALSE(out.ok);
+        EXPECT_STREQ(out.error, c.why);
+        Download_warning(server.url(c.path));
+        EXPECT_EQ(Warning_bytes, 0);
+        EXPECT_EQ(Read_file(data_file("metar.txt")), "old feed\n");
+        EXPECT_EQ(Read_file(data_file("warning.txt")), "old advisories\n");
+        EXPECT_FALSE(std::filesystem::exists(data_file("metar.txt.part")));
     }
 }
 
@@ -83,6 +108,7 @@ TEST_F(DownloadTest, CountersCountEveryByteReceived) {
 
     Download_warning(server.url("/empty"));
     EXPECT_EQ(Warning_bytes, 0);
+    EXPECT_EQ(std::filesystem::file_size(data_file("warning.txt")), 70000u);
 }
 
 TEST_F(DownloadTest, AnUnreachableServerFailsFastAndLeavesTheOldFiles) {
@@ -120,8 +146,8 @@ TEST_F(DownloadTest, AStalledServerIsAbandonedAfterTheTimeout) {
     // A stall after some data ends later: libcurl averages the speed over its
     // last five seconds, so the data received keeps the speed up for a while.
     const Case cases[] = {
-        {"/stall-head", "old feed\n", 4.0},    // no answer at all: the old file stays
-        {"/stall-body", "first part\n", 10.0}, // what arrived before the stall is kept
+        {"/stall-head", "old feed\n", 4.0},  // no answer at all: the old file stays
+        {"/stall-body", "old feed\n", 10.0}, // a part of an answer never replaces the file
     };
     Timeout = 1000;
     for (const Case& c : cases) {
@@ -144,7 +170,7 @@ TEST_F(DownloadTest, TheAdvisoryMarkerIsFoundEvenWhenSplitAcrossChunks) {
     const Case cases[] = {
         {"/marker", 1},      {"/split-marker", 1}, // "Warning" and "Type:" arrive 200 ms apart
         {"/split-three", 1},                       // "Warn", "ingTy", "pe:"
-        {"/no-marker", 0},   {"/empty", 0},
+        {"/no-marker", 0},   {"/empty", 1}, // a failed download: the old file and its marker stay
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -53,7 +53,13 @@ TEST_F(JobsTest, TheConditionsJobRunsOnceAtATime) {
     EXPECT_EQ(server.hits("/slow"), 1);
     EXPECT_EQ(Metar_err, 1); // "slow answer" is no conditions feed
 
-    Update_metar(); // the next request starts at once
+    // The same address a moment later waits for its 30 seconds...
+    Update_metar();
+    EXPECT_EQ(PoolMetar, 0);
+    EXPECT_EQ(Update_metar_flag, 0);
+    // ...unless the user asks: then the next request starts at once.
+    Fetch_allow_repeat();
+    Update_metar();
     EXPECT_NE(PoolMetar, 0);
     ASSERT_TRUE(Pump_until([] { return Update_metar_flag == 0; }));
     EXPECT_EQ(server.hits("/slow"), 2);

@@ -99,10 +99,16 @@ TEST_F(RefreshTest, WithTenMinutesTheFeedsComeOnTheTenthMinutes) {
         int h, m, s, requests;
     } steps[] = {
         {12, 7, 0, 1}, // first connected tick: refresh everything
-        {12, 7, 3, 2}, // first periodic update of the run
-        {12, 7, 6, 2},  {12, 8, 0, 2},  {12, 9, 57, 2}, {12, 10, 0, 3}, // a multiple of ten
-        {12, 10, 3, 3},                                                 // same minute: once only
-        {12, 15, 0, 3}, {12, 20, 0, 4},
+        // The first periodic update of the run finds the feed 3 seconds old:
+        // it is not asked for again.
+        {12, 7, 3, 1},
+        {12, 7, 6, 1},
+        {12, 8, 0, 1},
+        {12, 9, 57, 1},
+        {12, 10, 0, 2}, // a multiple of ten
+        {12, 10, 3, 2}, // same minute: once only
+        {12, 15, 0, 2},
+        {12, 20, 0, 3},
     };
     for (const auto& s : steps) {
         Tick_at(s.h, s.m, s.s);
@@ -143,16 +149,35 @@ TEST_F(RefreshTest, ALostConnectionIsRefreshedWhenItComesBack) {
     EXPECT_EQ(service.requests, before + 1);
 }
 
-TEST_F(RefreshTest, AFeedThatDoesNotParseIsAskedForAgainAtTheNextTick) {
+// A feed that arrives but does not parse is asked for again by the ticks,
+// once its address has rested 30 seconds.
+TEST_F(RefreshTest, AFeedThatDoesNotParseIsAskedForAgainAfterThirtySeconds) {
     CountingService service(false);
     Use(service);
     Tick_at(12, 1, 0);
     Tick_at(12, 1, 3);
-    int before = service.requests;
+    EXPECT_EQ(service.requests, 1);
     EXPECT_EQ(Metar_err, 1);
-    Tick_at(12, 1, 6);
-    Tick_at(12, 1, 9);
-    EXPECT_EQ(service.requests, before + 2);
+    for (int s : {6, 9, 27})
+        Tick_at(12, 1, s);
+    EXPECT_EQ(service.requests, 1);
+    Tick_at(12, 1, 30);
+    EXPECT_EQ(service.requests, 2);
+    Tick_at(12, 1, 33);
+    EXPECT_EQ(service.requests, 2);
+}
+
+// Every start used to fetch the same feed three times in its first seconds.
+TEST_F(RefreshTest, AStartAsksForTheFeedOnceUnlessTheUserRefreshes) {
+    CountingService service(true);
+    Use(service);
+    Update_timer = 10;
+    for (int s = 0; s <= 6; s += 3)
+        Tick_at(12, 7, s);
+    EXPECT_EQ(service.requests, 1);
+    Refresh_menu(0, 0, nullptr, 0); // the user asks: fresh data now
+    Wait_for_jobs();
+    EXPECT_EQ(service.requests, 2);
 }
 
 TEST_F(RefreshTest, NothingHappensWhileTheResultsListIsOpen) {

@@ -1,0 +1,25 @@
+// The conditions feed: the whole parse of metar.txt with every display it
+// refreshes (live view, station table, station list, almanac, title, CSV).
+// The first byte chooses the location flags the parse depends on.
+#include "feed/feed.h"
+#include "fuzz/fuzz_env.h"
+#include "location/location.h"
+#include "platform/ui.h"
+#include "shell/startup.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz_start_program();
+    const uint8_t flags = size ? data[0] : 0;
+    if (size) ++data, --size;
+    Find_location_flag = flags & 1;
+    Home_flag = (flags >> 1) & 1;
+    Lock_lon_lat = (flags >> 2) & 1;
+    Search_location_flag = (flags >> 3) & 1;
+    Fuzz_write_file(Fuzz_data_file("metar.txt"), data, size);
+    Process_metar_data();
+    // A candidate list opens its panel; the user closes it before the next feed.
+    if (PanelList > 0) PanelList = DiscardPanel(PanelList);
+    Find_location_flag = Search_location_flag = 0;
+    Fuzz_settle();
+    return 0;
+}

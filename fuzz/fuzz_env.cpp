@@ -1,0 +1,101 @@
+#include "fuzz/fuzz_env.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "fetch/fetch.h"
+#include "platform/popup.h"
+#include "platform/threads.h"
+#include "platform/ui.h"
+#include "shell/startup.h"
+
+namespace {
+
+class SilentPopups : public PopupResponder {
+  public:
+    void Message(const std::string&, const std::string&) override {}
+    int Confirm(const std::string&, const std::string&) override { return 0; }
+    int Prompt(const std::string&, const std::string&, std::string&, int) override { return -1; }
+    int SelectFile(const std::string&, const std::string&, const std::string&,
+                   std::string&) override {
+        return 0;
+    }
+    int SelectFolder(const std::string&, const std::string&, std::string&) override { return 0; }
+};
+
+SilentPopups g_popups;
+std::atomic<bool> g_release_job{false};
+
+int Never_ending_job(void*) {
+    while (!g_release_job)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return 0;
+}
+
+// Runs before the pools are destroyed (registered after them), so the
+// stand-in job can be joined at exit.
+void Release_job() {
+    g_release_job = true;
+}
+
+} // namespace
+
+void Fuzz_start_program() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // In memory where possible: the program flushes every file it writes to
+    // disk, which would bound the fuzzer's speed.
+    char home[] = "/dev/shm/pelu-fuzz-XXXXXX";
+    char fallback[] = "/tmp/pelu-fuzz-XXXXXX";
+    const char* made = mkdtemp(home);
+    if (!made) made = mkdtemp(fallback);
+    if (!made) std::abort();
+    setenv("HOME", made, 1);
+    setenv("XDG_DATA_HOME", (std::string(made) + "/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (std::string(made) + "/config").c_str(), 1);
+    static int argc = 1;
+    static char arg0[] = "pelu-fuzz";
+    static char* argv[] = {arg0, nullptr};
+    InitUserInterface(argc, argv);
+    SetPopupResponder(&g_popups);
+    SetNetworkOverride(0);
+    const char* support = std::getenv("PELU_SUPPORT_DIR");
+    SetPanelFileFolder(support ? support : PELU_SUPPORT_DIR_DEFAULT);
+    if (Start_program() != 0) std::abort();
+    // Start_program read the program's folder from the executable's place;
+    // the support files are in the build's bin folder.
+    std::snprintf(Directory_name, sizeof Directory_name, "%s",
+                  support ? support : PELU_SUPPORT_DIR_DEFAULT);
+    CmtNewThreadPool(1, PoolMetar);
+    CmtScheduleThreadPoolFunctionAdv(PoolMetar, Never_ending_job, nullptr, nullptr, nullptr,
+                                     CmtGetCurrentThreadID(), Pool_metar_id);
+    std::atexit(Release_job);
+}
+
+// The fuzzer calls in from outside any event handler, where Qt runs no
+// deferred deletion on its own (the program discards its panels inside
+// callbacks, where it does): ask for it.
+void Fuzz_settle() {
+    ProcessSystemEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Fuzz_write_file(const std::string& path, const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) std::abort();
+    if (size) std::fwrite(data, 1, size, f);
+    std::fclose(f);
+}
+
+std::string Fuzz_data_file(const char* name) {
+    return std::string(Directory_data) + "/" + name;
+}

@@ -1,0 +1,82 @@
+#include "shell/update_status.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "fetch/fetch.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "shell/startup.h"
+
+time_t Last_update_time; // last whole conditions feed; 0: never
+time_t Failing_since;    // first failure since the last success; 0: none
+int Failing_offline;     // 1: the last failure reached no service
+char Failure_text[96];   // why the last update failed
+
+namespace {
+
+void Status_clock(time_t when, char (&text)[8]) {
+    struct tm t;
+    localtime_r(&when, &t);
+    std::snprintf(text, sizeof text, "%02d:%02d", t.tm_hour % 24, t.tm_min % 60);
+}
+
+void Status_failed(bool offline, const char* why) {
+    if (!Failing_since) Failing_since = CurrentTime();
+    Failing_offline = offline ? 1 : 0;
+    std::snprintf(Failure_text, sizeof Failure_text, "%s", why);
+    Update_status_show();
+}
+
+} // namespace
+
+void Update_status_download(const Fetch_outcome& outcome) {
+    if (!outcome.ok) {
+        // No answer at all is being offline; an answer that went wrong is the
+        // service's own error.
+        Status_failed(outcome.unreachable, outcome.error);
+        return;
+    }
+    Last_update_time = CurrentTime();
+    Failing_since = 0;
+    Failing_offline = 0;
+    Failure_text[0] = '\0';
+    Update_status_show();
+}
+
+void Update_status_offline() {
+    Status_failed(true, "no network");
+}
+
+void Update_status_text(char* text, int size) {
+    if (size <= 0) return;
+    text[0] = '\0';
+    char since[8], from[8];
+    Status_clock(Failing_since, since);
+    Status_clock(Last_update_time, from);
+    if (Failing_since) {
+        int n = Failing_offline ? std::snprintf(text, size, "Offline since %s", since)
+                                : std::snprintf(text, size, "Updates failing since %s (%s)", since,
+                                                Failure_text);
+        if (Last_update_time && n >= 0 && n < size)
+            std::snprintf(text + n, size - n, ", showing data from %s", from);
+    } else if (Last_update_time) {
+        std::snprintf(text, size, "Updated %s", from);
+    }
+}
+
+void Update_status_show() {
+    char text[200];
+    Update_status_text(text, sizeof text);
+    // The strip's message line: it also carries the service's own error
+    // page ("Server Error"), which the next update's state replaces. The
+    // tooltip keeps the whole text where the line is too narrow.
+    SetCtrlVal(PanelStatus, STATUS_MESSAGE, text);
+    SetCtrlAttribute(PanelStatus, STATUS_MESSAGE, CtrlAttr::Tooltip, std::string(text));
+}
+
+void Reset_update_status() {
+    Last_update_time = Failing_since = 0;
+    Failing_offline = 0;
+    Failure_text[0] = '\0';
+}

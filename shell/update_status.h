@@ -1,0 +1,24 @@
+// The status strip's honest account of the data: when the conditions last
+// arrived whole, and while updates fail, since when and why ("Offline since
+// 10:42, showing data from 10:40").
+#pragma once
+
+#include <ctime>
+
+struct Fetch_outcome;
+
+extern time_t Last_update_time; // when the conditions feed last arrived whole; 0: never
+extern time_t Failing_since;    // first failed update since then; 0: updates work
+extern int Failing_offline;     // 1: the service could not be reached at all
+extern char Failure_text[96];   // why the last update failed, in plain words
+
+// The conditions download has ended (user-interface thread).
+void Update_status_download(const Fetch_outcome& outcome);
+// A refresh tick found no network.
+void Update_status_offline();
+// The strip's text for the state above; empty before the first update.
+void Update_status_text(char* text, int size);
+// Writes that text into the status strip's message line.
+void Update_status_show();
+
+void Reset_update_status();
