@@ -454,6 +454,25 @@ TEST(LiveReaders, ConditionWordsFromNwsIconsAndWeatherCodes) {
     EXPECT_EQ(live::word_for_wmo_code(45, true, false), "fog");
 }
 
+// Numbers far outside their range (found by fuzzing) read as unknown or as
+// no report, never as a wrapped value.
+TEST(LiveReaders, AbsurdNumbersReadAsUnknown) {
+    json model = {{"utc_offset_seconds", 1e30},
+                  {"current", {{"time", "2024-02-24T12:00"}, {"weather_code", 2.67e16}}},
+                  {"daily",
+                   {{"time", {"2024-02-24"}},
+                    {"weather_code", {-3.5e20}},
+                    {"temperature_2m_max", {20}},
+                    {"temperature_2m_min", {5}}}}};
+    live::ModelWeather m = live::read_model(model);
+    ASSERT_EQ(m.days.size(), 1u);
+    EXPECT_EQ(m.days[0].icon, "unknown");
+    EXPECT_EQ(m.utc_offset, 0);
+    ASSERT_TRUE(m.now);
+    EXPECT_EQ(m.now->icon, "unknown");
+    EXPECT_FALSE(live::read_awc_metar(json::array({{{"icaoId", "EGLL"}, {"obsTime", 1e300}}})));
+}
+
 TEST(LiveReaders, AForecastThatOpensWithANightStartsWithTheNextDay) {
     json periods = json::array();
     const char* starts[] = {"2024-02-23T18:00:00-06:00", "2024-02-24T06:00:00-06:00",

@@ -21,6 +21,13 @@ std::optional<double> num(const json& j, const char* key) {
     return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
+// A weather code as the code tables take it: a number from an answer may be
+// of any size, and converting one out of range to int is undefined, so an
+// absurd code reads as -1 (no table has it).
+int weather_code(double v) {
+    return v >= 0 && v < 1000 ? int(v) : -1;
+}
+
 const json& member(const json& j, const char* key) {
     static const json empty = json::object();
     auto it = j.find(key);
@@ -262,7 +269,9 @@ std::optional<double> model_percent(double v, std::string_view unit) {
 
 ModelWeather read_model(const json& j) {
     ModelWeather m;
-    m.utc_offset = long(num(j, "utc_offset_seconds").value_or(0));
+    // A zone is less than a day from UTC; anything else is no offset.
+    const double offset = num(j, "utc_offset_seconds").value_or(0);
+    m.utc_offset = std::fabs(offset) < 86400 ? long(offset) : 0;
     m.time_zone = text(j, "timezone");
     bool legacy = j.contains("current_weather");
     const json& cur = member(j, legacy ? "current_weather" : "current");
@@ -287,7 +296,7 @@ ModelWeather read_model(const json& j) {
         r.wind_dir = wind_text(dir, r.wind_mph, false);
         std::optional<double> code = num(cur, legacy ? "weathercode" : "weather_code");
         bool day = num(cur, "is_day").value_or(1) != 0;
-        if (code) r.icon = word_for_wmo_code(int(*code), day, false);
+        if (code) r.icon = word_for_wmo_code(weather_code(*code), day, false);
         m.now = r;
     }
     const json& daily = member(j, "daily");
@@ -309,7 +318,7 @@ ModelWeather read_model(const json& j) {
         d.high = temp(highs);
         d.low = temp(lows);
         d.icon = i < codes.size() && codes[i].is_number()
-                     ? word_for_wmo_code(codes[i].get<int>(), true, true)
+                     ? word_for_wmo_code(weather_code(codes[i].get<double>()), true, true)
                      : "unknown";
         if (!d.name.empty()) m.days.push_back(d);
     }
@@ -322,7 +331,8 @@ std::optional<StationReport> read_awc_metar(const json& j) {
     StationReport r;
     r.id = text(m, "icaoId");
     std::optional<double> t = num(m, "obsTime");
-    if (r.id.empty() || !t) return std::nullopt;
+    // Times past the year 5000 are no observation (and would not fit a time_t).
+    if (r.id.empty() || !t || *t < 0 || *t > 1e11) return std::nullopt;
     r.time = std::time_t(*t);
     split_station_name(text(m, "name"), r.city, r.neighborhood);
     r.lat = num(m, "lat").value_or(0);
