@@ -21,7 +21,7 @@
 #include "feed/stations.h"
 #include "fetch/fetch.h"
 #include "platform/panel_state.h"
-#include "platform/popup.h"
+#include "platform/silent_popups.h"
 #include "platform/system.h"
 #include "platform/threads.h"
 #include "platform/ui.h"
@@ -37,18 +37,6 @@ time_t g_soak_now = 1765720800;
 time_t Soak_clock() {
     return g_soak_now;
 }
-
-class Soak_popups : public PopupResponder {
-  public:
-    void Message(const std::string&, const std::string&) override {}
-    int Confirm(const std::string&, const std::string&) override { return 0; }
-    int Prompt(const std::string&, const std::string&, std::string&, int) override { return -1; }
-    int SelectFile(const std::string&, const std::string&, const std::string&,
-                   std::string&) override {
-        return 0;
-    }
-    int SelectFolder(const std::string&, const std::string&, std::string&) override { return 0; }
-};
 
 double Soak_rss_mib() {
     std::ifstream status("/proc/self/status");
@@ -104,7 +92,7 @@ void BM_Soak(benchmark::State& state) {
     static char arg0[] = "soak_bench";
     static char* argv[] = {arg0, nullptr};
     InitUserInterface(1, argv);
-    static Soak_popups popups;
+    static SilentPopupResponder popups;
     SetPopupResponder(&popups);
 
     feedserver::Options options;

@@ -11,26 +11,14 @@
 #include <thread>
 
 #include "fetch/fetch.h"
-#include "platform/popup.h"
+#include "platform/silent_popups.h"
 #include "platform/threads.h"
 #include "platform/ui.h"
 #include "shell/startup.h"
 
 namespace {
 
-class SilentPopups : public PopupResponder {
-  public:
-    void Message(const std::string&, const std::string&) override {}
-    int Confirm(const std::string&, const std::string&) override { return 0; }
-    int Prompt(const std::string&, const std::string&, std::string&, int) override { return -1; }
-    int SelectFile(const std::string&, const std::string&, const std::string&,
-                   std::string&) override {
-        return 0;
-    }
-    int SelectFolder(const std::string&, const std::string&, std::string&) override { return 0; }
-};
-
-SilentPopups g_popups;
+SilentPopupResponder g_popups;
 std::atomic<bool> g_release_job{false};
 
 int Never_ending_job(void*) {

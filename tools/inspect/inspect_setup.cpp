@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "live/units.h"
-#include "platform/popup.h"
+#include "platform/silent_popups.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -21,19 +21,7 @@
 namespace {
 
 // Pop-ups of the program's code (search errors, messages) are not shown.
-class Inspect_silent_popups : public PopupResponder {
-  public:
-    void Message(const std::string&, const std::string&) override {}
-    int Confirm(const std::string&, const std::string&) override { return 0; }
-    int Prompt(const std::string&, const std::string&, std::string&, int) override { return -1; }
-    int SelectFile(const std::string&, const std::string&, const std::string&,
-                   std::string&) override {
-        return 0;
-    }
-    int SelectFolder(const std::string&, const std::string&, std::string&) override { return 0; }
-};
-
-Inspect_silent_popups Inspect_popups;
+SilentPopupResponder Inspect_popups;
 std::string Inspect_folder; // the temporary data folder, while there is one
 
 } // namespace
