@@ -50,6 +50,12 @@ void Fuzz_start_program() {
     setenv("HOME", made, 1);
     setenv("XDG_DATA_HOME", (std::string(made) + "/share").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (std::string(made) + "/config").c_str(), 1);
+    // The web views load whatever address an input names: every load goes to
+    // a proxy that refuses at once, so no input reaches the network.
+    for (const char* name : {"http_proxy", "https_proxy", "all_proxy", "HTTPS_PROXY", "ALL_PROXY"})
+        setenv(name, "http://127.0.0.1:9", 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
     static int argc = 1;
     static char arg0[] = "pelu-fuzz";
     static char* argv[] = {arg0, nullptr};
