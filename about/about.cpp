@@ -30,10 +30,6 @@ std::string About_field_word(const std::string& field) {
     return field.substr(start, std::min<size_t>(end - start, 79));
 }
 
-bool About_web_address(const char* url) {
-    return std::strncmp(url, "http://", 7) == 0 || std::strncmp(url, "https://", 8) == 0;
-}
-
 std::string About_notice() {
     char text[64];
     std::snprintf(text, sizeof text, "Version %g is available", static_cast<double>(Latest));
@@ -89,7 +85,7 @@ void Show_upgrade_notice() {
     if (PanelAbout <= 0) return;
     About_show_notice_on(PanelAbout, ABOUT_NEW_VERSION);
     SetCtrlAttribute(PanelAbout, ABOUT_UPGRADE, CtrlAttr::Dimmed,
-                     Newer_version_known() && About_web_address(Latest_url) ? 0 : 1);
+                     Newer_version_known() && IsWebAddress(Latest_url) ? 0 : 1);
 }
 
 int Load_about_panel() {
@@ -134,8 +130,8 @@ int Close_about_panel(int, int event, void*, int, int) {
 // Opens the download page and ends the program so that the new version can
 // be installed. Without a web address to open the program stays.
 int Upgrade_callback(int, int, int event, void*, int, int) {
-    if (event != EVENT_COMMIT || !About_web_address(Latest_url)) return 0;
-    OpenDocument(Latest_url);
+    if (event != EVENT_COMMIT || !IsWebAddress(Latest_url)) return 0;
+    OpenWebPage(Latest_url);
     Quit_program_callback();
     PanelAbout = DiscardPanel(PanelAbout);
     return 0;

@@ -252,9 +252,6 @@ void Process_branding_file(const char* path) {
 // The address comes from the downloaded brand file: only a web page is
 // opened, never a local file or program the desktop would start.
 int Dodazedazu_link(int, int, int event, void*, int, int) {
-    const char* url = BrandData.advertisement_buybuttonurl;
-    if (event == EVENT_COMMIT &&
-        (std::strncmp(url, "http://", 7) == 0 || std::strncmp(url, "https://", 8) == 0))
-        OpenDocument(url);
+    if (event == EVENT_COMMIT) OpenWebPage(BrandData.advertisement_buybuttonurl);
     return 0;
 }

@@ -286,7 +286,8 @@ int Station_id_callback(int, int, int event, void*, int, int) {
 
 int International_stations(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    OpenDocument(std::string(BrandData.url_base) + "about/faq/international_cities.asp");
+    // The base comes from the downloaded brand file: only a web page opens.
+    OpenWebPage(std::string(BrandData.url_base) + "about/faq/international_cities.asp");
     return 0;
 }
 

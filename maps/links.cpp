@@ -34,10 +34,6 @@ const StationRecord* Live_station() {
     return &MesoData[Live_station_no];
 }
 
-bool Is_web_address(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
-
 // A button link acts on the commit event only.
 template <std::string (*Url)()> int Link_button(int, int, int event, void*, int, int) {
     if (event == EVENT_COMMIT) Open_web_link(Url());
@@ -53,13 +49,15 @@ std::string Faq_url() {
 // The station's own page comes whole from the feed: only a web address opens.
 std::string Sponsor_url() {
     const StationRecord* s = Live_station();
-    return s && Is_web_address(s->URL) ? std::string(s->URL) : std::string();
+    return s && IsWebAddress(s->URL) ? std::string(s->URL) : std::string();
 }
 
 } // namespace
 
+// The addresses grow from the brand file's base, which a download sets: only
+// a web page opens, never a local file or program the desktop would start.
 void Open_web_link(const std::string& url) {
-    if (!url.empty()) OpenDocument(url);
+    if (!url.empty()) OpenWebPage(url);
 }
 
 void Open_korvale_link() {

@@ -240,7 +240,7 @@ int Mesonet_table_callback(int panel, int control, int event, void*, int, int) {
     int row = 0, column = 0;
     if (GetActiveTableCell(panel, control, row, column) < 0) return 0;
     const std::string page = Neighborhood_link(panel, control, row, column);
-    if (!page.empty()) OpenDocument(page);
+    if (!page.empty()) OpenWebPage(page);
     return 0;
 }
 

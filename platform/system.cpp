@@ -19,6 +19,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <strings.h>
+#include <strings.h>
 
 #include "platform/popup.h"
 #include "platform/system.h"
@@ -291,4 +293,13 @@ void SetDocumentOpener(OpenerFn opener) {
 
 int OpenDocument(const std::string& target) {
     return g_opener(target) ? 0 : -1;
+}
+
+bool IsWebAddress(const std::string& url) {
+    return strncasecmp(url.c_str(), "http://", 7) == 0 ||
+           strncasecmp(url.c_str(), "https://", 8) == 0;
+}
+
+int OpenWebPage(const std::string& url) {
+    return IsWebAddress(url) ? OpenDocument(url) : -1;
 }

@@ -63,3 +63,9 @@ int WriteStartupEntry(bool enabled, const std::string& programPath);
 using OpenerFn = bool (*)(const std::string& target);
 void SetDocumentOpener(OpenerFn opener);
 int OpenDocument(const std::string& target);
+// Whether the address is a web page (http or https, in any case): the only
+// kind of address from a feed, a brand file or a page that may be opened.
+bool IsWebAddress(const std::string& url);
+// Opens a web page through OpenDocument; any other address (a local file, a
+// program, another scheme) is refused with -1.
+int OpenWebPage(const std::string& url);

@@ -235,9 +235,8 @@ class WebView : public QWidget {
     void Open_link(const std::string& href) {
         QUrl base(QString::fromStdString(page_url_));
         QUrl link = base.resolved(QUrl(QString::fromStdString(href)));
-        // Only web addresses: a downloaded page must not open local files or programs.
-        if (link.scheme() == "http" || link.scheme() == "https")
-            OpenDocument(link.toString().toStdString());
+        // A downloaded page must not open local files or programs.
+        OpenWebPage(link.toString().toStdString());
     }
 
   protected:

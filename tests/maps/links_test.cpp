@@ -120,4 +120,21 @@ TEST_F(LinksTest, OnlyAWebAddressOfTheFeedOpensAsTheStationsSite) {
     EXPECT_EQ(Click(PanelLive, LIVE_SPONSOR_LINK), "https://station.example/");
 }
 
+// The base and the FAQ come from the downloaded brand file, whose address
+// lines need only hold "http://" somewhere: a local file or another scheme
+// opens nothing, from any link built on them.
+TEST_F(LinksTest, LinksOnABrandBaseThatIsNoWebAddressOpenNothing) {
+    for (const char* base : {"file:///usr/bin/", "javascript:alert(1)//", "/tmp/x/"}) {
+        Copy_text(BrandData.url_base, base);
+        Copy_text(BrandData.url_faq, std::string(base) + "faq.desktop");
+        for (auto [panel, control] : {std::pair{PanelMaps, MAPS_LINK},
+                                      {PanelRadar, RADAR_FAQ},
+                                      {PanelWarning, WARNING_SEVERE_LINK},
+                                      {PanelLive, LIVE_FAQ_LINK}})
+            EXPECT_EQ(Click(panel, control), "") << base;
+    }
+    Copy_text(BrandData.url_base, "HTTPS://base.example/");
+    EXPECT_EQ(Click(PanelRadar, RADAR_FAQ), "HTTPS://base.example/radar/help.asp");
+}
+
 } // namespace
