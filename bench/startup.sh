@@ -2,14 +2,15 @@
 # Measures the real program under an X display (xvfb-run when none is set):
 #   - start-up until the main window is on screen (no first-run prompt), median of 5 runs;
 #   - resident memory after 5 s idle;
-#   - CPU used over 10 s idle, as a percentage of one core;
-#   - wake-ups per second over those 10 s idle: of the user-interface thread
-#     (its voluntary context switches: each is a sleep that ended) and of all
-#     the program's threads. Idle, the program should wake only for its
-#     three-second timer.
+#   - CPU used over 30 s idle (after 10 s for the start's downloads to
+#     settle), as a percentage of one core;
+#   - wake-ups per second over those 30 s: of the user-interface thread (its
+#     voluntary context switches: each is a sleep that ended) and of all the
+#     program's threads. Idle, the program should wake only for its
+#     three-second timer: 0.3 per second.
 #   - with the demo data service: resident memory while the radar loop
-#     animates, and CPU and wake-ups (context switches of all threads) over
-#     10 s with the window closed into the tray, once with the live view and
+#     animates, and CPU and wake-ups (voluntary context switches of all
+#     threads) over 10 s with the window closed into the tray, once with the live view and
 #     once with the radar view last shown: both should be the same.
 #
 #   bench/startup.sh [BIN_DIR]      (default build/bin)
@@ -71,24 +72,39 @@ done
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
 printf 'start-up to main window: median %.3f s (runs: %s)\n' "$median" "${times[*]}"
 
+hz=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# "TID SWITCHES" per thread of process $1 (voluntary context switches), or of
+# its user-interface thread alone with a second argument.
+switch_table() {
+  local files=(/proc/"$1"/task/*/status)
+  [ -n "${2:-}" ] && files=("/proc/$1/task/$1/status")
+  awk '/^Pid:/ {tid = $2} /^voluntary_ctxt_switches/ {print tid, $2}' "${files[@]}" 2>/dev/null
+}
+# Switches between two tables: a thread that started in between counts from
+# zero; one that ended in between is not seen (its last switches are lost).
+switch_delta() {
+  awk 'NR == FNR {before[$1] = $2; next} {n += $2 - before[$1]} END {print n + 0}' "$1" "$2"
+}
+# CPU (% of one core) and wake-ups per second of process $1 (of its
+# user-interface thread alone with a third argument) over $2 seconds.
+idle_figures() {
+  local pid=$1 seconds=$2 t0 t1
+  t0=$(cpu_ticks "$pid"); switch_table "$pid" "${3:-}" >"$home/switches.0"
+  sleep "$seconds"
+  t1=$(cpu_ticks "$pid"); switch_table "$pid" "${3:-}" >"$home/switches.1"
+  printf '%.2f %% of one core, %.2f wake-ups/s' \
+    "$(echo "($t1 - $t0) * 100 / ($hz * $seconds)" | bc -l)" \
+    "$(echo "$(switch_delta "$home/switches.0" "$home/switches.1") / $seconds" | bc -l)"
+}
+
 read -r pid _ < <(start_once)
 sleep 5
 rss_kb=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-voluntary_switches() { # of the given task status files
-  cat "$@" 2>/dev/null | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n + 0}'
-}
-main_before=$(voluntary_switches "/proc/$pid/task/$pid/status")
-all_before=$(voluntary_switches /proc/"$pid"/task/*/status)
-before=$(ticks); sleep 10; after=$(ticks)
-main_after=$(voluntary_switches "/proc/$pid/task/$pid/status")
-all_after=$(voluntary_switches /proc/"$pid"/task/*/status)
-hz=$(getconf CLK_TCK)
-cpu=$(echo "($after - $before) * 100 / ($hz * 10)" | bc -l)
 printf 'idle resident memory: %.1f MB\n' "$(echo "$rss_kb / 1024" | bc -l)"
-printf 'idle CPU over 10 s: %.2f %% of one core\n' "$cpu"
-printf 'idle wake-ups: %.1f per second (user-interface thread), %.1f per second (all threads)\n' \
-  "$(echo "($main_after - $main_before) / 10" | bc -l)" "$(echo "($all_after - $all_before) / 10" | bc -l)"
+sleep 5
+printf 'idle over 30 s, user-interface thread: %s\n' "$(idle_figures "$pid" 30 main)"
+printf 'idle over 30 s, all threads: %s\n' "$(idle_figures "$pid" 30)"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # ---- The radar view, then the window in the tray ------------------------------
@@ -116,16 +132,6 @@ for c in body.encode():
 open(sys.argv[1], "w").write(body + "#check %08x\n" % h)
 PY
 
-switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
-# CPU (% of one core) and wake-ups per second of process $1 over 10 s.
-idle_figures() {
-  local pid=$1 t0 t1 w0 w1
-  t0=$(awk '{print $14 + $15}' "/proc/$pid/stat"); w0=$(switches "$pid")
-  sleep 10
-  t1=$(awk '{print $14 + $15}' "/proc/$pid/stat"); w1=$(switches "$pid")
-  printf '%.2f %% of one core, %.1f wake-ups/s' "$(echo "($t1 - $t0) * 100 / ($hz * 10)" | bc -l)" \
-    "$(echo "($w1 - $w0) / 10" | bc -l)"
-}
 window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1; }
 
 # The live view, closed into the tray.
@@ -133,7 +139,7 @@ read -r pid _ < <(start_once)
 sleep 5
 "$bin_dir/xclose" "$(window_of "$pid")"
 sleep 2
-printf 'in the tray, live view last shown: %s\n' "$(idle_figures "$pid")"
+printf 'in the tray, live view last shown: %s\n' "$(idle_figures "$pid" 10)"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # The radar view (its toolbar button), animating, then closed into the tray.
@@ -146,8 +152,8 @@ sleep 6
 rss_radar=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
 printf 'radar loop animating: %.1f MB resident, %.1f MB above the live view before it\n' \
   "$(echo "$rss_radar / 1024" | bc -l)" "$(echo "($rss_radar - $rss_idle) / 1024" | bc -l)"
-printf 'radar loop animating on screen: %s\n' "$(idle_figures "$pid")"
+printf 'radar loop animating on screen: %s\n' "$(idle_figures "$pid" 10)"
 "$bin_dir/xclose" "$window"
 sleep 2
-printf 'in the tray, radar view last shown: %s\n' "$(idle_figures "$pid")"
+printf 'in the tray, radar view last shown: %s\n' "$(idle_figures "$pid" 10)"
 kill "$pid"; wait "$pid" 2>/dev/null || true
