@@ -20,7 +20,6 @@
 #include <memory>
 #include <sstream>
 #include <strings.h>
-#include <strings.h>
 
 #include "platform/popup.h"
 #include "platform/system.h"
