@@ -471,6 +471,9 @@ TEST(LiveReaders, AbsurdNumbersReadAsUnknown) {
     ASSERT_TRUE(m.now);
     EXPECT_EQ(m.now->icon, "unknown");
     EXPECT_FALSE(live::read_awc_metar(json::array({{{"icaoId", "EGLL"}, {"obsTime", 1e300}}})));
+    EXPECT_EQ(
+        live::word_for_nws_icon("https://api.weather.gov/icons/land/day/rain,6666666666", false),
+        "rain");
 }
 
 TEST(LiveReaders, AForecastThatOpensWithANightStartsWithTheNextDay) {

@@ -29,10 +29,13 @@ bool all_digits(std::string_view s) {
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A run of digits too long for any real date or percentage saturates
+// rather than overflowing.
 int number(std::string_view digits) {
+    constexpr int kMax = 999'999'999;
     int v = 0;
     for (char c : digits)
-        v = v * 10 + (c - '0');
+        v = v > (kMax - 9) / 10 ? kMax : v * 10 + (c - '0');
     return v;
 }
 
