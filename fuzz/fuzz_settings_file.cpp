@@ -7,8 +7,6 @@
 #include <string>
 
 #include "fuzz/fuzz_env.h"
-#include "live/csv.h"
-#include "live/units.h"
 #include "location/location.h"
 #include "platform/ui.h"
 #include "shell/settings.h"
@@ -33,12 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = body + check;
     Fuzz_write_file(Settings_file(), reinterpret_cast<const uint8_t*>(text.data()), text.size());
 
-    Conversion_menu_callback();
-    PanelConversion = DiscardPanel(PanelConversion);
-    Csv_menu_callback();
-    PanelCsv = DiscardPanel(PanelCsv);
-    Recall_program_panel();
-    PanelProgram = DiscardPanel(PanelProgram);
+    Read_dialog_settings();
     Settings_menu_callback();
     PanelSettings = DiscardPanel(PanelSettings);
     for (auto recall :

@@ -100,17 +100,6 @@ void Load_frame_panes() {
     Setup_frame_web_views();
 }
 
-// The unit, CSV and program dialogs are loaded only to read their saved
-// settings into the globals, then discarded again.
-void Read_dialog_settings() {
-    Conversion_menu_callback();
-    PanelConversion = DiscardPanel(PanelConversion);
-    Csv_menu_callback();
-    PanelCsv = DiscardPanel(PanelCsv);
-    Recall_program_panel();
-    PanelProgram = DiscardPanel(PanelProgram);
-}
-
 void Read_version() {
     PanelAbout = Load_about_panel();
     GetCtrlVal(PanelAbout, ABOUT_VERSION, Version);
@@ -136,6 +125,15 @@ void Ask_for_first_location() {
 }
 
 } // namespace
+
+void Read_dialog_settings() {
+    Conversion_menu_callback();
+    PanelConversion = DiscardPanel(PanelConversion);
+    Csv_menu_callback();
+    PanelCsv = DiscardPanel(PanelCsv);
+    Recall_program_panel();
+    PanelProgram = DiscardPanel(PanelProgram);
+}
 
 void Make_data_folders() {
     Copy_text(Data_dir, sizeof Data_dir, UserDataFolder());

@@ -60,5 +60,8 @@ void Hide_panels(int show);
 void Make_data_folders();
 void Read_sponsor_code();
 void Read_date_and_time();
+// Loads the unit, CSV and program dialogs only to read their saved settings
+// into the globals, then discards them again.
+void Read_dialog_settings();
 // Forgets every panel handle and start-up global (tests).
 void Reset_startup_state();
