@@ -6,6 +6,7 @@
 #
 #   bench/start_requests.sh [BIN_DIR]      (default build/bin)
 set -euo pipefail
+root=$(dirname "$(realpath "$0")")/..
 bin_dir=$(realpath "${1:-build/bin}")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$bin_dir"
@@ -23,14 +24,7 @@ for run in 1 2 3 4 5; do
   export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
   mkdir -p "$XDG_DATA_HOME/pelu/data"
   # A home location and the service's address, so the start is not a first run.
-  python3 - "$XDG_DATA_HOME/pelu/data/setup.bin" "$port" <<'PY'
-import sys
-body = "pelu-settings 1\n[1]\nZIP s 10001\n[13]\nFEED_HOST s http://127.0.0.1:%s\n" % sys.argv[2]
-h = 2166136261
-for c in body.encode():
-    h = ((h ^ c) * 16777619) & 0xFFFFFFFF
-open(sys.argv[1], "w").write(body + "#check %08x\n" % h)
-PY
+  "$root/scripts/demo-settings" "$XDG_DATA_HOME/pelu/data/setup.bin" 10001 "http://127.0.0.1:$port"
   before=$(grep -c '/auto/korvale/.*METAR=1' "$work/requests.log" || true)
   "$bin_dir/pelu" >/dev/null 2>&1 &
   pid=$!

@@ -15,6 +15,7 @@
 #
 #   bench/startup.sh [BIN_DIR]      (default build/bin)
 set -euo pipefail
+root=$(dirname "$(realpath "$0")")/..
 bin_dir=$(realpath "${1:-build/bin}")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$bin_dir"
@@ -34,14 +35,7 @@ mkdir -p "$XDG_DATA_HOME/pelu/data"
 
 # A settings file with a home location and the service's address, so the
 # start is not a first run.
-python3 - "$XDG_DATA_HOME/pelu/data/setup.bin" "$port" <<'PY'
-import sys
-body = "pelu-settings 1\n[1]\nZIP s 10001\n[13]\nFEED_HOST s http://127.0.0.1:%s\n" % sys.argv[2]
-h = 2166136261
-for c in body.encode():
-    h = ((h ^ c) * 16777619) & 0xFFFFFFFF
-open(sys.argv[1], "w").write(body + "#check %08x\n" % h)
-PY
+"$root/scripts/demo-settings" "$XDG_DATA_HOME/pelu/data/setup.bin" 10001 "http://127.0.0.1:$port"
 
 start_once() {
   local t0 t1 pid
@@ -120,17 +114,8 @@ for _ in $(seq 1 50); do
   [ -n "$port" ] && break
   sleep 0.1
 done
-python3 - "$XDG_DATA_HOME/pelu/data/setup.bin" "http://127.0.0.1:$port" <<'PY'
-import sys
-host = sys.argv[2]
-body = "pelu-settings 1\n[1]\nZIP s 85048\n[13]\n" + "".join(
-    "%s s %s\n" % (k, host)
-    for k in ("FEED_HOST", "MAP_HOST", "RADAR_HOST", "ICON_HOST", "MAKER_SITE", "MAP_SERVICE"))
-h = 2166136261
-for c in body.encode():
-    h = ((h ^ c) * 16777619) & 0xFFFFFFFF
-open(sys.argv[1], "w").write(body + "#check %08x\n" % h)
-PY
+"$root/scripts/demo-settings" "$XDG_DATA_HOME/pelu/data/setup.bin" 85048 "http://127.0.0.1:$port" \
+  FEED_HOST MAP_HOST RADAR_HOST ICON_HOST MAKER_SITE MAP_SERVICE
 
 window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1; }
 

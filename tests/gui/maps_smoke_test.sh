@@ -5,6 +5,7 @@
 #
 #   maps_smoke_test.sh BIN_DIR SCREENSHOT.png
 set -euo pipefail
+root=$(dirname "$(realpath "$0")")/../..
 bin_dir=$1
 shot=$2
 if [ -z "${DISPLAY:-}" ]; then echo "no X display: skipped (the README test command provides one)"; exit 77; fi
@@ -28,17 +29,8 @@ done
 
 # A home location (zip 85048) and every address of the service on its port.
 mkdir -p "$XDG_DATA_HOME/pelu/data"
-python3 - "$XDG_DATA_HOME/pelu/data/setup.bin" "http://127.0.0.1:$port" <<'PY'
-import sys
-host = sys.argv[2]
-body = "pelu-settings 1\n[1]\nZIP s 85048\n[13]\n" + "".join(
-    "%s s %s\n" % (k, host)
-    for k in ("FEED_HOST", "MAP_HOST", "RADAR_HOST", "ICON_HOST", "MAKER_SITE", "MAP_SERVICE"))
-h = 2166136261
-for c in body.encode():
-    h = ((h ^ c) * 16777619) & 0xFFFFFFFF
-open(sys.argv[1], "w").write(body + "#check %08x\n" % h)
-PY
+"$root/scripts/demo-settings" "$XDG_DATA_HOME/pelu/data/setup.bin" 85048 "http://127.0.0.1:$port" \
+  FEED_HOST MAP_HOST RADAR_HOST ICON_HOST MAKER_SITE MAP_SERVICE
 
 "$bin_dir/pelu" >"$home/pelu.log" 2>&1 &
 pid=$!
