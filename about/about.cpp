@@ -9,13 +9,16 @@
 #include <string>
 
 #include "branding/branding.h"
+#include "core/folders.h"
+#include "core/hooks.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "pelu_version.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
+double Version;      // this build's version number
 float Latest;        // newest version number from upgrade.txt
 char Latest_url[80]; // its download page
 
@@ -87,6 +90,12 @@ void Show_upgrade_notice() {
                      Newer_version_known() && IsWebAddress(Latest_url) ? 0 : 1);
 }
 
+void Read_version() {
+    PanelAbout = Load_about_panel();
+    GetCtrlVal(PanelAbout, ABOUT_VERSION, Version);
+    PanelAbout = DiscardPanel(PanelAbout);
+}
+
 int Load_about_panel() {
     const int panel = LoadPanel(0, kPanelFile, PNL_ABOUT);
     if (panel <= 0) return panel;
@@ -131,7 +140,7 @@ int Close_about_panel(int, int event, void*, int, int) {
 int Upgrade_callback(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT || !IsWebAddress(Latest_url)) return 0;
     OpenWebPage(Latest_url);
-    Quit_program_callback();
+    Hooks.Quit_program_callback();
     PanelAbout = DiscardPanel(PanelAbout);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+extern double Version;      // the running program's version number, from the About panel
 extern float Latest;        // newest version number named by the version file
 extern char Latest_url[80]; // the download page of that version
 
@@ -16,6 +17,8 @@ void Process_upgrade_file(const char* path);
 // Whether Latest is newer than the running Version.
 bool Newer_version_known();
 
+// Reads Version from a freshly loaded About panel (at start).
+void Read_version();
 // Loads the About panel (top level) with this build's version filled in;
 // returns the handle or a negative status.
 int Load_about_panel();
@@ -33,5 +36,3 @@ int Upgrade_callback(int panel, int control, int event, void* callbackData, int 
 void Show_upgrade_notice();
 
 void Register_about_callbacks();
-// Forgets the version file's values (tests).
-void Reset_about_state();

@@ -8,15 +8,15 @@
 #include <string_view>
 
 #include "alarms/alarms.h"
+#include "core/clock.h"
+#include "core/folders.h"
+#include "core/hooks.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "shell/notify.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
-#include "shell/tray_image.h"
-#include "shell/views.h"
 
 const Warning_entry Warning_data[kWarningKinds] = {
     {"SPE", "Special Weather Statement", 1},
@@ -190,7 +190,7 @@ void Update_warning_led() {
     int visible = 0;
     GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
     Tray_flag = Warning_flag != 0 && !visible ? 1 : 0;
-    if (Warning_flag > Last_warning_flag) Notify_alert(Warning_description);
+    if (Warning_flag > Last_warning_flag) Hooks.Notify_alert(Warning_description);
     Last_warning_flag = Warning_flag;
 }
 
@@ -199,8 +199,7 @@ int Warning_panel(int panel, int control, int event, void*, int, int) {
     int value = 0;
     GetCtrlVal(panel, control, value);
     SetCtrlVal(panel, control, value == 0 ? 1 : 0);
-    Menu = 18;
-    Menu_callback();
+    Hooks.Switch_view(18);
     return 0;
 }
 

@@ -36,6 +36,3 @@ void Update_warning_led();
 int Warning_panel(int panel, int control, int event, void* callbackData, int eventData1,
                   int eventData2);
 void Register_advisory_callbacks();
-
-// Back to no advisories (tests).
-void Reset_advisory_state();

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "advisories/advisories.h"
+#include "core/folders.h"
+#include "core/hooks.h"
+#include "core/panels.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "live/units.h"
@@ -17,10 +20,6 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "shell/notify.h"
-#include "shell/startup.h"
-#include "shell/tray_image.h"
-#include "shell/views.h"
 
 int Alarm_parameter[kAlarmRows + 1];          // parameter of each row, 0 off
 int Alarm_station[kAlarmRows + 1];            // 0 live station only, else every station
@@ -283,7 +282,7 @@ void Alarm_update() {
     Alarm_show_result();
     if (Alarm_flag == Last_alarm_flag) return;
     Tray_flag = 1;
-    if (Alarm_flag) Notify_alert(Alarm_message);
+    if (Alarm_flag) Hooks.Notify_alert(Alarm_message);
     Last_alarm_flag = Alarm_flag;
 }
 
@@ -345,8 +344,7 @@ int Alarm_panel(int panel, int control, int event, void*, int, int) {
     int value = 0;
     GetCtrlVal(panel, control, value);
     SetCtrlVal(panel, control, value == 0 ? 1 : 0);
-    Menu = 20;
-    Menu_callback();
+    Hooks.Switch_view(20);
     return 0;
 }
 

@@ -48,6 +48,3 @@ int Test_alarm(int panel, int control, int event, void* callbackData, int eventD
 int Alarm_panel(int panel, int control, int event, void* callbackData, int eventData1,
                 int eventData2);
 void Register_alarm_callbacks();
-
-// Back to no alarms and default settings (tests).
-void Reset_alarm_state();

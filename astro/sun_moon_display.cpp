@@ -3,14 +3,15 @@
 #include <ctime>
 
 #include "astro/astro.h"
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
+#include "live/conditions.h"
 #include "live/live_display.h"
 #include "live/units.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/ui.h"
-#include "shell/startup.h"
 
 namespace {
 

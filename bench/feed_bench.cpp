@@ -36,12 +36,12 @@ std::string Feed_bench_write_feed() {
 
 void Feed_bench_parse_200_stations(benchmark::State& state) {
     const std::string path = Feed_bench_write_feed();
-    const auto records_only = Feed_after_parse::Records_only;
-    Feed_parse_file(path.c_str(), records_only); // first call: time-zone data and the like
+    const Feed_input input;
+    Feed_parse_file(path.c_str(), input); // first call: time-zone data and the like
     long allocations = 0;
     for (auto _ : state) {
         const long before = Feed_bench_allocations.load();
-        benchmark::DoNotOptimize(Feed_parse_file(path.c_str(), records_only));
+        benchmark::DoNotOptimize(Feed_parse_file(path.c_str(), input));
         allocations = Feed_bench_allocations.load() - before;
     }
     if (No_rows != 200) state.SkipWithError("the feed did not give 200 stations");

@@ -27,6 +27,7 @@
 #include "platform/ui.h"
 #include "shell/callbacks.h"
 #include "shell/refresh.h"
+#include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tools/feedserver/server.h"
@@ -62,7 +63,7 @@ void Soak_home(const std::string& service) {
     const std::string settings = home + "/share/pelu/data/setup.bin";
     MakeDir(home + "/share/pelu/data");
     Register_all_callbacks();
-    std::snprintf(Directory_name, sizeof Directory_name, "%s", GetProjectDir().c_str());
+    Directory_name = GetProjectDir();
     SetPanelFileFolder(Directory_name);
     int panel = LoadPanel(0, kPanelFile, PNL_SETTINGS);
     SetCtrlVal(panel, SETTINGS_ZIP, std::string("85048"));

@@ -44,7 +44,7 @@ bool Tray_bench_setup() {
     InitUserInterface(1, argv);
     Register_all_callbacks();
     SetPanelFileFolder(GetProjectDir());
-    std::snprintf(Directory_name, sizeof Directory_name, "%s", GetProjectDir().c_str());
+    Directory_name = GetProjectDir();
     Make_data_folders();
     PanelIconselect = LoadPanel(0, kPanelFile, PNL_ICONSELECT);
     PanelIcon = LoadPanel(PanelIconselect, kPanelFile, PNL_ICON);

@@ -15,6 +15,7 @@
 
 #include "feed/feed.h"
 #include "feed/stations.h"
+#include "live/conditions.h"
 #include "platform/system.h"
 #include "platform/threads.h"
 #include "platform/ui.h"
@@ -69,7 +70,7 @@ bool Update_bench_panels() {
     static char* argv[] = {arg0, nullptr};
     InitUserInterface(1, argv);
     Register_all_callbacks();
-    std::snprintf(Directory_name, sizeof Directory_name, "%s", GetProjectDir().c_str());
+    Directory_name = GetProjectDir();
     SetPanelFileFolder(Directory_name);
     PanelMenu = LoadPanel(0, kPanelFile, PNL_MENU);
     PanelLive = LoadPanel(PanelMenu, kPanelFile, PNL_LIVE);
@@ -89,8 +90,8 @@ bool Update_bench_setup() {
         if (home.empty() || !Update_bench_panels()) return false;
         SetNetworkOverride(0); // nothing downloads
         SetClock(Update_bench_clock);
-        std::snprintf(Directory_data, sizeof Directory_data, "%s/data", home.c_str());
-        std::snprintf(Directory_csv, sizeof Directory_csv, "%s/csv", home.c_str());
+        Directory_data = home + "/data";
+        Directory_csv = home + "/csv";
         MakeDir(Directory_data);
         MakeDir(Directory_csv);
         Update_bench_write_feed();

@@ -11,12 +11,13 @@
 
 #include "branding/branding.h"
 #include "branding/branding_internal.h"
+#include "core/folders.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 namespace {
 

@@ -1,23 +1,43 @@
 // The brand record and its built-in defaults.
 #include "branding/branding.h"
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "branding/branding_internal.h"
+#include "core/folders.h"
+#include "core/options.h"
 #include "location/location.h"
 #include "platform/text.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 BrandRecord BrandData = [] {
     BrandRecord record{};
     Copy_text(record.application_title, "Pelu");
     return record;
 }();
+char Sponsor_code[80];        // brand code from data/sponsor.dat
 char Last_brand_version[200]; // file_version of the last brand file applied
 int Refresh_icon_flag;        // 1: redraw every condition picture at the next update
 int Brand_colors_set;         // 1 once a brand file has named a colour
 int Header_pages_loaded;      // times Update_header_webpages ran
+
+void Read_sponsor_code() {
+    const std::string path = Directory_name + "/data/sponsor.dat";
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) {
+        Copy_text(Sponsor_code, sizeof Sponsor_code, "korvale");
+        return;
+    }
+    Sponsor_code[0] = '\0';
+    char line[80];
+    // Lines of at most 79 characters; the last one read is the code, as read.
+    while (std::fgets(line, sizeof line, f)) {
+        line[std::strcspn(line, "\r\n")] = '\0';
+        Copy_text(Sponsor_code, sizeof Sponsor_code, line);
+    }
+    std::fclose(f);
+}
 
 // The pages of the data service and the maker until a brand file names
 // others. The colours are black until a brand file sets them, which is why

@@ -33,6 +33,7 @@ struct BrandRecord {
 };
 
 extern BrandRecord BrandData;
+extern char Sponsor_code[80];        // brand code, the last line of data/sponsor.dat
 extern char Last_brand_version[200]; // file_version of the last brand file applied in this run
 extern int Refresh_icon_flag;        // 1: the next condition-icon update redraws every icon
 extern int Brand_colors_set;         // 1 once a brand file has named a colour
@@ -42,6 +43,9 @@ extern int Header_pages_loaded;      // times the header pages were loaded (Upda
 
 // Fills BrandData with the built-in defaults.
 void Initialize_brand_links();
+// Reads Sponsor_code from the last line of data/sponsor.dat in the program's
+// folder; "korvale" when the file is missing.
+void Read_sponsor_code();
 // Applies brand.txt, then loads the header pages (unless the file's version
 // was applied before) and the colours.
 void Process_branding_data();
@@ -88,5 +92,3 @@ void Update_icons(int forecast_days);
 std::string Condition_icon_file(const char* icon);
 
 void Register_branding_callbacks();
-// Restores the defaults and forgets the words shown (tests).
-void Reset_branding_state();

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "branding/branding.h"
+#include "core/panels.h"
 #include "platform/ui.h"
-#include "shell/startup.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 
 #include "branding/branding.h"
 #include "branding/branding_internal.h"
+#include "core/folders.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "maps/maps.h"
 #include "platform/bitmap.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "platform/webview.h"
 #include "platform/webview_testing.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 int BannerHandle;    // web view of the banner pane
 int LogoHandle;      // web view of the top-left logo pane

@@ -7,11 +7,12 @@
 
 #include "branding/branding.h"
 #include "branding/branding_internal.h"
+#include "core/folders.h"
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "live/units.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "shell/startup.h"
 
 namespace {
 

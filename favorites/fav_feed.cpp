@@ -7,12 +7,13 @@
 #include <cstring>
 #include <string>
 
+#include "core/folders.h"
+#include "core/panels.h"
 #include "favorites/favorites.h"
 #include "live/units.h"
 #include "neighborhood/neighborhood.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "shell/startup.h"
 
 namespace {
 

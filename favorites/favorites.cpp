@@ -6,20 +6,21 @@
 #include <cstring>
 #include <string>
 
+#include "core/hooks.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "location/location.h"
 #include "platform/popup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "shell/refresh.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 char Fav_title[9][260];   // titles of favourites 1 to 8; slot 1 also builds a new one
 char Fav_url[9][260];     // feed URLs of favourites 1 to 8; slot 1 also builds a new one
 char Fav_data[9][260];    // the data line last shown for each favourite
 StationRecord FavData[9]; // values read from each favourite's feed; record 0 unused
+int No_fav;               // entries of the favourites list, home included
 int Fav_callback_flag;    // favourite whose station the next conditions feed selects; 0: none
 const int Live_fav_display[9] = {0, // title displays of rows 1 to 8 (0 unused)
                                  LIVE_FAV_TITLE_1,
@@ -150,7 +151,7 @@ int Add_favorites(int, int, int event, void*, int, int) {
     Favorites_grey_rows(1);
     Update_fav_list();
     Update_fav();
-    Save_live_panel();
+    Hooks.Save_live_panel();
     return 0;
 }
 
@@ -183,7 +184,7 @@ int Fav_callback(int, int, int event, void*, int, int) {
     City[0] = State[0] = Zip[0] = '\0';
     Favorites_read_place(url);
     Get_metar_string();
-    Update_all();
+    Hooks.Update_all();
     Fav_callback_flag = index;
     return 0;
 }
@@ -206,8 +207,12 @@ void Update_fav_list() {
     }
 }
 
-void Update_fav() {
+void Read_favorite_count() {
     GetNumListItems(PanelLive, LIVE_FAVORITES, No_fav);
+}
+
+void Update_fav() {
+    Read_favorite_count();
     for (int i = 1; i < No_fav && i <= kMaxFavorites; ++i)
         Download_favorites(i);
 }
@@ -237,5 +242,5 @@ void Reset_favorites_state() {
     std::memset(Fav_url, 0, sizeof Fav_url);
     std::memset(Fav_data, 0, sizeof Fav_data);
     std::memset(FavData, 0, sizeof FavData);
-    Fav_callback_flag = 0;
+    No_fav = Fav_callback_flag = 0;
 }

@@ -18,6 +18,7 @@ extern char Fav_data[9][260];    // the data line last shown for each favourite
 extern StationRecord FavData[9]; // values read from each favourite's feed; record 0 unused
 extern const int Live_fav_display[9];  // live panel title display of rows 1 to 8
 extern const int Live_data_display[9]; // live panel data display of rows 1 to 8
+extern int No_fav;            // entries of the live panel's favourites list (home included)
 extern int Fav_callback_flag; // favourite whose station the next conditions feed selects; 0: none
 
 // Commands of the live panel: add the live station as favourite 1, remove the
@@ -34,6 +35,8 @@ int Fav_callback(int panel, int control, int event, void* callbackData, int even
 
 // Brings Fav_title, Fav_url and the rows in line with the list (at most 8).
 void Update_fav_list();
+// Counts the list into No_fav.
+void Read_favorite_count();
 // Counts the list into No_fav and requests every favourite's feed.
 void Update_fav();
 // Reads favourite i's downloaded feed (fav<i>.txt) into FavData[i] and shows it.
@@ -51,5 +54,3 @@ std::string Favorite_request_url(int i);
 bool Favorite_names_station(int k, const char* id);
 
 void Register_favorites_callbacks();
-// Forgets the favourites' texts and records (tests).
-void Reset_favorites_state();

@@ -1,10 +1,13 @@
 // The conditions feed: one text file (metar.txt in the data folder) with the
 // location, the current condition, the almanac, the five-day forecast and the
 // station blocks. The parser fills the globals below and the station records
-// (feed/stations.h), then refreshes the displays that show them.
+// (feed/stations.h) and returns the location section and what kind of answer
+// the file was; what the program does with that is its callers' business.
 #pragma once
 
 #include <ctime>
+#include <optional>
+#include <string>
 
 // Current condition.
 extern char Cicon[20];  // icon word of the current condition, as the feed gives it
@@ -33,16 +36,44 @@ extern ClimateRecord ClimateData; // the almanac of the last feed
 // When the last parse read its file: the stations' AgeHours count to it.
 extern time_t Feed_read_time;
 
-// Parses Directory_data/metar.txt. Returns 1 when the feed held conditions
-// ("METAR:" seen), 0 when the file is missing, a candidate list, a found
-// search location or a feed without conditions, -1 on an error page.
-int Process_metar_data();
-// What a parse does once the file is read: refresh every display that
-// depends on it (the program), or fill the records only (the parse benchmark,
-// which times the reading alone).
-enum class Feed_after_parse { Refresh_displays, Records_only };
-// The same parse of any file (pelu-inspect and tests name the file).
-int Feed_parse_file(const char* path, Feed_after_parse after = Feed_after_parse::Refresh_displays);
+// What a parse needs to know of the program.
+struct Feed_input {
+    bool searching = false;             // a search waits for its answer: its error pages count
+    float lat = 0, lon = 0;             // the location's coordinates before the parse
+    bool lock_coordinates = false;      // the feed never changes the coordinates
+    bool keep_held_coordinates = false; // non-zero coordinates stay (the home location)
+    int live_station_no = 0;            // the live station: its block gives the CSV texts
+};
+
+// What kind of answer a conditions file was.
+enum class Feed_answer {
+    Missing,         // no file
+    Conditions,      // a "METAR:" section was read
+    No_conditions,   // a feed without conditions
+    Candidate_list,  // the candidates of an ambiguous search ("RESULTS=list")
+    Location_found,  // a search's answer: the location section of the place found
+    City_not_found,  // a search's "city not found" page
+    Region_too_wide, // a search's answer was a region, not a place
+    Server_error,    // the service's error page
+};
+
+// The location section, each field only where the feed has its line. The
+// coordinates are the ones the location keeps (Feed_input's rules applied).
+struct Feed_location {
+    std::optional<std::string> City, State, Ctry, TZName, International, Nexrad, Radregion;
+    std::optional<float> Lat, Lon;
+};
+
+struct Feed_result {
+    Feed_answer answer = Feed_answer::Missing;
+    Feed_location location;
+    bool almanac = false; // an almanac was read
+};
+
+// Parses a conditions file into the condition, forecast, almanac and station
+// records. Station distances count from the coordinates as the file's
+// location section leaves them.
+Feed_result Feed_parse_file(const char* path, const Feed_input& input);
 
 // The almanac as the live panel shows it: whole degrees with the unit label,
 // years, and the precipitation texts; "---" everywhere without an almanac.
@@ -61,6 +92,3 @@ void Feed_almanac_texts(bool present, Almanac_texts& texts);
 bool Feed_known_icon(const char* icon);
 // The number of forecast days the last parse read (0 to 5).
 int Feed_forecast_days();
-
-// Empties the condition, forecast, almanac and station records (tests).
-void Reset_feed_state();

@@ -5,20 +5,24 @@
 #include <cstdio>
 #include <ctime>
 
+#include "feed/feed.h"
 #include "feed/stations.h"
 #include "platform/text.h"
 
 // What one parse knows about where it is in the feed.
 struct Feed_parse_state {
-    bool location_open = true;       // until the "RADREGION:" line
-    bool metar = false;              // a "METAR:" line was seen
-    bool forecast = false;           // inside the forecast section
-    bool icon_seen = false;          // the current condition's icon was read
-    bool almanac = false;            // an "AverageHigh:" line was seen
-    bool reuse = false;              // the next block overwrites the current record
-    int days = 0;                    // "DayFull:" lines read
-    StationRecord* record = nullptr; // where station keys write
-    time_t now = 0;                  // the time of parsing
+    bool location_open = true;         // until the "RADREGION:" line
+    bool metar = false;                // a "METAR:" line was seen
+    bool forecast = false;             // inside the forecast section
+    bool icon_seen = false;            // the current condition's icon was read
+    bool almanac = false;              // an "AverageHigh:" line was seen
+    bool reuse = false;                // the next block overwrites the current record
+    int days = 0;                      // "DayFull:" lines read
+    StationRecord* record = nullptr;   // where station keys write
+    time_t now = 0;                    // the time of parsing
+    const Feed_input* input = nullptr; // what the program told the parse
+    float lat = 0, lon = 0; // the location's coordinates, as the location section leaves them
+    Feed_result* result = nullptr; // where the location section and the outcome go
 };
 
 // Reads a file line by line as fgets does into a buffer of `size` bytes: a

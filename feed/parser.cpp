@@ -3,26 +3,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
-#include "advisories/advisories.h"
-#include "alarms/alarms.h"
-#include "branding/branding.h"
-#include "favorites/favorites.h"
+#include "core/units.h"
 #include "feed/feed.h"
 #include "feed/feed_internal.h"
-#include "fetch/fetch.h"
-#include "live/live_display.h"
-#include "live/units.h"
-#include "location/location.h"
-#include "location/results_list.h"
-#include "maps/maps.h"
-#include "neighborhood/neighborhood.h"
-#include "platform/popup.h"
 #include "platform/system.h"
-#include "platform/ui.h"
-#include "shell/refresh.h"
-#include "shell/startup.h"
 
 char Cicon[20];            // icon word of the current condition
 char Cconds[20];           // display text of the current condition
@@ -122,20 +109,6 @@ template <size_t N> void Feed_format(char (&text)[N], int param, float value) {
 
 // ---- Error pages --------------------------------------------------------------
 
-int Feed_search_error(const char* title, const char* text) {
-    Find_location_flag = 0;
-    MessagePopup(title, text);
-    Go_home_function();
-    return -1;
-}
-
-int Feed_server_error() {
-    SetCtrlVal(PanelStatus, STATUS_MESSAGE, "Server Error. Please try again later.");
-    Find_location_flag = 0;
-    Go_home_function();
-    return -1;
-}
-
 // Every line is tested for these two texts, so the tests look only where a
 // line holds their rarer characters ("Server Error", "=list").
 bool Feed_contains_server_error(const char* line) {
@@ -154,59 +127,63 @@ bool Feed_contains_list_marker(const char* line) {
     return false;
 }
 
-// The answer for an error page or the candidate list, or 2 to read on.
-int Feed_error_line(const char* line) {
-    if (Find_location_flag && std::strstr(line, "city not found"))
-        return Feed_search_error("City Error", "Location not found. Select another city...");
-    if (Find_location_flag && std::strstr(line, "/Region/"))
-        return Feed_search_error(
-            "Region Error", "Location not specific enough for search. Select a specific city...");
+// The answer of an error page or the candidate list; nothing to read on.
+std::optional<Feed_answer> Feed_error_line(const char* line, bool searching) {
+    if (searching && std::strstr(line, "city not found")) return Feed_answer::City_not_found;
+    if (searching && std::strstr(line, "/Region/")) return Feed_answer::Region_too_wide;
     if (Feed_contains_server_error(line) ||
-        (Find_location_flag && std::strstr(line, "The page cannot be displayed")))
-        return Feed_server_error();
-    if (Feed_contains_list_marker(line)) return 0;
-    return 2;
+        (searching && std::strstr(line, "The page cannot be displayed")))
+        return Feed_answer::Server_error;
+    if (Feed_contains_list_marker(line)) return Feed_answer::Candidate_list;
+    return std::nullopt;
 }
 
 // ---- Location section ---------------------------------------------------------
 
 // The held coordinate stays when the home location is active and it is set.
-void Feed_coordinate(const char* line, size_t key_length, float& held, int control) {
-    if (Lock_lon_lat) return;
+void Feed_coordinate(const char* line, size_t key_length, const Feed_input& input, float& held,
+                     std::optional<float>& kept) {
+    if (input.lock_coordinates) return;
     const float v = Feed_decimal(line + key_length);
-    if (!Home_flag || held == 0) held = v;
-    SetCtrlVal(PanelSettings, control, static_cast<double>(held));
+    if (!input.keep_held_coordinates || held == 0) held = v;
+    kept = held;
 }
 
 // "City:" keeps the whole rest of the line, with "_" standing for blanks.
-void Feed_city(const char* line) {
+std::string Feed_city(const char* line) {
     char text[kFeedLineBytes];
     Feed_copy(text, line + 5);
     char* city = Feed_trim(text);
     for (char* p = city; *p; p++)
         if (*p == '_') *p = ' ';
-    Feed_copy(City, city);
-    SetCtrlVal(PanelSettings, SETTINGS_CITY, City);
+    return city;
+}
+
+// A word key of the location section into its field.
+template <size_t N>
+bool Feed_location_word(const char* line, const char (&key)[N], std::optional<std::string>& field) {
+    char word[kFeedLineBytes];
+    if (!Feed_word(line, key, word)) return false;
+    field = word;
+    return true;
 }
 
 // True when the line closed the location section.
-bool Feed_location_line(const char* line) {
+bool Feed_location_line(const char* line, Feed_parse_state& state) {
+    Feed_location& l = state.result->location;
     char word[kFeedLineBytes];
     if (Feed_word(line, "City:", word)) {
-        Feed_city(line);
-    } else if (Feed_word(line, "State:", State)) {
-        SetCtrlVal(PanelSettings, SETTINGS_STATE, State);
-    } else if (Feed_word(line, "Country:", Ctry)) {
+        l.City = Feed_city(line);
+    } else if (Feed_location_word(line, "State:", l.State) ||
+               Feed_location_word(line, "Country:", l.Ctry)) {
     } else if (std::strstr(line, "Lon:")) {
-        Feed_coordinate(line, 4, Lon, SETTINGS_LON);
+        Feed_coordinate(line, 4, *state.input, state.lon, l.Lon);
     } else if (std::strstr(line, "Lat:")) {
-        Feed_coordinate(line, 4, Lat, SETTINGS_LAT);
-    } else if (Feed_word(line, "TZName:", TZName)) {
-    } else if (Feed_word(line, "WMO:", International)) {
-    } else if (Feed_word(line, "NEXRAD:", Nexrad)) {
-        Show_radar_location();
-    } else if (Feed_word(line, "RADREGION:", Radregion)) {
-        Show_radar_location();
+        Feed_coordinate(line, 4, *state.input, state.lat, l.Lat);
+    } else if (Feed_location_word(line, "TZName:", l.TZName) ||
+               Feed_location_word(line, "WMO:", l.International) ||
+               Feed_location_word(line, "NEXRAD:", l.Nexrad)) {
+    } else if (Feed_location_word(line, "RADREGION:", l.Radregion)) {
         return true;
     }
     return false;
@@ -294,69 +271,16 @@ void Feed_body_line(char* line, Feed_parse_state& state) {
     }
 }
 
-// ---- End of the feed ----------------------------------------------------------
-
-void Feed_show_almanac(bool present) {
-    Almanac_texts texts;
-    Feed_almanac_texts(present, texts);
-    Live_show_almanac(texts);
-}
-
-// A favourite chosen before this feed: its station becomes the live station.
-void Feed_select_pending_favorite() {
-    const int k = Fav_callback_flag;
-    if (k < 1 || k > 8) return;
-    for (int i = 1; i <= No_rows; i++) {
-        if (!Favorite_names_station(k, MesoData[i].StationID)) continue;
-        Live_select_station(i - 1);
-        Fav_callback_flag = 0;
-        Get_station_id();
-        return;
-    }
-}
-
-int Feed_finish(const Feed_parse_state& state) {
-    Feed_show_almanac(state.almanac);
-    Feed_days_read = state.days < kForecastSlots ? state.days : kForecastSlots;
-    if (state.metar) {
-        Find_location_flag = 0;
-        Update_icons(Feed_days_read);
-        Update_meso_table();
-        Update_station_list();
-        // The chosen favourite's station shows with this feed, not the next.
-        Feed_select_pending_favorite();
-        Update_live_display();
-    } else if (Search_location_flag) {
-        Search_location_flag = 0;
-    }
-    if (!state.metar) Feed_select_pending_favorite();
-    return state.metar ? 1 : 0;
-}
-
-// The location of a search has been found: the next downloads fetch its data.
-int Feed_location_found(FILE* file) {
-    Warning_flag = 0;
-    Alarm_flag = 0;
-    Find_location_flag = 0;
-    // The searched place is known now: from here on the requests ask for it
-    // by its own address, not by the search text.
-    Search_location_flag = 0;
-    std::fclose(file);
-    Get_metar_string();
-    // The place's own feed comes next, even where its address is the one
-    // that has just answered with the location alone.
-    Fetch_allow_repeat();
-    Update_all();
-    Alarm_update();
-    return 0;
-}
-
-void Feed_start(Feed_parse_state& state) {
+void Feed_start(Feed_parse_state& state, const Feed_input& input, Feed_result& result) {
     No_rows = 0;
     Cicon[0] = '\0';
     for (int i = 1; i <= kForecastSlots; i++)
         Ficon[i][0] = '\0';
     state = Feed_parse_state{};
+    state.input = &input;
+    state.result = &result;
+    state.lat = input.lat;
+    state.lon = input.lon;
     state.record = &MesoData[0];
     state.now = CurrentTime();
     Feed_read_time = state.now;
@@ -364,36 +288,37 @@ void Feed_start(Feed_parse_state& state) {
 
 } // namespace
 
-int Feed_parse_file(const char* path, Feed_after_parse after) {
+Feed_result Feed_parse_file(const char* path, const Feed_input& input) {
+    Feed_result result;
     Feed_parse_state state;
-    Feed_start(state);
+    Feed_start(state, input, result);
     FILE* file = std::fopen(path, "rb");
-    if (!file) return 0;
+    if (!file) return result;
     Feed_line_reader reader;
     reader.file = file;
     char line[kFeedLineBytes] = {};
     while (reader.Next(line, sizeof line)) {
-        const int answer = Feed_error_line(line);
-        if (answer != 2) {
+        if (auto answer = Feed_error_line(line, input.searching)) {
             std::fclose(file);
-            if (answer == 0) Generate_list_data();
-            return answer;
+            result.answer = *answer;
+            return result;
         }
         if (!state.location_open) {
             Feed_body_line(line, state);
-        } else if (Feed_location_line(line)) {
+        } else if (Feed_location_line(line, state)) {
             state.location_open = false;
-            if (Find_location_flag) return Feed_location_found(file);
+            if (input.searching) {
+                std::fclose(file);
+                result.answer = Feed_answer::Location_found;
+                return result;
+            }
         }
     }
     std::fclose(file);
-    if (after == Feed_after_parse::Records_only) return state.metar ? 1 : 0;
-    return Feed_finish(state);
-}
-
-int Process_metar_data() {
-    const std::string path = std::string(Directory_data) + "/metar.txt";
-    return Feed_parse_file(path.c_str());
+    Feed_days_read = state.days < kForecastSlots ? state.days : kForecastSlots;
+    result.almanac = state.almanac;
+    result.answer = state.metar ? Feed_answer::Conditions : Feed_answer::No_conditions;
+    return result;
 }
 
 int Feed_forecast_days() {

@@ -5,11 +5,9 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/units.h"
 #include "feed/feed_internal.h"
 #include "feed/stations.h"
-#include "live/live_display.h"
-#include "live/units.h"
-#include "location/location.h"
 
 StationRecord MesoData[kMaxStations + 1]; // records 1 to No_rows: the last feed's stations
 int No_rows;                              // station records filled by the last feed
@@ -197,7 +195,7 @@ void Feed_observation_time(StationRecord& r, int key, const char* value,
     }
     r.AgeHours = static_cast<float>(static_cast<double>(state.now - t) / 3600.0);
     Feed_time_texts(local, r.DateText, r.TimeText);
-    if (&r == &MesoData[No_rows] && No_rows == Live_station_no) Feed_csv_texts(local);
+    if (&r == &MesoData[No_rows] && No_rows == state.input->live_station_no) Feed_csv_texts(local);
 }
 
 void Feed_wind_direction(StationRecord& r, const char* value) {
@@ -206,9 +204,9 @@ void Feed_wind_direction(StationRecord& r, const char* value) {
         if (std::strcmp(d.text, value) == 0) r.WindDirOctant = d.octant;
 }
 
-void Feed_longitude(StationRecord& r, const char* value) {
+void Feed_longitude(StationRecord& r, const char* value, const Feed_parse_state& state) {
     r.Lon = Feed_decimal(value);
-    r.DistanceMiles = Distance(r.Lat, r.Lon, Lat, Lon);
+    r.DistanceMiles = Distance(r.Lat, r.Lon, state.lat, state.lon);
     r.DistanceDisp = Units_convert(PARAM_DISTANCE, r.DistanceMiles);
 }
 
@@ -270,7 +268,7 @@ void Feed_station_number(int key, const char* v, Feed_parse_state& state) {
         Feed_observation_time(r, key, v, state);
         break;
     case KEY_LON:
-        Feed_longitude(r, v);
+        Feed_longitude(r, v, state);
         break;
     case KEY_LAT:
         r.Lat = Feed_decimal(v);

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/folders.h"
 #include "platform/system.h"
-#include "shell/startup.h"
 
 namespace {
 

@@ -50,6 +50,35 @@ Fetch_outcome Download_sponsor(const std::string& url);    // brand.txt
 // that received nothing.
 void Store_warning_answer(const std::string& data);
 
+// The clients of the download jobs. Each kind of job has one client, which
+// the shell registers at start: it builds the address to download and reads
+// the file once it has arrived. This folder includes none of them.
+enum Fetch_job_kind : int {
+    Fetch_conditions, // metar.txt: the conditions feed
+    Fetch_advisories, // warning.txt
+    Fetch_version,    // upgrade.txt
+    Fetch_brand,      // brand.txt
+    Fetch_favorite,   // fav<i>.txt, slots 1 to 8
+    Fetch_job_kinds
+};
+struct Fetch_job_client {
+    // The address to download now; `slot` is the favourite (1 to 8), else 0.
+    std::string (*address)(int slot) = nullptr;
+    // Reads what arrived, on the user-interface thread, after the worker has
+    // returned. For the conditions its status sets Metar_err (0: no conditions).
+    int (*completion)(int slot) = nullptr;
+    // Asked first: false starts no job (no brand code, no network).
+    bool (*wanted)() = nullptr;
+    // A new job is about to start.
+    void (*started)() = nullptr;
+    // Switches a busy indicator while the download runs.
+    void (*show_busy)(int on) = nullptr;
+    // The address changed while the job ran: fetch the new one instead of
+    // reading what arrived (a favourite row whose list entry moved).
+    bool refetch_when_moved = false;
+};
+void Fetch_register(Fetch_job_kind kind, const Fetch_job_client& client);
+
 // Start the job of a kind unless one is in flight; user-interface thread only.
 // An address that was downloaded successfully in the last
 // kFetch_repeat_seconds is not asked for again (a changed location changes
@@ -60,10 +89,10 @@ void Get_latest_version();      // only when connected
 void Download_favorites(int i); // i from 1 to 8
 void Get_sponsor_code();        // only with a brand code
 
+// Whether the data service can be reached: the computer is on a network, or
+// the service runs on this machine (the demo, a local bridge).
+int Connected_to_the_internet();
+
 inline constexpr int kFetch_repeat_seconds = 30;
 // The user asked for fresh data: the next request of every kind goes out.
 void Fetch_allow_repeat();
-
-// Waits for every worker, forgets the pools and restores the flags, the
-// counters and Timeout (tests, with no completion left to run).
-void Reset_fetch_state();

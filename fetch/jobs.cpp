@@ -1,23 +1,16 @@
-// Background jobs: one pool per job kind, created when a job starts and
-// discarded by its completion step, which runs on the user-interface thread
-// after the worker has returned. A file is therefore never written and parsed
-// at once.
+// Background jobs: one pool per job kind (per favourite slot), created when a
+// job starts and discarded by its completion step, which runs on the
+// user-interface thread after the worker has returned. A file is therefore
+// never written and parsed at once. What to download and what to do with it
+// comes from the kind's registered client.
 #include <ctime>
 #include <string>
 
-#include "about/about.h"
-#include "advisories/advisories.h"
-#include "branding/branding.h"
-#include "favorites/favorites.h"
-#include "feed/feed.h"
+#include "core/options.h"
 #include "fetch/fetch.h"
-#include "live/live_display.h"
-#include "location/location.h"
+#include "fetch/update_status.h"
 #include "platform/system.h"
 #include "platform/threads.h"
-#include "shell/refresh.h"
-#include "shell/startup.h"
-#include "shell/update_status.h"
 
 int PoolMetar, Pool_metar_id;             // conditions job
 int PoolWarning, Pool_warning_id;         // advisory job
@@ -36,258 +29,244 @@ std::atomic<int> Timeout{10000};          // milliseconds: connect and stall lim
 
 namespace {
 
-// What the scheduler and the completion step of one job kind share: the
-// address of the job in flight and how its download ended (written by the
-// worker, read by the completion after the worker has been joined), and the
-// last address that arrived whole, for the repeat rule.
+constexpr int kFavoriteSlots = 8;
+constexpr int kJobSlots = Fetch_favorite + kFavoriteSlots;
+
+// What the scheduler and the completion step of one job share: the address
+// of the job in flight and how its download ended (written by the worker,
+// read by the completion after the worker has been joined), and the last
+// address that arrived whole, for the repeat rule.
 struct Job_slot {
+    Fetch_job_kind kind = Fetch_conditions;
+    int index = 0; // the favourite, 1 to 8; 0 for the other kinds
     std::string url;
     Fetch_outcome outcome;
     std::string ok_url;
     time_t ok_at = 0;
     bool repeat_allowed = false;
+    void (*show_busy)(int on) = nullptr; // taken from the client when the job starts
 };
-enum Job_kind {
-    kJobMetar,
-    kJobWarning,
-    kJobUpgrade,
-    kJobSponsor,
-    kJobFav1,
-    kJobKinds = kJobFav1 + 8
-};
-Job_slot g_jobs[kJobKinds];
+Job_slot g_jobs[kJobSlots];
+Fetch_job_client g_clients[Fetch_job_kinds];
+
+Job_slot& Job_of(Fetch_job_kind kind, int i) {
+    const int n = kind == Fetch_favorite ? Fetch_favorite + i - 1 : kind;
+    Job_slot& job = g_jobs[n];
+    job.kind = kind;
+    job.index = kind == Fetch_favorite ? i : 0;
+    return job;
+}
+
+int& Pool_of(const Job_slot& job) {
+    switch (job.kind) {
+    case Fetch_conditions:
+        return PoolMetar;
+    case Fetch_advisories:
+        return PoolWarning;
+    case Fetch_version:
+        return PoolUpgrade;
+    case Fetch_brand:
+        return PoolSponsor;
+    default:
+        return PoolFav[job.index];
+    }
+}
+
+int& Function_id_of(const Job_slot& job) {
+    switch (job.kind) {
+    case Fetch_conditions:
+        return Pool_metar_id;
+    case Fetch_advisories:
+        return Pool_warning_id;
+    case Fetch_version:
+        return Pool_upgrade_id;
+    case Fetch_brand:
+        return Pool_sponsor_id;
+    default:
+        return Pool_fav_id[job.index];
+    }
+}
+
+// The flag that says a request of this kind waits for its job; the version
+// and brand jobs have none.
+std::atomic<int>* In_flight_flag(const Job_slot& job) {
+    switch (job.kind) {
+    case Fetch_conditions:
+        return &Update_metar_flag;
+    case Fetch_advisories:
+        return &Update_warning_flag;
+    case Fetch_favorite:
+        return &Update_fav_flag[job.index];
+    default:
+        return nullptr;
+    }
+}
+
+Fetch_outcome Download_for(const Job_slot& job) {
+    switch (job.kind) {
+    case Fetch_conditions:
+        return Download_metar(job.url);
+    case Fetch_advisories:
+        return Download_warning(job.url);
+    case Fetch_version:
+        return Download_upgrade(job.url);
+    case Fetch_brand:
+        return Download_sponsor(job.url);
+    default:
+        return Download_fav(job.index, job.url);
+    }
+}
 
 // Whether the kind's function is still scheduled, running, or done with its
 // completion not yet run. A pool handle of 0 fails the query: no job.
-bool Job_in_flight(int pool, int function_id) {
+bool Job_in_flight(const Job_slot& job) {
     int status = -1;
-    CmtGetThreadPoolFunctionAttribute(pool, function_id, ThreadFunctionAttr::ExecutionStatus,
-                                      status);
+    CmtGetThreadPoolFunctionAttribute(Pool_of(job), Function_id_of(job),
+                                      ThreadFunctionAttr::ExecutionStatus, status);
     return status >= 0;
 }
 
 // The same address arrived whole a moment ago: asking again would only load
 // the data service (every start used to fetch the same feed three times).
-bool Job_recently_done(Job_kind kind, const std::string& url) {
-    const Job_slot& job = g_jobs[kind];
+bool Job_recently_done(const Job_slot& job, const std::string& url) {
     if (job.repeat_allowed || job.ok_at == 0 || job.ok_url != url) return false;
     const time_t age = CurrentTime() - job.ok_at;
     return age >= 0 && age < kFetch_repeat_seconds;
 }
 
+// Widgets belong to the user-interface thread: the worker asks it to switch
+// the busy indicator. The slot may have been reset (tests) by the time the
+// request is run.
+void Show_busy(void* data, int on) {
+    if (auto show = static_cast<Job_slot*>(data)->show_busy) show(on);
+}
+void Busy_on(void* data) {
+    Show_busy(data, 1);
+}
+void Busy_off(void* data) {
+    Show_busy(data, 0);
+}
+
+int Job_worker(void* data) {
+    Job_slot& job = *static_cast<Job_slot*>(data);
+    if (job.show_busy) PostToUserInterfaceThread(Busy_on, &job);
+    job.outcome = Download_for(job);
+    if (job.show_busy) PostToUserInterfaceThread(Busy_off, &job);
+    Delay(0.1);
+    return 0;
+}
+
+void Job_completion(int, int, int, void* data);
+
 // The worker gets its slot as its data; the URL is taken here on the
 // user-interface thread: later changes of the location do not reach a
 // running download.
-void Start_job(Job_kind kind, int& pool, int& function_id, ThreadFunctionPtr worker,
-               ThreadCompletionPtr completion, const std::string& url) {
-    Job_slot& job = g_jobs[kind];
+void Start_job(Job_slot& job, const std::string& url) {
     job.repeat_allowed = false;
     job.url = url;
     job.outcome = Fetch_outcome{};
+    job.show_busy = g_clients[job.kind].show_busy;
+    int& pool = Pool_of(job);
     CmtNewThreadPool(1, pool);
-    if (CmtScheduleThreadPoolFunctionAdv(pool, worker, &job, completion, nullptr,
-                                         CmtGetCurrentThreadID(), function_id) < 0) {
+    if (CmtScheduleThreadPoolFunctionAdv(pool, Job_worker, &job, Job_completion, &job,
+                                         CmtGetCurrentThreadID(), Function_id_of(job)) < 0) {
         CmtDiscardThreadPool(pool);
         pool = 0;
     }
 }
 
-Job_slot& Job_of(void* data) {
-    return *static_cast<Job_slot*>(data);
-}
-
-int Job_finish() {
-    Delay(0.1);
-    return 0;
-}
-
 // After the worker has been joined: its outcome is safe to read.
-void End_job(int& pool, Job_kind kind) {
+void End_job(Job_slot& job) {
+    int& pool = Pool_of(job);
     CmtDiscardThreadPool(pool);
     pool = 0;
-    Job_slot& job = g_jobs[kind];
     if (job.outcome.ok) {
         job.ok_url = job.url;
         job.ok_at = CurrentTime();
     }
 }
 
-// Widgets belong to the user-interface thread: the worker asks it to switch
-// the busy indicator.
-void Busy_on(void*) {
-    Set_busy_indicator(1);
-}
-void Busy_off(void*) {
-    Set_busy_indicator(0);
+int Read_arrival(const Job_slot& job) {
+    const Fetch_job_client& client = g_clients[job.kind];
+    return client.completion ? client.completion(job.index) : 0;
 }
 
-int Metar_thread_function(void* data) {
-    Job_slot& job = Job_of(data);
-    PostToUserInterfaceThread(Busy_on, nullptr);
-    job.outcome = Download_metar(job.url);
-    PostToUserInterfaceThread(Busy_off, nullptr);
-    return Job_finish();
-}
-
-void Metar_thread_function_callback(int, int, int, void*) {
-    End_job(PoolMetar, kJobMetar);
-    Update_status_download(g_jobs[kJobMetar].outcome);
-    Metar_err = Process_metar_data() == 0 ? 1 : 0;
-    Update_metar_flag = 0;
-    New_location_flag = 0;
-}
-
-int Warning_thread_function(void* data) {
-    Job_slot& job = Job_of(data);
-    job.outcome = Download_warning(job.url);
-    return Job_finish();
-}
-
-void Warning_thread_function_callback(int, int, int, void*) {
-    End_job(PoolWarning, kJobWarning);
-    Update_warning_data(); // clears Update_warning_flag once the result is shown
-}
-
-int Upgrade_thread_function(void* data) {
-    Job_slot& job = Job_of(data);
-    job.outcome = Download_upgrade(job.url);
-    return Job_finish();
-}
-
-void Upgrade_thread_function_callback(int, int, int, void*) {
-    End_job(PoolUpgrade, kJobUpgrade);
-    Process_upgrade();
-}
-
-int Sponsor_thread_function(void* data) {
-    Job_slot& job = Job_of(data);
-    job.outcome = Download_sponsor(job.url);
-    return Job_finish();
-}
-
-void Sponsor_thread_function_callback(int, int, int, void*) {
-    End_job(PoolSponsor, kJobSponsor);
-    Sponsor_update_flag = 1;
-    Process_branding_data();
-}
-
-int Fav_thread_function(int i, void* data) {
-    Job_slot& job = Job_of(data);
-    job.outcome = Download_fav(i, job.url);
-    return Job_finish();
-}
-
-// The address each favourite's last job downloaded (entries 1 to 8).
-std::string Fav_job_url[9];
-
-void Fav_thread_function_callback(int i) {
-    End_job(PoolFav[i], Job_kind(kJobFav1 + i - 1));
-    // The list moved while the job ran: its file holds the row's previous
-    // favourite, so the row's own favourite is fetched instead of shown.
-    if (Fav_job_url[i] != Favorite_request_url(i)) {
-        Update_fav_flag[i] = 0;
-        Download_favorites(i);
-        return;
+void Job_completion(int, int, int, void* data) {
+    Job_slot& job = *static_cast<Job_slot*>(data);
+    End_job(job);
+    const Fetch_job_client& client = g_clients[job.kind];
+    switch (job.kind) {
+    case Fetch_conditions:
+        Update_status_download(job.outcome);
+        Metar_err = Read_arrival(job) == 0 ? 1 : 0;
+        Update_metar_flag = 0;
+        break;
+    case Fetch_brand:
+        Sponsor_update_flag = 1;
+        Read_arrival(job);
+        break;
+    case Fetch_favorite:
+        // The list moved while the job ran: its file holds the row's previous
+        // favourite, so the row's own favourite is fetched instead of shown.
+        if (client.refetch_when_moved && job.url != client.address(job.index)) {
+            Update_fav_flag[job.index] = 0;
+            Download_favorites(job.index);
+            return;
+        }
+        Read_arrival(job);
+        Update_fav_flag[job.index] = 0;
+        break;
+    default: // the advisory client clears its flag once the result is shown
+        Read_arrival(job);
     }
-    Process_fav_data(i);
-    Update_fav_flag[i] = 0;
 }
-
-// clang-format off
-int Fav_thread_function_1(void* data) { return Fav_thread_function(1, data); }
-int Fav_thread_function_2(void* data) { return Fav_thread_function(2, data); }
-int Fav_thread_function_3(void* data) { return Fav_thread_function(3, data); }
-int Fav_thread_function_4(void* data) { return Fav_thread_function(4, data); }
-int Fav_thread_function_5(void* data) { return Fav_thread_function(5, data); }
-int Fav_thread_function_6(void* data) { return Fav_thread_function(6, data); }
-int Fav_thread_function_7(void* data) { return Fav_thread_function(7, data); }
-int Fav_thread_function_8(void* data) { return Fav_thread_function(8, data); }
-void Fav_thread_function_1_callback(int, int, int, void*) { Fav_thread_function_callback(1); }
-void Fav_thread_function_2_callback(int, int, int, void*) { Fav_thread_function_callback(2); }
-void Fav_thread_function_3_callback(int, int, int, void*) { Fav_thread_function_callback(3); }
-void Fav_thread_function_4_callback(int, int, int, void*) { Fav_thread_function_callback(4); }
-void Fav_thread_function_5_callback(int, int, int, void*) { Fav_thread_function_callback(5); }
-void Fav_thread_function_6_callback(int, int, int, void*) { Fav_thread_function_callback(6); }
-void Fav_thread_function_7_callback(int, int, int, void*) { Fav_thread_function_callback(7); }
-void Fav_thread_function_8_callback(int, int, int, void*) { Fav_thread_function_callback(8); }
-// clang-format on
-
-constexpr ThreadFunctionPtr kFavWorkers[9] = {
-    nullptr,
-    Fav_thread_function_1,
-    Fav_thread_function_2,
-    Fav_thread_function_3,
-    Fav_thread_function_4,
-    Fav_thread_function_5,
-    Fav_thread_function_6,
-    Fav_thread_function_7,
-    Fav_thread_function_8,
-};
-constexpr ThreadCompletionPtr kFavCompletions[9] = {
-    nullptr,
-    Fav_thread_function_1_callback,
-    Fav_thread_function_2_callback,
-    Fav_thread_function_3_callback,
-    Fav_thread_function_4_callback,
-    Fav_thread_function_5_callback,
-    Fav_thread_function_6_callback,
-    Fav_thread_function_7_callback,
-    Fav_thread_function_8_callback,
-};
-
-} // namespace
 
 // The in-flight flag is set before the already-running test: a request that
 // finds a job in flight leaves it at 1 and the job's completion clears it. A
 // request the repeat rule turns away leaves the flags as they were.
+void Request_job(Fetch_job_kind kind, int i) {
+    const Fetch_job_client& client = g_clients[kind];
+    if (!client.address || (client.wanted && !client.wanted())) return;
+    Job_slot& job = Job_of(kind, i);
+    const std::string url = client.address(i);
+    if (Job_recently_done(job, url)) return;
+    if (std::atomic<int>* flag = In_flight_flag(job)) *flag = 1;
+    if (Job_in_flight(job)) return;
+    if (client.started) client.started();
+    Start_job(job, url);
+}
+
+} // namespace
+
+void Fetch_register(Fetch_job_kind kind, const Fetch_job_client& client) {
+    if (kind >= 0 && kind < Fetch_job_kinds) g_clients[kind] = client;
+}
+
 void Update_metar() {
-    const std::string url = Conditions_request_url();
-    if (Job_recently_done(kJobMetar, url)) return;
-    Update_metar_flag = 1;
-    if (Job_in_flight(PoolMetar, Pool_metar_id)) return;
-    // A search answers with a new location: the flag is raised here, not on
-    // the worker, and the completion lowers it.
-    if (Search_location_flag) New_location_flag = 1;
-    Start_job(kJobMetar, PoolMetar, Pool_metar_id, Metar_thread_function,
-              Metar_thread_function_callback, url);
+    Request_job(Fetch_conditions, 0);
 }
 
 void Update_warning() {
-    const std::string url = Advisory_request_url();
-    if (Job_recently_done(kJobWarning, url)) return;
-    Update_warning_flag = 1;
-    if (Job_in_flight(PoolWarning, Pool_warning_id)) return;
-    Start_job(kJobWarning, PoolWarning, Pool_warning_id, Warning_thread_function,
-              Warning_thread_function_callback, url);
+    Request_job(Fetch_advisories, 0);
 }
 
 void Get_latest_version() {
-    if (!Connected_to_the_internet()) return;
-    const std::string url = Upgrade_request_url();
-    if (Job_recently_done(kJobUpgrade, url)) return;
-    if (Job_in_flight(PoolUpgrade, Pool_upgrade_id)) return;
-    Start_job(kJobUpgrade, PoolUpgrade, Pool_upgrade_id, Upgrade_thread_function,
-              Upgrade_thread_function_callback, url);
+    Request_job(Fetch_version, 0);
 }
 
 void Download_favorites(int i) {
-    if (i < 1 || i > 8) return;
-    const Job_kind kind = Job_kind(kJobFav1 + i - 1);
-    const std::string url = Favorite_request_url(i);
-    if (Job_recently_done(kind, url)) return;
-    Update_fav_flag[i] = 1;
-    if (Job_in_flight(PoolFav[i], Pool_fav_id[i])) return;
-    Fav_job_url[i] = url;
-    Start_job(kind, PoolFav[i], Pool_fav_id[i], kFavWorkers[i], kFavCompletions[i], url);
+    if (i >= 1 && i <= kFavoriteSlots) Request_job(Fetch_favorite, i);
 }
 
 void Get_sponsor_code() {
-    if (Sponsor_code[0] == '\0') return;
-    const std::string url = Brand_request_url();
-    if (Job_recently_done(kJobSponsor, url)) return;
-    if (Job_in_flight(PoolSponsor, Pool_sponsor_id)) return;
-    Start_job(kJobSponsor, PoolSponsor, Pool_sponsor_id, Sponsor_thread_function,
-              Sponsor_thread_function_callback, url);
+    Request_job(Fetch_brand, 0);
+}
+
+// A data service on this machine (the demo, a local bridge) is reachable
+// without any other network.
+int Connected_to_the_internet() {
+    if (InternetGetConnectedState()) return 1;
+    return NetworkOverride() != 0 && Host_is_loopback(Feed_host) ? 1 : 0;
 }
 
 void Fetch_allow_repeat() {
@@ -301,7 +280,6 @@ void Reset_fetch_state() {
     for (int i = 0; i < 9; ++i) {
         CmtDiscardThreadPool(PoolFav[i]);
         PoolFav[i] = Pool_fav_id[i] = Update_fav_flag[i] = Fav_bytes[i] = 0;
-        Fav_job_url[i].clear();
     }
     for (Job_slot& job : g_jobs)
         job = Job_slot{};

@@ -7,6 +7,7 @@
 #include "branding/branding.h"
 #include "fuzz/fuzz_env.h"
 #include "location/location.h"
+#include "shell/reset_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_start_program();

@@ -3,6 +3,7 @@
 // The first byte chooses the location flags the parse depends on.
 #include "feed/feed.h"
 #include "fuzz/fuzz_env.h"
+#include "live/conditions.h"
 #include "location/location.h"
 #include "platform/ui.h"
 #include "shell/startup.h"

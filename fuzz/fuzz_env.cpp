@@ -67,8 +67,7 @@ void Fuzz_start_program() {
     if (Start_program() != 0) std::abort();
     // Start_program read the program's folder from the executable's place;
     // the support files are in the build's bin folder.
-    std::snprintf(Directory_name, sizeof Directory_name, "%s",
-                  support ? support : PELU_SUPPORT_DIR_DEFAULT);
+    Directory_name = support ? support : PELU_SUPPORT_DIR_DEFAULT;
     CmtNewThreadPool(1, PoolMetar);
     CmtScheduleThreadPoolFunctionAdv(PoolMetar, Never_ending_job, nullptr, nullptr, nullptr,
                                      CmtGetCurrentThreadID(), Pool_metar_id);

@@ -3,6 +3,7 @@
 #include "about/about.h"
 #include "fuzz/fuzz_env.h"
 #include "platform/ui.h"
+#include "shell/reset_state.h"
 #include "shell/startup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,6 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/clock.h"
+#include "core/folders.h"
+#include "core/options.h"
+#include "core/panels.h"
+#include "core/settings_store.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
@@ -14,8 +19,6 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 int Csv_file_timer;            // minutes between writes; 0: off
 char Create_csv_pathname[260]; // the chosen folder + "/data.csv"

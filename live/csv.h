@@ -32,6 +32,3 @@ void Create_csv_file();
 // The 41-column line of one station record (no line end).
 std::string Csv_line(const StationRecord& r);
 void Register_csv_callbacks();
-
-// Switches the file off and forgets the path (tests).
-void Reset_csv_state();

@@ -10,16 +10,16 @@
 #include "alarms/alarms.h"
 #include "astro/sun_moon_display.h"
 #include "branding/branding.h"
+#include "core/clock.h"
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/csv.h"
+#include "live/realtime.h"
 #include "live/units.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/ui.h"
-#include "shell/refresh.h"
-#include "shell/startup.h"
-#include "shell/tray_balloon.h"
 
 int Live_station_no; // index in MesoData of the live station
 char Station_id[20]; // StationID of the live station

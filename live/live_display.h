@@ -36,6 +36,3 @@ int Station_id_callback(int panel, int control, int event, void* callbackData, i
 int International_stations(int panel, int control, int event, void* callbackData, int eventData1,
                            int eventData2);
 void Register_live_callbacks();
-
-// Forgets the live station and the alarm pacing (tests).
-void Reset_live_state();

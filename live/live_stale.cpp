@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "branding/branding.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "platform/system.h"
 #include "platform/ui.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 int Live_stale_shown; // 1 while the live values are greyed as stale
 

@@ -45,9 +45,12 @@ void Get_metar_string();
 void Location_update_callback();
 // Starts a free-text search for Search_location.
 void Update_location_callback();
-int Location_callback(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
-int Get_weather(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
-int Find_location(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+int Location_callback(int panel, int control, int event, void* callbackData, int eventData1,
+                      int eventData2);
+int Get_weather(int panel, int control, int event, void* callbackData, int eventData1,
+                int eventData2);
+int Find_location(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
 int Go_home(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
 // The URL the conditions download fetches now: the free-text search while a
 // search runs, else Metar_str. Taken once, when the job is scheduled.
@@ -60,5 +63,3 @@ std::string Url_encode(const char* text, const char* keep = "");
 std::string Url_decode(std::string_view text);
 // Makes the home location the active one again, with its request string.
 void Go_home_function();
-
-void Reset_location_state();

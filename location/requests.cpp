@@ -5,15 +5,16 @@
 #include <cstring>
 #include <string>
 
+#include "branding/branding.h"
+#include "core/hooks.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
 #include "maps/maps.h"
 #include "platform/popup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "shell/refresh.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -146,13 +147,13 @@ int Location_callback(int, int, int event, void*, int, int) {
 
 void Location_update_callback() {
     Get_location_settings();
-    Update_all();
+    Hooks.Update_all();
 }
 
 int Go_home(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     Go_home_function();
-    Update_all();
+    Hooks.Update_all();
     return 0;
 }
 

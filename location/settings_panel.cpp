@@ -2,13 +2,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/folders.h"
+#include "core/panels.h"
+#include "core/settings_store.h"
 #include "location/location.h"
 #include "platform/panel_state.h"
 #include "platform/popup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 // The home location as entered (city with "_" for blanks; coordinates in
 // degrees, 0 for none).

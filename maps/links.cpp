@@ -9,13 +9,14 @@
 #include <string>
 
 #include "branding/branding.h"
+#include "core/clock.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/ui.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/options.h"
 #include "location/location.h"
 #include "maps/maps.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "branding/branding.h"
+#include "core/panels.h"
 #include "location/location.h"
 #include "maps/links.h"
 #include "platform/popup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "platform/webview.h"
-#include "shell/startup.h"
 
 char Maptype[12] = "st"; // map type code of the map-type list
 char Country[4];         // country code of the country ring (or of a search choice)

@@ -65,4 +65,3 @@ int Radar_faq(int panel, int control, int event, void* callbackData, int eventDa
 
 // Registers the callbacks of the maps, radar and severe views and of the links.
 void Register_maps_callbacks();
-void Reset_maps_state();

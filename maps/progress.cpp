@@ -2,9 +2,9 @@
 // status strip's overall meter, summed over the progress slots.
 #include <algorithm>
 
+#include "core/panels.h"
 #include "maps/maps.h"
 #include "platform/ui.h"
-#include "shell/startup.h"
 
 int Progress[12];     // bytes received by each web view's load, by slot (0 when none runs)
 int Progress_max[12]; // bytes expected by each web view's load, by slot

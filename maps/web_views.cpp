@@ -1,9 +1,9 @@
 #include "maps/web_views.h"
 
 #include "branding/branding.h"
+#include "core/panels.h"
 #include "maps/maps.h"
 #include "platform/webview.h"
-#include "shell/startup.h"
 
 // The map pane's web view shows its pictures without the page margins and
 // reports its progress to the page and overall meters.

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "branding/branding.h"
+#include "core/clock.h"
+#include "core/hooks.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "feed/stations.h"
 #include "live/units.h"
 #include "platform/system.h"
 #include "platform/ui.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
-#include "shell/views.h"
 
 const Temp_color_row Temp_color_tbl[kTempColorRows] = {
     {-1000000.0f, 255, 255, 255},
@@ -230,7 +231,7 @@ void Update_meso_table() {
     for (int r = 1; r <= rows; r++)
         Neighborhood_fill_row(r, MesoData[r]);
 
-    Resize_panel();
+    Hooks.Resize_panel();
     SetCtrlAttribute(PanelNet, NET_REBUILDING, CtrlAttr::Visible, 0);
     SetCtrlAttribute(PanelNet, NET_TABLE, CtrlAttr::Visible, 1);
 }

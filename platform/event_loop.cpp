@@ -1,6 +1,7 @@
 // The application object and the event loop.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <clocale>
@@ -53,7 +54,20 @@ void WaitForSystemEvents(int max_ms) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void RunUserInterface(const int& quit) {
+    if (quit) return;
+    QEventLoop loop;
+    // The flag is a plain value that callbacks set: the loop looks at it each
+    // time it has run every pending event and is about to sleep.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &loop, [&] {
+                         if (quit) loop.quit();
+                     });
+    loop.exec();
+}
+
 int QuitUserInterface(int code) {
+    platform::Stop_all_web_loads();
     platform::Discard_all_panels();
     if (QApplication::instance()) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -67,7 +67,11 @@ void ProcessSystemEvents();
 // negative `max_ms` waits for the next event however long it takes: the
 // program's own loop, which must wake only for its timers.
 void WaitForSystemEvents(int max_ms);
-// Ends the user interface: discards every panel; returns `code`.
+// The toolkit's own event loop: runs events and callbacks, sleeping while
+// idle, until a callback has set `quit` to non-zero.
+void RunUserInterface(const int& quit);
+// Ends the user interface: stops the web views' loads, discards every panel;
+// returns `code`.
 int QuitUserInterface(int code);
 
 // ---- Panels -----------------------------------------------------------------

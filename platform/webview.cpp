@@ -46,6 +46,7 @@ struct LoadTicket {
     int generation = 0;
     std::string url;
     std::atomic<bool> cancel{false};
+    std::atomic<bool> finished{false}; // the worker has posted its result
 };
 
 class WebView;
@@ -110,6 +111,44 @@ void Run_load(std::shared_ptr<LoadTicket> ticket, web::FetchLimits limits) {
         }
     }
     Post_result(ticket, result);
+    ticket->finished = true;
+}
+
+// Every load's worker, user-interface thread only, so that none is left
+// running when the program ends: finished workers are joined as new loads
+// start, and the rest are stopped and joined when the user interface ends.
+class Load_workers {
+  public:
+    void Start(std::shared_ptr<LoadTicket> ticket) {
+        Join_finished();
+        workers_.push_back({ticket, std::thread(Run_load, ticket, g_limits)});
+    }
+    void Stop_all() {
+        for (Worker& w : workers_)
+            w.ticket->cancel = true;
+        for (Worker& w : workers_)
+            w.thread.join();
+        workers_.clear();
+    }
+
+  private:
+    struct Worker {
+        std::shared_ptr<LoadTicket> ticket;
+        std::thread thread;
+    };
+    void Join_finished() {
+        std::erase_if(workers_, [](Worker& w) {
+            if (!w.ticket->finished) return false;
+            w.thread.join();
+            return true;
+        });
+    }
+    std::vector<Worker> workers_;
+};
+
+Load_workers& Workers() {
+    static Load_workers* workers = new Load_workers; // outlives every view
+    return *workers;
 }
 
 // A page's pictures come from what the worker fetched, never from files.
@@ -173,7 +212,7 @@ class WebView : public QWidget {
         ticket_->view_id = id_;
         ticket_->generation = ++generation_;
         ticket_->url = url;
-        std::thread(Run_load, ticket_, g_limits).detach();
+        Workers().Start(ticket_);
         return UI_OK;
     }
     int Refresh() { return url_.empty() ? UI_OK : Navigate(url_, true); }
@@ -435,6 +474,10 @@ WebView* Find_web_view(int panel, int control, int& status) {
 
 std::unique_ptr<Control> Make_webview_control(Panel& panel, const uir::ControlDef& def) {
     return std::make_unique<WebViewControl>(panel, def);
+}
+
+void Stop_all_web_loads() {
+    Workers().Stop_all();
 }
 
 } // namespace platform

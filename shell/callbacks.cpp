@@ -1,8 +1,8 @@
 #include "shell/callbacks.h"
 
+#include "about/about.h"
 #include "advisories/advisories.h"
 #include "alarms/alarms.h"
-#include "about/about.h"
 #include "astro/sun_moon_display.h"
 #include "branding/branding.h"
 #include "favorites/favorites.h"
@@ -19,6 +19,7 @@
 #include "shell/startup.h"
 #include "shell/tray_balloon.h"
 #include "shell/views.h"
+#include "shell/wiring.h"
 
 void Register_all_callbacks() {
     // Main window and views.
@@ -73,4 +74,5 @@ void Register_all_callbacks() {
     // Advisories and alarms.
     Register_advisory_callbacks();
     Register_alarm_callbacks();
+    Connect_subsystems();
 }

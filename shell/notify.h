@@ -2,7 +2,5 @@
 // tray icon that blinks is easy to miss.
 #pragma once
 
-extern int Notify_desktop; // 1: notify on the desktop (a program option, on by default)
-
 // Shows `summary` as a notification from the tray icon, when the option is on.
 void Notify_alert(const char* summary);

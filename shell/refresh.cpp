@@ -1,5 +1,5 @@
 // The three-second refresh cycle: which feeds to request, when to run the
-// periodic tasks, and the real-time highlight of changed live values.
+// periodic tasks.
 #include "shell/refresh.h"
 
 #include <cstdio>
@@ -7,7 +7,9 @@
 
 #include "astro/sun_moon_display.h"
 #include "branding/branding.h"
+#include "favorites/favorites.h"
 #include "fetch/fetch.h"
+#include "fetch/update_status.h"
 #include "live/live_display.h"
 #include "location/location.h"
 #include "maps/maps.h"
@@ -17,33 +19,17 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/tray_image.h"
-#include "shell/update_status.h"
 #include "shell/views.h"
 
-int No_fav;                                // favourites list entries, home included
-int Online_flag;                           // 1 after the first connected tick
-int Updated_flag;                          // 1 after the first periodic update
-int Last_minute;                           // minute of the previous connected tick
-int Last_day;                              // day of the previous connected tick
-char Previous_values[kRealtimeValues][80]; // live texts at the previous update
-int Previous_values_flag;                  // 1 once Previous_values hold texts
-int Previous_station_no;                   // live station at the previous update
+int Online_flag;  // 1 after the first connected tick
+int Updated_flag; // 1 after the first periodic update
+int Last_minute;  // minute of the previous connected tick
+int Last_day;     // day of the previous connected tick
 
 namespace {
 
-// The live panel's current-value texts that the real-time highlight watches.
-const int kRealtimeControls[kRealtimeValues] = {LIVE_TEMPERATURE, LIVE_HUMIDITY,   LIVE_DEWPOINT,
-                                                LIVE_PRESSURE,    LIVE_RAIN_RATE,  LIVE_WIND,
-                                                LIVE_GUST,        LIVE_CHILL_HEAT, LIVE_WIND_DIR};
-
-constexpr int kChangedColor = 0xFF0000;
-
 bool Due(int minute, int every) {
     return every > 0 && minute % every == 0;
-}
-
-void Read_favorite_count() {
-    GetNumListItems(PanelLive, LIVE_FAVORITES, No_fav);
 }
 
 // Steps 6 to 11 of a connected tick: the periodic update and the retries.
@@ -97,13 +83,6 @@ int Three_second_timer(int, int, int event, void*, int, int) {
     return 0;
 }
 
-// A data service on this machine (the demo, a local bridge) is reachable
-// without any other network.
-int Connected_to_the_internet() {
-    if (InternetGetConnectedState()) return 1;
-    return NetworkOverride() != 0 && Host_is_loopback(Feed_host) ? 1 : 0;
-}
-
 void Update_all() {
     if (Connected_to_the_internet()) {
         if (!Update_metar_flag) Update_metar();
@@ -139,24 +118,6 @@ void Update_5minute_tasks() {
         Update_nexrad(1);
 }
 
-void Realtime_update() {
-    if (Update_timer != 0) return;
-    for (int i = 0; i < kRealtimeValues; ++i) {
-        char now[80] = "";
-        GetCtrlVal(PanelLive, kRealtimeControls[i], now);
-        if (std::strcmp(now, Previous_values[i]) == 0)
-            SetCtrlAttribute(PanelLive, kRealtimeControls[i], CtrlAttr::TextColor,
-                             BrandData.font_textcolor);
-        else if (Previous_values_flag && Live_station_no == Previous_station_no)
-            SetCtrlAttribute(PanelLive, kRealtimeControls[i], CtrlAttr::TextColor, kChangedColor);
-        std::snprintf(Previous_values[i], sizeof Previous_values[i], "%s", now);
-    }
-    Previous_values_flag = 1;
-    Previous_station_no = Live_station_no;
-}
-
 void Reset_refresh_state() {
-    No_fav = Online_flag = Updated_flag = Last_minute = Last_day = 0;
-    std::memset(Previous_values, 0, sizeof Previous_values);
-    Previous_values_flag = Previous_station_no = 0;
+    Online_flag = Updated_flag = Last_minute = Last_day = 0;
 }

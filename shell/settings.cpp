@@ -18,19 +18,6 @@
 #include "shell/tray_balloon.h"
 #include "shell/views.h"
 
-int Update_timer = 10; // minutes between regular updates; 0 is real-time mode
-int Start_hidden;      // 1: start with the main window hidden
-int Run_startup;       // 1: start with the desktop session
-int Balloon_sw;        // 1: show the temperature balloon
-int Balloon_top;       // 1: keep the balloon above other windows
-// Addresses of the data service, without a trailing "/".
-char Feed_host[201] = "http://127.0.0.1:8765";
-char Map_host[201] = "http://127.0.0.1:8765";
-char Radar_host[201] = "http://127.0.0.1:8765";
-char Icon_host[201] = "http://127.0.0.1:8765";
-char Maker_site[201] = "http://127.0.0.1:8765";
-char Map_service[201] = "http://127.0.0.1:8765";
-
 namespace {
 
 int Save(int panel, int index) {
@@ -75,10 +62,6 @@ void Read_service_addresses() {
 }
 
 } // namespace
-
-std::string Settings_file() {
-    return std::string(Directory_data) + "/setup.bin";
-}
 
 void Recall_menu_panel() {
     Recall(PanelMenu, STATE_MENU);
@@ -230,12 +213,4 @@ int Restore_defaults(int, int, int event, void*, int, int) {
     // the next start copies the defaults again.
     Quit = 1;
     return 0;
-}
-
-void Reset_settings_state() {
-    for (char* address : {Feed_host, Map_host, Radar_host, Icon_host, Maker_site, Map_service})
-        std::snprintf(address, 201, "%s", "http://127.0.0.1:8765");
-    Update_timer = 10;
-    Start_hidden = Run_startup = Balloon_sw = Balloon_top = 0;
-    Notify_desktop = 1;
 }

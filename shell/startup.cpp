@@ -24,27 +24,11 @@
 #include "shell/tray_image.h"
 #include "shell/views.h"
 
-char Data_dir[260];       // the user's data folder
-char Directory_data[260]; // settings and downloaded feeds
-char Directory_csv[260];  // default folder of data.csv
-char Directory_name[260]; // the program's folder with its support files
-char Sponsor_code[80];    // brand code from data/sponsor.dat
-char Branding_icon[260];  // the tray icon's image file
-
-// Panel handles, 0 while not loaded.
-int PanelMenu, PanelStatus, PanelWebmap, PanelRadar, PanelLive, PanelNet, PanelAlert, PanelWarning,
-    PanelAlarm, PanelMaps, PanelIconselect, PanelIcon, PanelBanner, PanelLogo, PanelRlogo,
-    PanelBrandicon, PanelAbout, PanelSettings, PanelConversion, PanelCsv, PanelProgram,
-    PanelBalloon, PanelList;
-
-int Quit;                                   // 1 ends the event loop
-int First_time_err;                         // status of the first recall of the location
-double Version;                             // the program's version number
-int Month, Day, Yyyy, Hour, Minute, Second; // today's date and time (local clock)
-int TrayIconHandle2;                        // the tray icon
-int MenuItemIndex;                          // tray menu item inserted last
-int VisibleState;                           // main window visible (1) or not
-int Start_in_tray;                          // 1: --hidden, start with the window hidden
+int Quit;                  // 1 ends the event loop
+int First_time_err;        // status of the first recall of the location
+int MenuItemIndex;         // tray menu item inserted last
+int Start_in_tray;         // 1: --hidden, start with the window hidden
+std::string Branding_icon; // the tray icon's image file
 
 namespace {
 
@@ -100,19 +84,11 @@ void Load_frame_panes() {
     Setup_frame_web_views();
 }
 
-void Read_version() {
-    PanelAbout = Load_about_panel();
-    GetCtrlVal(PanelAbout, ABOUT_VERSION, Version);
-    PanelAbout = DiscardPanel(PanelAbout);
-}
-
 // The brand's own icon when it ships one, else the program's.
 void Choose_tray_icon_file() {
-    std::string brand = std::string(Directory_name) + "/default.ico";
+    std::string brand = Directory_name + "/default.ico";
     long size = 0;
-    Copy_text(Branding_icon, sizeof Branding_icon,
-              GetFileSize(brand, size) == 0 ? brand
-                                            : std::string(Directory_name) + "/icons/pelu.ico");
+    Branding_icon = GetFileSize(brand, size) == 0 ? brand : Directory_name + "/icons/pelu.ico";
 }
 
 void Ask_for_first_location() {
@@ -135,47 +111,14 @@ void Read_dialog_settings() {
     PanelProgram = DiscardPanel(PanelProgram);
 }
 
-void Make_data_folders() {
-    Copy_text(Data_dir, sizeof Data_dir, UserDataFolder());
-    Copy_text(Directory_data, sizeof Directory_data, std::string(Data_dir) + "/data");
-    Copy_text(Directory_csv, sizeof Directory_csv, std::string(Data_dir) + "/csv");
-    MakeDir(Data_dir);
-    MakeDir(Directory_data);
-    MakeDir(Directory_csv);
-}
-
-void Read_sponsor_code() {
-    char path[300];
-    std::snprintf(path, sizeof path, "%s/data/sponsor.dat", Directory_name);
-    FILE* f = std::fopen(path, "r");
-    if (!f) {
-        Copy_text(Sponsor_code, sizeof Sponsor_code, "korvale");
-        return;
-    }
-    Sponsor_code[0] = '\0';
-    char line[80];
-    // Lines of at most 79 characters; the last one read is the code, as read.
-    while (std::fgets(line, sizeof line, f)) {
-        line[std::strcspn(line, "\r\n")] = '\0';
-        Copy_text(Sponsor_code, sizeof Sponsor_code, line);
-    }
-    std::fclose(f);
-}
-
-void Read_date_and_time() {
-    GetSystemDate(Month, Day, Yyyy);
-    GetSystemTime(Hour, Minute, Second);
-}
-
 int Start_program() {
     Make_data_folders();
-    if (Directory_name[0] == '\0')
-        Copy_text(Directory_name, sizeof Directory_name, Find_support_folder(GetProjectDir()));
+    if (Directory_name.empty()) Directory_name = Find_support_folder(GetProjectDir());
     SetPanelFileFolder(Directory_name);
     Register_all_callbacks();
 
     std::string settings = Settings_file();
-    if (!FileExists(settings)) CopyFile(std::string(Directory_name) + "/data/setup.bin", settings);
+    if (!FileExists(settings)) CopyFile(Directory_name + "/data/setup.bin", settings);
 
     PanelMenu = LoadPanel(0, kPanelFile, PNL_MENU);
     if (PanelMenu < 0) {
@@ -209,7 +152,7 @@ int Start_program() {
     Initialize_brand_links();
     Process_branding_data();
     Choose_tray_icon_file();
-    SetProgramIcon(std::string(Directory_name) + "/icons/pelu.ico");
+    SetProgramIcon(Directory_name + "/icons/pelu.ico");
     Install_tray_icon();
     Ask_for_first_location();
     Hide_panels(!(Start_hidden || Start_in_tray));
@@ -219,13 +162,10 @@ int Start_program() {
     return 0;
 }
 
+// Every way to end the loop is an event (a menu command, the tray), so idle
+// it sleeps until the next timer tick.
 void Run_event_loop() {
-    while (!Quit) {
-        ProcessSystemEvents();
-        // Every way to end the loop is an event (a menu command, the tray),
-        // so idle it sleeps until the next timer tick.
-        if (!Quit) WaitForSystemEvents(-1);
-    }
+    RunUserInterface(Quit);
 }
 
 int Shutdown_program() {
@@ -284,17 +224,15 @@ void Hide_panels(int show) {
 }
 
 void Reset_startup_state() {
-    for (int* h : {&PanelMenu,       &PanelStatus,  &PanelWebmap,   &PanelRadar,      &PanelLive,
-                   &PanelNet,        &PanelAlert,   &PanelWarning,  &PanelAlarm,      &PanelMaps,
-                   &PanelIconselect, &PanelIcon,    &PanelBanner,   &PanelLogo,       &PanelRlogo,
-                   &PanelBrandicon,  &PanelAbout,   &PanelSettings, &PanelConversion, &PanelCsv,
-                   &PanelProgram,    &PanelBalloon, &PanelList})
-        *h = DiscardPanel(*h);
-    if (TrayIconHandle2) RemoveSysTrayIcon(TrayIconHandle2);
-    Data_dir[0] = Directory_data[0] = Directory_csv[0] = Directory_name[0] = '\0';
-    Sponsor_code[0] = Branding_icon[0] = '\0';
+    Discard_all_panels();
+    Data_dir.clear();
+    Directory_data.clear();
+    Directory_csv.clear();
+    Directory_name.clear();
+    Sponsor_code[0] = '\0';
+    Branding_icon.clear();
     Quit = First_time_err = 0;
     Version = 0;
     Month = Day = Yyyy = Hour = Minute = Second = 0;
-    TrayIconHandle2 = MenuItemIndex = VisibleState = Start_in_tray = 0;
+    MenuItemIndex = Start_in_tray = 0;
 }

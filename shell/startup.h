@@ -1,36 +1,17 @@
-// Start-up, the event loop and the end of the program; the folders, the
-// permanent panels and the tray icon that everything else relies on.
+// Start-up, the event loop and the end of the program.
 #pragma once
 
 #include <string>
 
-// Folders (each at most 259 characters).
-extern char Data_dir[260];       // the user's data folder: $XDG_DATA_HOME/pelu
-extern char Directory_data[260]; // Data_dir/data: settings and downloaded feeds
-extern char Directory_csv[260];  // Data_dir/csv: default folder of the CSV file
-extern char Directory_name[260]; // the program's folder, with the support files
+#include "core/clock.h"
+#include "core/folders.h"
+#include "core/panels.h"
 
-extern char Sponsor_code[80];   // brand code, the last line of data/sponsor.dat
-extern char Branding_icon[260]; // the tray icon's image file
-
-// Panel handles: 0 while the panel is not loaded.
-extern int PanelMenu, PanelStatus, PanelWebmap, PanelRadar, PanelLive, PanelNet, PanelAlert,
-    PanelWarning, PanelAlarm, PanelMaps, PanelIconselect, PanelIcon, PanelBanner, PanelLogo,
-    PanelRlogo, PanelBrandicon, PanelAbout, PanelSettings, PanelConversion, PanelCsv, PanelProgram,
-    PanelBalloon, PanelList;
-
-extern int Quit;           // the event loop runs while 0
-extern int First_time_err; // status of recalling the location settings at start
-extern double Version;     // the program's version, from the About panel
-extern int Month, Day, Yyyy, Hour, Minute, Second; // today's date and time
-extern int TrayIconHandle2;                        // the tray icon
-extern int MenuItemIndex;                          // index of the tray menu item inserted last
-extern int VisibleState; // the main window's visibility, read on tray events
-
-// The panel file's name; LoadPanel finds it in Directory_name.
-inline constexpr const char* kPanelFile = "menu.uir";
-
-extern int Start_in_tray; // 1: started with --hidden, the main window stays hidden
+extern int Quit;                  // the event loop runs while 0
+extern int First_time_err;        // status of recalling the location settings at start
+extern int MenuItemIndex;         // index of the tray menu item inserted last
+extern int Start_in_tray;         // 1: started with --hidden, the main window stays hidden
+extern std::string Branding_icon; // the tray icon's image file
 
 // The whole program: the command line, start-up, event loop, shutdown.
 // Returns the exit status (-1 when the panel file cannot be loaded; 0 after
@@ -57,11 +38,7 @@ int Close_menu_callback(int panel, int event, void* callbackData, int eventData1
 void Hide_panels(int show);
 
 // Start-up helpers, exposed for tests.
-void Make_data_folders();
 void Read_sponsor_code();
-void Read_date_and_time();
 // Loads the unit, CSV and program dialogs only to read their saved settings
 // into the globals, then discards them again.
 void Read_dialog_settings();
-// Forgets every panel handle and start-up global (tests).
-void Reset_startup_state();

@@ -96,27 +96,6 @@ int TaskbarIconCB(int, int event, int eventData) {
     return 0;
 }
 
-namespace {
-
-// A whole number, or "--" for a missing value.
-std::string Whole(float value) {
-    if (value <= kMissingValue) return "--";
-    char text[32];
-    std::snprintf(text, sizeof text, "%0.0f", value);
-    return text;
-}
-
-} // namespace
-
-void Update_title() {
-    if (Live_station_no < 1 || Live_station_no > No_rows) return;
-    const StationRecord& r = MesoData[Live_station_no];
-    char title[120];
-    std::snprintf(title, sizeof title, "%s\xB0 %s%% %s@%s", Whole(r.TempDisp).c_str(),
-                  Whole(r.HumidityDisp).c_str(), r.WindDir, Whole(r.WindDisp).c_str());
-    SetPanelAttribute(PanelMenu, PanelAttr::Title, title);
-}
-
 void Recall_balloon_panel() {
     if (PanelBalloon > 0) return;
     PanelBalloon = LoadPanel(0, kPanelFile, PNL_BALLOON);

@@ -3,8 +3,6 @@
 
 void Install_tray_icon();
 int TaskbarIconCB(int iconHandle, int event, int eventData);
-// The main window's title from the live station, for example 72° 45% NNW@8.
-void Update_title();
 
 void Recall_balloon_panel();
 void Get_balloon_settings();

@@ -18,8 +18,6 @@
 #include "platform/ui.h"
 #include "shell/startup.h"
 
-int Tray_flag; // 1 while the tray icon should flash an alert
-
 namespace {
 
 // The standard 16-colour palette, in index order.

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-extern int Tray_flag; // 1 while the tray icon should flash an alert
-
 // ---- The icon document --------------------------------------------------------
 
 inline constexpr int kIconTypes = 27;
@@ -68,5 +66,3 @@ std::string Tray_icon_path();
 void Start_tray_icon_image();
 // Draws the live temperature into the tray icon, or flashes the alert icon.
 void Update_tray();
-// Forgets the active document, the flash phase and the written icon (tests).
-void Reset_tray_image_state();

@@ -10,5 +10,3 @@ void MenuCallback(int menuBar, int menuItem, void* callbackData, int panel);
 void Menu_callback();
 void Resize_panel();
 void ConstructToolbar();
-
-void Reset_views_state();

@@ -16,6 +16,7 @@
 #include "platform/ui.h"
 #include "shell/callbacks.h"
 #include "shell/notify.h"
+#include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/tray_image.h"
@@ -42,7 +43,7 @@ class AdvisoryTest : public PeluTest {
         Reset_alarm_state();
         Reset_fetch_state();
         Reset_tray_image_state();
-        std::snprintf(Directory_data, sizeof Directory_data, "%s/data", data_folder().c_str());
+        Directory_data = data_folder() + "/data";
         std::filesystem::create_directories(Directory_data);
         PanelMenu = LoadPanel(0, kPanelFile, PNL_MENU);
         PanelStatus = LoadPanel(PanelMenu, kPanelFile, PNL_STATUS);

@@ -19,6 +19,7 @@
 #include "platform/ui.h"
 #include "shell/callbacks.h"
 #include "shell/notify.h"
+#include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "shell/tray_image.h"
 #include "shell/views.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sound.h"
+#include "shell/reset_state.h"
 #include "tests/common/test_env.h"
 
 namespace {

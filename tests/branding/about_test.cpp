@@ -1,6 +1,7 @@
 // The version file, the notice of a newer version on the status strip and the
 // About panel, and the About panel's buttons.
 #include "pelu_version.h"
+#include "shell/reset_state.h"
 #include "tests/branding/branding_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fetch/fetch.h"
+#include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "tests/branding/branding_fixture.h"
 

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/callbacks.h"
+#include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "tests/common/test_env.h"
 
@@ -20,8 +21,8 @@ class BrandingTest : public PeluTest {
     void SetUp() override {
         PeluTest::SetUp();
         Register_all_callbacks();
-        Copy_text(Data_dir, data_folder());
-        Copy_text(Directory_data, data_folder() + "/data");
+        Data_dir = data_folder();
+        Directory_data = data_folder() + "/data";
         MakeDir(Data_dir);
         MakeDir(Directory_data);
         Reset_location_state();

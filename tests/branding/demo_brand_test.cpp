@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pelu_version.h"
+#include "shell/reset_state.h"
 #include "tests/branding/branding_fixture.h"
 #include "tests/common/run_command.h"
 #include "tools/feedserver/brand_pages.h"

@@ -6,6 +6,7 @@
 #include "maps/web_views.h"
 #include "platform/bitmap.h"
 #include "platform/webview_testing.h"
+#include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "tests/branding/branding_fixture.h"
 #include "tests/branding/demo_service.h"
@@ -30,7 +31,7 @@ class HeaderPagesTest : public BrandingTest {
             *handle = DiscardPanel(*handle);
         Pump(50);
         service_.Stop();
-        Reset_settings_state();
+        Default_program_options();
         BrandingTest::TearDown();
     }
     static std::vector<std::pair<int*, int>> Panes() {

@@ -4,6 +4,7 @@
 
 #include "feed/feed.h"
 #include "live/units.h"
+#include "shell/reset_state.h"
 #include "tests/branding/branding_fixture.h"
 
 namespace {

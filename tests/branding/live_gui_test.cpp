@@ -17,6 +17,7 @@
 #include "fetch/fetch.h"
 #include "platform/bitmap.h"
 #include "platform/threads.h"
+#include "shell/reset_state.h"
 #include "tests/branding/demo_service.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -10,9 +10,11 @@
 #include "platform/system.h"
 #include "platform/threads.h"
 #include "platform/ui.h"
+#include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/views.h"
+#include "shell/wiring.h"
 
 namespace fs = std::filesystem;
 
@@ -74,15 +76,14 @@ void PeluTest::SetUp() {
     SetPopupResponder(&popups);
     // Offline unless a test says otherwise: nothing downloads by surprise.
     SetNetworkOverride(0);
-    std::snprintf(Directory_name, sizeof Directory_name, "%s", support_folder().c_str());
+    Directory_name = support_folder();
     SetPanelFileFolder(Directory_name);
+    // Every test runs with the subsystems wired as at a start.
+    Connect_subsystems();
 }
 
 void PeluTest::TearDown() {
-    Reset_startup_state();
-    Reset_views_state();
-    Reset_settings_state();
-    Reset_location_state();
+    Reset_program_state();
     Pump(0);
     SetPopupResponder(nullptr);
     SetClock(nullptr);

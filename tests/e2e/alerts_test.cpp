@@ -14,6 +14,7 @@
 #include "platform/sound.h"
 #include "platform/tray.h"
 #include "shell/refresh.h"
+#include "shell/reset_state.h"
 #include "shell/tray_image.h"
 #include "tests/e2e/e2e_fixture.h"
 

@@ -10,6 +10,7 @@
 #include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "platform/threads.h"
+#include "shell/reset_state.h"
 #include "tests/common/demo_service.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -1,6 +1,7 @@
 // A favourite's feed read into its row: the display text and its tint.
 #include <string>
 
+#include "shell/reset_state.h"
 #include "tests/favorites/favorites_fixture.h"
 
 namespace {

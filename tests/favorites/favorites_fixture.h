@@ -7,6 +7,7 @@
 
 #include "favorites/favorites.h"
 #include "shell/refresh.h"
+#include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "tests/live/live_fixture.h"
 

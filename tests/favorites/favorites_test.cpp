@@ -6,6 +6,7 @@
 
 #include "platform/panel_state.h"
 #include "platform/threads.h"
+#include "shell/reset_state.h"
 #include "tests/common/demo_service.h"
 #include "tests/favorites/favorites_fixture.h"
 

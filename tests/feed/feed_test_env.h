@@ -11,12 +11,14 @@
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"
+#include "live/conditions.h"
 #include "live/live_display.h"
 #include "live/units.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/threads.h"
 #include "shell/callbacks.h"
+#include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "tests/common/test_env.h"
 
@@ -27,7 +29,7 @@ class FeedTest : public PeluTest {
         Register_all_callbacks();
         setenv("TZ", "UTC", 1);
         tzset();
-        std::snprintf(Directory_data, sizeof Directory_data, "%s/data", data_folder().c_str());
+        Directory_data = data_folder() + "/data";
         MakeDir(data_folder());
         MakeDir(Directory_data);
         Reset_feed_state();

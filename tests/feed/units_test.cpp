@@ -4,6 +4,7 @@
 
 #include "platform/panel_state.h"
 #include "platform/ui.h"
+#include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "tests/feed/feed_test_env.h"
 

@@ -8,6 +8,7 @@
 
 #include "fetch/fetch.h"
 #include "platform/threads.h"
+#include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "tests/common/test_env.h"
 

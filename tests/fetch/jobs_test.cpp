@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "branding/branding.h"
 #include "favorites/favorites.h"
 #include "location/location.h"
 #include "shell/settings.h"

@@ -11,7 +11,7 @@ class CsvTest : public LiveTest {
   protected:
     void SetUp() override {
         LiveTest::SetUp();
-        std::snprintf(Directory_csv, sizeof Directory_csv, "%s/csv", data_folder().c_str());
+        Directory_csv = data_folder() + "/csv";
         MakeDir(Directory_csv);
         Csv_file_timer = 1;
         std::snprintf(Create_csv_pathname, sizeof Create_csv_pathname, "%s", csv_file().c_str());

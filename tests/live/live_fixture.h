@@ -15,6 +15,7 @@
 #include "live/units.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "tests/feed/feed_test_env.h"
 

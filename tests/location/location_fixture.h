@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "branding/branding.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
 #include "location/results_list.h"
@@ -10,6 +11,7 @@
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "shell/callbacks.h"
+#include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tests/common/test_env.h"
@@ -19,7 +21,7 @@ class LocationTest : public PeluTest {
     void SetUp() override {
         PeluTest::SetUp();
         Register_all_callbacks();
-        std::snprintf(Directory_data, sizeof Directory_data, "%s/data", data_folder().c_str());
+        Directory_data = data_folder() + "/data";
         MakeDir(Directory_data);
         std::snprintf(Sponsor_code, sizeof Sponsor_code, "korvale");
         Reset_fetch_state();

@@ -1,6 +1,7 @@
 // Home location settings, request URLs and the free-text search.
 #include <gtest/gtest.h>
 
+#include "shell/reset_state.h"
 #include "tests/location/location_fixture.h"
 
 namespace {

@@ -70,4 +70,23 @@ TEST_F(ResultsListTest, CancelReturnsHome) {
     EXPECT_STREQ(Zip, "10001");
 }
 
+// A key counts only at the start of its line: a comment that mentions one
+// between a record's lines changes nothing, while blanks before a key are fine.
+TEST_F(ResultsListTest, OnlyKeysAtTheStartOfALineCount) {
+    Write_file(std::string(Directory_data) + "/metar.txt", "RESULTS=list\n"
+                                                           "DB.0.city.underscore=Portland\n"
+                                                           "  DB.0.city=Portland\n"
+                                                           "DB.0.state=OR\n"
+                                                           "<!-- was DB.0.state=WA -->\n"
+                                                           "\tDB.0.country=US\n"
+                                                           "DB.0.zip=97201\n"
+                                                           "DB.0.wmo=99999\n");
+    Generate_list_data();
+    EXPECT_EQ(Label(0), "Portland                      OR US ");
+    Choose(0);
+    EXPECT_STREQ(City, "Portland");
+    EXPECT_STREQ(State, "OR");
+    EXPECT_STREQ(Zip, "97201");
+}
+
 } // namespace

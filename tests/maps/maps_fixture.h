@@ -9,6 +9,7 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/webview_testing.h"
+#include "shell/reset_state.h"
 #include "tests/shell/shell_fixture.h"
 
 inline std::vector<std::string> g_opened;

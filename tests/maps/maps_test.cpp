@@ -7,6 +7,7 @@
 #include "location/location.h"
 #include "maps/maps.h"
 #include "maps/web_views.h"
+#include "shell/reset_state.h"
 #include "tests/maps/maps_fixture.h"
 #include "tools/feedserver/server.h"
 

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    std::snprintf(Directory_data, sizeof Directory_data, "%s", folder.c_str());
+    Directory_data = folder;
     for (int generation = 1;; ++generation) {
         WriteFileAtomically(folder + "/setup.bin", Crash_record(generation, 200000));
         WriteFileAtomically(folder + "/data.csv", Crash_record(generation, 300));

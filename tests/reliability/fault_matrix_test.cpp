@@ -14,10 +14,11 @@
 
 #include "feed/stations.h"
 #include "fetch/fetch.h"
+#include "fetch/update_status.h"
 #include "live/live_display.h"
 #include "platform/threads.h"
 #include "shell/refresh.h"
-#include "shell/update_status.h"
+#include "shell/reset_state.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/feedserver/router.h"
 #include "tools/feedserver/server.h"

@@ -10,8 +10,10 @@
 #include "branding/branding.h"
 #include "fetch/fetch.h"
 #include "live/live_display.h"
+#include "live/realtime.h"
 #include "platform/threads.h"
 #include "shell/refresh.h"
+#include "shell/reset_state.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -58,7 +60,7 @@ class RefreshTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         Register_all_callbacks();
-        std::snprintf(Directory_data, sizeof Directory_data, "%s/data", data_folder().c_str());
+        Directory_data = data_folder() + "/data";
         MakeDir(Directory_data);
         Reset_fetch_state();
         Reset_refresh_state();

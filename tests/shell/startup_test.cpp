@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <vector>
 
+#include "about/about.h"
+#include "branding/branding.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
+#include "live/conditions.h"
 #include "live/live_display.h"
 #include "platform/system.h"
 #include "shell/callbacks.h"
+#include "shell/reset_state.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +33,7 @@ TEST_F(StartupTest, CreatesTheDataFoldersAndCopiesTheDefaultsOnlyWhenMissing) {
     Reset_startup_state();
     Save_home_location("85048");
     const std::string users = Read_file(settings_file());
-    std::snprintf(Directory_name, sizeof Directory_name, "%s", support_folder().c_str());
+    Directory_name = support_folder();
     ASSERT_EQ(Start_program(), 0);
     EXPECT_EQ(Read_file(settings_file()), users);
     EXPECT_STREQ(Zip, "85048");
@@ -37,7 +41,7 @@ TEST_F(StartupTest, CreatesTheDataFoldersAndCopiesTheDefaultsOnlyWhenMissing) {
 
 TEST_F(StartupTest, TheBrandCodeIsTheLastLineOfSponsorDat) {
     std::string program = copy_support_folder();
-    std::snprintf(Directory_name, sizeof Directory_name, "%s", program.c_str());
+    Directory_name = program;
     struct Case {
         const char* content; // nullptr: no file
         const char* code;
@@ -95,7 +99,7 @@ TEST_F(StartupTest, AnInstalledProgramStartsFromShare) {
     fs::rename(copy_support_folder(), prefix + "/share/pelu");
     const std::string found = Find_support_folder(prefix + "/bin");
     ASSERT_EQ(found, prefix + "/share/pelu");
-    std::snprintf(Directory_name, sizeof Directory_name, "%s", found.c_str());
+    Directory_name = found;
     Save_home_location();
     ASSERT_EQ(Start_program(), 0);
     EXPECT_TRUE(popups.messages.empty());
@@ -105,7 +109,7 @@ TEST_F(StartupTest, AnInstalledProgramStartsFromShare) {
 TEST_F(StartupTest, AMissingPanelFileEndsWithTheSupportFileError) {
     std::string program = copy_support_folder();
     fs::remove(program + "/menu.uir");
-    std::snprintf(Directory_name, sizeof Directory_name, "%s", program.c_str());
+    Directory_name = program;
     EXPECT_EQ(Start_program(), -1);
     EXPECT_EQ(Quit, 1);
     ASSERT_EQ(popups.messages.size(), 1u);

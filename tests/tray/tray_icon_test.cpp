@@ -16,6 +16,7 @@
 #include "platform/tray.h"
 #include "platform/ui.h"
 #include "shell/callbacks.h"
+#include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "shell/tray_image.h"
 #include "tests/common/test_env.h"

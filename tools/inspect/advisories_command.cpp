@@ -101,7 +101,7 @@ int Inspect_advisories_command(int argc, char** argv) {
     if (!error.empty()) return Inspect_usage_error(error);
 
     Inspect_start_ui();
-    std::snprintf(Directory_name, sizeof Directory_name, "%s", GetProjectDir().c_str());
+    Directory_name = GetProjectDir();
     if (!Inspect_advisories_panels()) return Inspect_panel_error("advisories", "the panels");
     // A data folder of its own, so that nothing of the user's is touched.
     if (!Inspect_data_folder()) {

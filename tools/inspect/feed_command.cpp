@@ -16,6 +16,7 @@
 
 #include "feed/feed.h"
 #include "feed/stations.h"
+#include "live/conditions.h"
 #include "live/units.h"
 #include "location/location.h"
 #include "platform/popup.h"
@@ -23,6 +24,7 @@
 #include "platform/threads.h"
 #include "platform/ui.h"
 #include "shell/callbacks.h"
+#include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "tools/inspect/inspect.h"
 
@@ -302,7 +304,7 @@ int Inspect_feed_command(int argc, char** argv) {
     Inspect_feed_setup(o);
     if (!Inspect_feed_table_prepare()) return Inspect_panel_error("feed", "the table panel");
     if (!Inspect_feed_live_prepare()) return Inspect_panel_error("feed", "the live panels");
-    const int result = Feed_parse_file(o.file);
+    const int result = Process_metar_file(o.file);
     Inspect_feed_print(result);
     Inspect_stop_ui();
     return 0;

@@ -115,7 +115,7 @@ std::string Inspect_temp_folder() {
 bool Inspect_data_folder(const char* file, const char* name) {
     Inspect_folder = Inspect_temp_folder();
     if (Inspect_folder.empty()) return false;
-    Copy_text(Directory_data, Inspect_folder);
+    Directory_data = Inspect_folder;
     if (!file) return true;
     std::error_code ignored; // a file that is missing stays missing: a failed download
     std::filesystem::copy_file(file, Inspect_folder + "/" + name, ignored);

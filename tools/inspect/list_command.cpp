@@ -20,6 +20,7 @@
 #include "maps/maps.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "tools/inspect/inspect.h"

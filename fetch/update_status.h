@@ -20,5 +20,3 @@ void Update_status_offline();
 void Update_status_text(char* text, int size);
 // Writes that text into the status strip's message line.
 void Update_status_show();
-
-void Reset_update_status();

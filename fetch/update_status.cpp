@@ -1,12 +1,12 @@
-#include "shell/update_status.h"
+#include "fetch/update_status.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "core/panels.h"
 #include "fetch/fetch.h"
 #include "platform/system.h"
 #include "platform/ui.h"
-#include "shell/startup.h"
 
 time_t Last_update_time; // last whole conditions feed; 0: never
 time_t Failing_since;    // first failure since the last success; 0: none

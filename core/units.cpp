@@ -1,0 +1,95 @@
+#include "core/units.h"
+
+// Every parameter by its number; the alarms offer parameters 2 to 10.
+const Param_entry Param_list[kParamCount] = {
+    {"None", "", 0},
+    {"Wind Direction", "Wind Dir", 1},
+    {"Wind Speed", "Wind Spd", 2},
+    {"Wind Gust", "Wind Gust", 2},
+    {"Humidity", "Humidity", 3},
+    {"Temperature", "Temp", 4},
+    {"Barometer", "Barom", 5},
+    {"Rain Rate", "Rain Rate", 6},
+    {"Dewpoint", "Dewpoint", 4},
+    {"Wind Chill", "Windchill", 4},
+    {"Heat Index", "HeatIndex", 4},
+    {"Temp Rate", "TempRate", 9},
+    {"Distance", "Distance", 7},
+    {"Rainfall", "Rainfall", 8},
+};
+
+// Unit labels by [group][unit]; groups 10 to 24 are unused and stay empty.
+const char Unit_list[kUnitGroups][kUnitsPerGroup][20] = {
+    {"", "", "", ""},
+    {"\xB0", "\xB0", "\xB0", "\xB0"},
+    {"mph", "kts", "km/h", "m/s"},
+    {"%", "%", "%", "%"},
+    {"\xB0"
+     "F",
+     "\xB0"
+     "C",
+     "", ""},
+    {"in", "mm", "mb", "hPa"},
+    {"in/h", "mm/h", "", ""},
+    {"miles", "km", "", ""},
+    {"in", "mm", "", ""},
+    {"\xB0"
+     "F/h",
+     "\xB0"
+     "C/h",
+     "", ""},
+};
+
+// Gains by [group][unit]. The used groups (0 to 9) default to 1; the rest are 0.
+// The temperature-rate group (9) is never read by any display: it scales
+// like a temperature difference.
+const float Gain_list[kUnitGroups][kUnitsPerGroup] = {
+    {1, 1, 1, 1},          {1, 1, 1, 1},          {1, 0.869f, 1.609f, 0.4469f},
+    {1, 1, 1, 1},          {1, 0.5555556f, 1, 1}, {1, 25.4f, 33.865307f, 33.865307f},
+    {1, 25.4f, 1, 1},      {1, 1.609344f, 1, 1},  {1, 25.4f, 1, 1},
+    {1, 0.5555556f, 1, 1},
+};
+
+// Offsets by [group][unit]: only Celsius has one.
+const float Offset_list[kUnitGroups][kUnitsPerGroup] = {
+    {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, -17.777779f, 0, 0},
+};
+
+// Decimals shown by [group][unit].
+const int Prec_list[kUnitGroups][kUnitsPerGroup] = {
+    {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
+    {2, 0, 0, 0}, {2, 0, 0, 0}, {2, 2, 2, 2}, {2, 0, 0, 0}, {1, 1, 0, 0},
+};
+
+int Conversions[kUnitGroups]; // the user's unit per group; 0 (US) until the settings are read
+int Date_format;              // non-zero: day-first dates
+int Time_format;              // non-zero: 24-hour clock texts
+
+namespace {
+
+int Units_group_of(int param) {
+    return param >= 0 && param < kParamCount ? Param_list[param].Unit_group : 0;
+}
+
+int Units_unit_of(int group) {
+    const int unit = Conversions[group];
+    return unit >= 0 && unit < kUnitsPerGroup ? unit : 0;
+}
+
+} // namespace
+
+float Units_convert(int param, float value) {
+    const int g = Units_group_of(param);
+    const int u = Units_unit_of(g);
+    return value * Gain_list[g][u] + Offset_list[g][u];
+}
+
+int Units_decimals(int param) {
+    const int g = Units_group_of(param);
+    return Prec_list[g][Units_unit_of(g)];
+}
+
+const char* Units_label(int param) {
+    const int g = Units_group_of(param);
+    return Unit_list[g][Units_unit_of(g)];
+}

@@ -1,0 +1,27 @@
+#include "shell/reset_state.h"
+
+#include "core/hooks.h"
+#include "core/options.h"
+
+void Reset_program_state() {
+    Reset_fetch_state(); // first: no worker may write while the rest is reset
+    Reset_startup_state();
+    Reset_views_state();
+    Reset_refresh_state();
+    Reset_tray_image_state();
+    Reset_location_state();
+    Reset_feed_state();
+    Reset_update_status();
+    Reset_live_state();
+    Reset_realtime_state();
+    Reset_units_state();
+    Reset_csv_state();
+    Reset_favorites_state();
+    Reset_maps_state();
+    Reset_advisory_state();
+    Reset_alarm_state();
+    Reset_branding_state();
+    Reset_about_state();
+    Default_program_options();
+    Clear_shell_hooks();
+}

@@ -1,0 +1,100 @@
+#include "shell/wiring.h"
+
+#include "about/about.h"
+#include "advisories/advisories.h"
+#include "branding/branding.h"
+#include "core/hooks.h"
+#include "favorites/favorites.h"
+#include "feed/feed.h"
+#include "fetch/fetch.h"
+#include "live/conditions.h"
+#include "live/live_display.h"
+#include "location/location.h"
+#include "shell/notify.h"
+#include "shell/refresh.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/views.h"
+
+namespace {
+
+void Switch_view(int view) {
+    Menu = view;
+    Menu_callback();
+}
+
+Fetch_job_client Conditions_client() {
+    Fetch_job_client c;
+    c.address = [](int) { return Conditions_request_url(); };
+    // A search answers with a new location: the flag is raised when its
+    // request starts and lowered once the answer has been read.
+    c.started = [] {
+        if (Search_location_flag) New_location_flag = 1;
+    };
+    c.completion = [](int) {
+        const int status = Process_metar_data();
+        New_location_flag = 0;
+        return status;
+    };
+    c.show_busy = Set_busy_indicator;
+    return c;
+}
+
+Fetch_job_client Advisories_client() {
+    Fetch_job_client c;
+    c.address = [](int) { return Advisory_request_url(); };
+    c.completion = [](int) {
+        Update_warning_data(); // clears Update_warning_flag once the result is shown
+        return 1;
+    };
+    return c;
+}
+
+Fetch_job_client Version_client() {
+    Fetch_job_client c;
+    c.address = [](int) { return Upgrade_request_url(); };
+    c.wanted = [] { return Connected_to_the_internet() != 0; };
+    c.completion = [](int) {
+        Process_upgrade();
+        return 1;
+    };
+    return c;
+}
+
+Fetch_job_client Brand_client() {
+    Fetch_job_client c;
+    c.address = [](int) { return Brand_request_url(); };
+    c.wanted = [] { return Sponsor_code[0] != '\0'; };
+    c.completion = [](int) {
+        Process_branding_data();
+        return 1;
+    };
+    return c;
+}
+
+Fetch_job_client Favorite_client() {
+    Fetch_job_client c;
+    c.address = Favorite_request_url;
+    c.completion = [](int i) {
+        Process_fav_data(i);
+        return 1;
+    };
+    c.refetch_when_moved = true;
+    return c;
+}
+
+} // namespace
+
+void Connect_subsystems() {
+    Hooks.Update_all = Update_all;
+    Hooks.Save_live_panel = Save_live_panel;
+    Hooks.Switch_view = Switch_view;
+    Hooks.Resize_panel = Resize_panel;
+    Hooks.Notify_alert = Notify_alert;
+    Hooks.Quit_program_callback = Quit_program_callback;
+    Fetch_register(Fetch_conditions, Conditions_client());
+    Fetch_register(Fetch_advisories, Advisories_client());
+    Fetch_register(Fetch_version, Version_client());
+    Fetch_register(Fetch_brand, Brand_client());
+    Fetch_register(Fetch_favorite, Favorite_client());
+}
