@@ -57,33 +57,23 @@ Job_slot& Job_of(Fetch_job_kind kind, int i) {
     return job;
 }
 
-int& Pool_of(const Job_slot& job) {
+// The pool handle and function id of a slot's job: the globals of fetch.h.
+struct Job_handles {
+    int& pool;
+    int& function_id;
+};
+Job_handles Handles_of(const Job_slot& job) {
     switch (job.kind) {
     case Fetch_conditions:
-        return PoolMetar;
+        return {PoolMetar, Pool_metar_id};
     case Fetch_advisories:
-        return PoolWarning;
+        return {PoolWarning, Pool_warning_id};
     case Fetch_version:
-        return PoolUpgrade;
+        return {PoolUpgrade, Pool_upgrade_id};
     case Fetch_brand:
-        return PoolSponsor;
+        return {PoolSponsor, Pool_sponsor_id};
     default:
-        return PoolFav[job.index];
-    }
-}
-
-int& Function_id_of(const Job_slot& job) {
-    switch (job.kind) {
-    case Fetch_conditions:
-        return Pool_metar_id;
-    case Fetch_advisories:
-        return Pool_warning_id;
-    case Fetch_version:
-        return Pool_upgrade_id;
-    case Fetch_brand:
-        return Pool_sponsor_id;
-    default:
-        return Pool_fav_id[job.index];
+        return {PoolFav[job.index], Pool_fav_id[job.index]};
     }
 }
 
@@ -121,8 +111,9 @@ Fetch_outcome Download_for(const Job_slot& job) {
 // completion not yet run. A pool handle of 0 fails the query: no job.
 bool Job_in_flight(const Job_slot& job) {
     int status = -1;
-    CmtGetThreadPoolFunctionAttribute(Pool_of(job), Function_id_of(job),
-                                      ThreadFunctionAttr::ExecutionStatus, status);
+    const Job_handles h = Handles_of(job);
+    CmtGetThreadPoolFunctionAttribute(h.pool, h.function_id, ThreadFunctionAttr::ExecutionStatus,
+                                      status);
     return status >= 0;
 }
 
@@ -166,10 +157,11 @@ void Start_job(Job_slot& job, const std::string& url) {
     job.url = url;
     job.outcome = Fetch_outcome{};
     job.show_busy = g_clients[job.kind].show_busy;
-    int& pool = Pool_of(job);
+    const Job_handles h = Handles_of(job);
+    int& pool = h.pool;
     CmtNewThreadPool(1, pool);
     if (CmtScheduleThreadPoolFunctionAdv(pool, Job_worker, &job, Job_completion, &job,
-                                         CmtGetCurrentThreadID(), Function_id_of(job)) < 0) {
+                                         CmtGetCurrentThreadID(), h.function_id) < 0) {
         CmtDiscardThreadPool(pool);
         pool = 0;
     }
@@ -177,7 +169,7 @@ void Start_job(Job_slot& job, const std::string& url) {
 
 // After the worker has been joined: its outcome is safe to read.
 void End_job(Job_slot& job) {
-    int& pool = Pool_of(job);
+    int& pool = Handles_of(job).pool;
     CmtDiscardThreadPool(pool);
     pool = 0;
     if (job.outcome.ok) {
