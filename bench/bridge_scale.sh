@@ -94,6 +94,7 @@ if [ "$front" = nginx ]; then
   "$root/packaging/nginx/local-conf" "$work/nginx" "$port" "${service_ports[@]}"
   nginx -p "$work/nginx" -e "$work/nginx/error.log" -c "$work/nginx/nginx.conf" &
   children+=($!)
+  nginx_pid=$!
   tries=0
   until (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do
     ((++tries < 200)) || die "nginx did not start: $(cat "$work/nginx/error.log")"
@@ -125,6 +126,12 @@ for pid in "${service_pids[@]}"; do
   rss_kb=$((rss_kb + $(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")))
   hwm_kb=$((hwm_kb + $(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")))
 done
+front_rss_kb=0
+if [ "$front" = nginx ]; then
+  for pid in "$nginx_pid" $(pgrep -P "$nginx_pid"); do
+    front_rss_kb=$((front_rss_kb + $(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")))
+  done
+fi
 kill -TERM "$replay_pid"
 wait "$replay_pid" || true
 [ -s "$work/counts.txt" ] || die "the replay wrote no counts"
@@ -139,11 +146,11 @@ read -r upstream_max upstream_total upstream_resources < <(awk \
   '{ if ($1 > m) m = $1; t += $1; n++ } END { print m + 0, t + 0, n + 0 }' "$work/counts.txt")
 awk -v r="$requests" -v s="$seconds" -v cpu="$cpu_ms" -v rss="$rss_kb" -v hwm="$hwm_kb" \
   -v e="$(field errors)" -v se="$(field status_errors)" -v f="$front" -v n="$services" \
-  -v ut="$upstream_total" -v ur="$upstream_resources" 'BEGIN {
+  -v ut="$upstream_total" -v ur="$upstream_resources" -v frss="$front_rss_kb" 'BEGIN {
     printf "front=%s services=%d requests_per_s=%.0f errors=%d status_errors=%d\n", f, n, r / s, e, se
     printf "service_cpu_ms=%d service_cpu_ms_per_1000_requests=%.1f service_rss_kb=%d service_peak_rss_kb=%d\n",
       cpu, r ? cpu * 1000 / r : 0, rss, hwm
-    printf "upstream_requests=%d upstream_resources=%d\n", ut, ur
+    printf "front_rss_kb=%d upstream_requests=%d upstream_resources=%d\n", frss, ut, ur
   }'
 awk -v c="$clients" -v r="$requests" -v m="$upstream_max" -v p50="$(field p50_us)" \
   -v p99="$(field p99_us)" 'BEGIN {
