@@ -200,11 +200,13 @@ struct FeedServer::Impl {
             drop_connection(req);
             return;
         case Scenario::Empty:
+            res.set_header("Cache-Control", "no-store");
             res.status = 200;
             res.set_content("", "text/plain");
             log(req, 200, 0, tag);
             return;
         case Scenario::Error500:
+            res.set_header("Cache-Control", "no-store");
             res.status = 500;
             res.set_content(server_error_page(), "text/html; charset=iso-8859-1");
             log(req, 500, res.body.size(), tag);
