@@ -626,7 +626,7 @@ std::optional<Answer> LiveService::answer(const std::string& path, const Query& 
     AnswerLifetime lifetime;
     AnswerScope scope(&lifetime);
     std::optional<Answer> a = impl_->answer(path, query, now);
-    if (a) a->max_age = lifetime.seconds_left(Clock::now());
+    if (a) a->max_age = lifetime.seconds_left(std::chrono::steady_clock::now());
     return a;
 }
 

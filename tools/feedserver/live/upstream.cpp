@@ -8,6 +8,8 @@
 
 namespace feedserver::live {
 
+using Clock = std::chrono::steady_clock;
+
 namespace {
 thread_local AnswerLifetime* t_answer = nullptr;
 } // namespace

@@ -19,8 +19,6 @@
 
 namespace feedserver::live {
 
-using Clock = std::chrono::steady_clock;
-
 // How long an answer of each kind stays fresh.
 enum class Kind {
     Place,
@@ -59,14 +57,14 @@ struct Fetched {
 // kind of resource needs no code of its own here.
 class AnswerLifetime {
   public:
-    void add(Clock::time_point until);
+    void add(std::chrono::steady_clock::time_point until);
     // Whole seconds left at `now` (0 when past), or -1 when no part was fetched.
-    long seconds_left(Clock::time_point now) const;
+    long seconds_left(std::chrono::steady_clock::time_point now) const;
 
   private:
     mutable std::mutex mutex_;
     bool any_ = false;
-    Clock::time_point until_{};
+    std::chrono::steady_clock::time_point until_{};
 };
 
 // Binds an AnswerLifetime to the current thread for the scope's life.
@@ -114,7 +112,7 @@ class Upstream {
     struct Entry;
     Fetched get(const std::string& url, Kind kind, bool want_json);
     // When a request for `e` may go out again after a failure (mutex_ held).
-    Clock::time_point next_try(const Entry& e, const std::string& host);
+    std::chrono::steady_clock::time_point next_try(const Entry& e, const std::string& host);
     void log(const std::string& url, long status, size_t bytes, long ms) const;
 
     UpstreamSettings settings_;
