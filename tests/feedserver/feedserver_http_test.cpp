@@ -206,6 +206,8 @@ TEST(FeedServerHttp, SameClockSameFeedAndTheSeedChangesTheWeather) {
     };
     EXPECT_EQ(strip(feed_a->body, a.host()), strip(feed_b->body, b.host()));
     EXPECT_NE(strip(feed_a->body, a.host()), strip(feed_c->body, c.host()));
+    // The demo's weather moves every minute: a cache must ask each time.
+    EXPECT_EQ(feed_a->get_header_value("Cache-Control"), "no-cache");
 }
 
 struct ListCase {

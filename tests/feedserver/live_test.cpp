@@ -347,6 +347,96 @@ TEST_F(LiveTest, RadarPicturesComeFromTheNwsAndMapsAreDrawnFromObservations) {
     EXPECT_FALSE(service_->answer("/autoasp/korvale/brandprefs.php", {}, "h", kNow));
 }
 
+// A cache in front of the service keeps each answer while the data it was
+// made from stays good, and asks again cheaply with the answer's tag.
+TEST_F(LiveTest, AnswersSayHowLongTheyAreGoodAndTheirTagGetsNotModified) {
+    std::atomic<bool> warmer{false};
+    auto recorded = replay::recorded_routes(real_, replay::fixture_dir() + "/alerts-severe.json");
+    std::string observation =
+        replay::read_file(replay::fixture_dir() + "/observation-KTCL-gust-rain.json");
+    observation.replace(observation.find("\"value\": 21.1"), 13, "\"value\": 23.4");
+    replay::Server up([&](const std::string& path, const httplib::Params& q) -> std::string {
+        if (warmer && path == "/stations/KTCL/observations/latest") return "=" + observation;
+        return recorded(path, q);
+    });
+    feedserver::Options o;
+    o.live = o.quiet = true;
+    o.port = 0;
+    o.live_options = options_for(up);
+    feedserver::FeedServer server(o);
+    int port = server.bind();
+    ASSERT_GT(port, 0);
+    std::thread run([&] { server.run(); });
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30, 0);
+    auto get = [&](const std::string& target, const std::string& tag = "") {
+        httplib::Headers headers;
+        if (!tag.empty()) headers.emplace("If-None-Match", tag);
+        auto res = client.Get(target.c_str(), headers);
+        return res ? *res : httplib::Response{};
+    };
+    auto max_age = [](const httplib::Response& r) {
+        std::string cc = r.get_header_value("Cache-Control");
+        return cc.rfind("public, max-age=", 0) == 0 ? std::atol(cc.c_str() + 16) : -1L;
+    };
+
+    // The shortest lifetime among the parts of each answer: the observations
+    // (5 minutes), the alerts (2), the geocoder's "no such place" (a day);
+    // the brand file is made here and asked for again after a minute.
+    const std::string feed = "/auto/korvale/35401?METAR=1&PWS=1&almanac=1&5DayFct=1";
+    const std::pair<std::string, long> lifetimes[] = {
+        {feed, 300},
+        {"/auto/korvale/35401?Warning=1", 120},
+        {"/auto/korvale/99999", 86400},
+        {"/autoasp/korvale/brandprefs.php?brand=korvale", 60}};
+    for (const auto& [target, seconds] : lifetimes) {
+        httplib::Response r = get(target);
+        EXPECT_EQ(r.status, 200) << target;
+        EXPECT_LE(max_age(r), seconds) << target;
+        EXPECT_GE(max_age(r), seconds - 2) << target;
+        EXPECT_FALSE(r.get_header_value("ETag").empty()) << target;
+    }
+
+    httplib::Response first = get(feed);
+    const std::string tag = first.get_header_value("ETag");
+    httplib::Response held = get(feed, "\"0000000000000000\", W/" + tag);
+    EXPECT_EQ(held.status, 304);
+    EXPECT_EQ(held.body, "");
+    EXPECT_EQ(held.get_header_value("ETag"), tag);
+
+    // As the data ages the lifetime left shrinks; the answer stays the same.
+    server.live_service()->upstream().age_by(std::chrono::seconds(100));
+    httplib::Response older = get(feed);
+    EXPECT_EQ(older.body, first.body);
+    EXPECT_EQ(older.get_header_value("ETag"), tag);
+    EXPECT_LE(max_age(older), 200);
+    EXPECT_GE(max_age(older), 198);
+
+    // New data: a new tag, and the old one no longer matches.
+    warmer = true;
+    server.live_service()->upstream().age_all();
+    httplib::Response newer = get(feed, tag);
+    EXPECT_EQ(newer.status, 200);
+    EXPECT_NE(newer.body.find("TempF:74.12"), std::string::npos) << newer.body;
+    EXPECT_NE(newer.get_header_value("ETag"), tag);
+    EXPECT_GE(max_age(newer), 298);
+
+    // A part held back after a failure counts until its next try; an error
+    // answer is never kept.
+    up.fail(replay::Fault::Error500, "/alerts/");
+    server.live_service()->upstream().age_all();
+    httplib::Response stale = get("/auto/korvale/35401?Warning=1");
+    EXPECT_EQ(stale.status, 200);
+    EXPECT_LE(max_age(stale), 15);
+    up.fail(replay::Fault::Error500, "/v1/search");
+    httplib::Response error = get("/auto/korvale/35404?METAR=1");
+    EXPECT_EQ(error.status, 503);
+    EXPECT_EQ(error.get_header_value("Cache-Control"), "no-store");
+    EXPECT_EQ(error.get_header_value("ETag"), "");
+    server.stop();
+    run.join();
+}
+
 // ---- Readers on their own, over every recording ----------------------------
 
 TEST(LiveReaders, ClimateReportsGiveRecordsNormalsAndPrecipitation) {

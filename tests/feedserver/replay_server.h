@@ -69,13 +69,18 @@ class Server {
     }
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-    // Requests whose path starts with `prefix` (all when empty).
+    // Requests whose address (path and query) starts with `prefix` (all when empty).
     int count(const std::string& prefix = "") {
         std::lock_guard lock(mutex_);
         int n = 0;
         for (const auto& [path, c] : counts_)
             if (path.rfind(prefix, 0) == 0) n += c;
         return n;
+    }
+    // Requests by address (path and query).
+    std::map<std::string, int> counts() {
+        std::lock_guard lock(mutex_);
+        return counts_;
     }
     void fail(Fault fault, const std::string& prefix) {
         std::lock_guard lock(mutex_);
@@ -88,7 +93,7 @@ class Server {
         Fault fault;
         {
             std::lock_guard lock(mutex_);
-            counts_[req.path]++;
+            counts_[req.target]++;
             fault = req.path.rfind(fault_prefix_, 0) == 0 ? fault_ : Fault::None;
         }
         switch (fault) {

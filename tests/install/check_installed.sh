@@ -46,6 +46,10 @@ done
 unit=$root/usr/lib/systemd/user/pelu-feedserver.service
 grep -q "^ExecStart=/usr/bin/pelu-feedserver .*--port 8765" "$unit" ||
   fail "the user unit does not run /usr/bin/pelu-feedserver on port 8765"
+template=$root/usr/lib/systemd/system/pelu-feedserver@.service
+grep -q "^ExecStart=/usr/bin/pelu-feedserver --source live .*--port %i" "$template" ||
+  fail "the template unit does not run /usr/bin/pelu-feedserver on the instance's port"
+[ -s "$share/pelu/nginx/pelu-feed.conf" ] || fail "missing share/pelu/nginx/pelu-feed.conf"
 if command -v systemd-analyze >/dev/null; then
   # Verified as installed, with the program where this root has it.
   scratch=$(mktemp -d)
@@ -53,6 +57,9 @@ if command -v systemd-analyze >/dev/null; then
   mkdir -m 700 "$scratch/run"
   XDG_RUNTIME_DIR=$scratch/run systemd-analyze verify --man=no --user \
     "$scratch/pelu-feedserver.service" || fail "systemd-analyze verify $unit"
+  sed "s|=/usr/bin/|=$bin/|" "$template" >"$scratch/pelu-feedserver@8801.service"
+  systemd-analyze verify --man=no "$scratch/pelu-feedserver@8801.service" ||
+    fail "systemd-analyze verify $template"
   rm -rf "$scratch"
 fi
 

@@ -1,5 +1,6 @@
 #include "tools/feedserver/server.h"
 
+#include "tools/feedserver/cache_headers.h"
 #include "tools/feedserver/router.h"
 
 #include <httplib.h>
@@ -199,11 +200,13 @@ struct FeedServer::Impl {
             drop_connection(req);
             return;
         case Scenario::Empty:
+            res.set_header("Cache-Control", "no-store");
             res.status = 200;
             res.set_content("", "text/plain");
             log(req, 200, 0, tag);
             return;
         case Scenario::Error500:
+            res.set_header("Cache-Control", "no-store");
             res.status = 500;
             res.set_content(server_error_page(), "text/html; charset=iso-8859-1");
             log(req, 500, res.body.size(), tag);
@@ -218,13 +221,28 @@ struct FeedServer::Impl {
                         : answer_request(req.path, req.params, host_of(req), options.settings, now);
         if (scenario == Scenario::Slow) pause(std::chrono::milliseconds(options.delay_ms));
         res.status = answer.status;
+        res.set_header("Cache-Control", cache_control(answer, live != nullptr));
         if (scenario == Scenario::Stall)
             stall(res, std::move(answer));
         else if (scenario == Scenario::Huge)
             pad(res, std::move(answer));
         else
-            res.set_content(std::move(answer.body), answer.content_type.c_str());
+            send(req, res, std::move(answer));
         log(req, res.status, res.body.size(), tag);
+    }
+
+    // The answer with its tag, or "not modified" with no body when the
+    // client already holds it.
+    static void send(const httplib::Request& req, httplib::Response& res, Answer answer) {
+        if (answer.status == 200) {
+            std::string etag = entity_tag(answer.body);
+            res.set_header("ETag", etag);
+            if (tag_matches(req.get_header_value("If-None-Match"), etag)) {
+                res.status = 304;
+                return;
+            }
+        }
+        res.set_content(std::move(answer.body), answer.content_type.c_str());
     }
 
     // Headers and the first half of the body, then silence; the connection
@@ -271,6 +289,10 @@ FeedServer::FeedServer(Options options) : impl_(std::make_unique<Impl>()) {
 
 FeedServer::~FeedServer() {
     stop();
+}
+
+live::LiveService* FeedServer::live_service() {
+    return impl_->live.get();
 }
 
 int FeedServer::bind() {

@@ -48,6 +48,8 @@ class FeedServer {
     void run();
     // Ends run() and every stalled or delayed answer.
     void stop();
+    // The live service with --source live, else null (tests).
+    live::LiveService* live_service();
 
   private:
     struct Impl;

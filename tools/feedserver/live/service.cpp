@@ -265,12 +265,12 @@ struct LiveService::Impl {
         std::vector<std::optional<StationReport>> got(sites.size());
         std::vector<std::thread> workers;
         for (size_t i = 0; i < sites.size(); ++i)
-            workers.emplace_back([&, i] {
+            workers.push_back(thread_for_answer([&, i] {
                 Fetched f =
                     up.json(o.nws_base + "/stations/" + sites[i].id + "/observations/latest",
                             Kind::Observation);
                 if (f.json) got[i] = read_observation(*f.json, sites[i]);
-            });
+            }));
         for (std::thread& t : workers)
             t.join();
         std::vector<StationReport> out;
@@ -351,7 +351,7 @@ struct LiveService::Impl {
         // The almanac and the forecast are fetched while the stations are.
         std::optional<ClimateReport> almanac;
         std::vector<Day> days;
-        std::thread side([&] {
+        std::thread side = thread_for_answer([&] {
             if (s.almanac)
                 almanac = climate(std::vector<Site>(
                     all.begin(), all.begin() + std::min(all.size(), size_t(o.stations))));
@@ -623,7 +623,11 @@ LiveService::~LiveService() = default;
 
 std::optional<Answer> LiveService::answer(const std::string& path, const Query& query,
                                           const std::string&, std::time_t now) {
-    return impl_->answer(path, query, now);
+    AnswerLifetime lifetime;
+    AnswerScope scope(&lifetime);
+    std::optional<Answer> a = impl_->answer(path, query, now);
+    if (a) a->max_age = lifetime.seconds_left(std::chrono::steady_clock::now());
+    return a;
 }
 
 Upstream& LiveService::upstream() {

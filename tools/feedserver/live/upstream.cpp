@@ -10,6 +10,35 @@ namespace feedserver::live {
 
 using Clock = std::chrono::steady_clock;
 
+namespace {
+thread_local AnswerLifetime* t_answer = nullptr;
+} // namespace
+
+void AnswerLifetime::add(Clock::time_point until) {
+    std::lock_guard lock(mutex_);
+    if (!any_ || until < until_) until_ = until;
+    any_ = true;
+}
+
+long AnswerLifetime::seconds_left(Clock::time_point now) const {
+    std::lock_guard lock(mutex_);
+    if (!any_) return -1;
+    if (until_ <= now) return 0;
+    return long(std::chrono::duration_cast<std::chrono::seconds>(until_ - now).count());
+}
+
+AnswerScope::AnswerScope(AnswerLifetime* lifetime) : previous_(t_answer) {
+    t_answer = lifetime;
+}
+
+AnswerScope::~AnswerScope() {
+    t_answer = previous_;
+}
+
+AnswerLifetime* AnswerScope::current() {
+    return t_answer;
+}
+
 std::chrono::seconds lifetime(Kind kind) {
     using std::chrono::hours;
     using std::chrono::minutes;
@@ -128,6 +157,20 @@ void Upstream::age_all() {
         e->good_until = Clock::time_point();
 }
 
+void Upstream::age_by(std::chrono::seconds by) {
+    std::lock_guard lock(mutex_);
+    for (auto& [url, e] : entries_) {
+        e->good_until -= by;
+        e->retry_at -= by;
+    }
+    for (auto& [host, at] : host_retry_at_)
+        at -= by;
+}
+
+Clock::time_point Upstream::next_try(const Entry& e, const std::string& host) {
+    return std::max(e.retry_at, host_retry_at_[host]);
+}
+
 void Upstream::forgive_all() {
     std::lock_guard lock(mutex_);
     for (auto& [url, e] : entries_) {
@@ -168,9 +211,13 @@ Fetched Upstream::get(const std::string& url, Kind kind, bool want_json) {
         if ((e->last.body || e->last.missing) && now < e->good_until) {
             Fetched f = e->last;
             f.fresh = true;
+            if (t_answer) t_answer->add(e->good_until);
             return f;
         }
-        if (now < e->retry_at || now < host_retry_at_[host]) return e->last;
+        if (now < e->retry_at || now < host_retry_at_[host]) {
+            if (t_answer) t_answer->add(next_try(*e, host));
+            return e->last;
+        }
         if (!e->busy) break;
         done_.wait(lock); // one request per address: wait for the one on its way
     }
@@ -219,6 +266,7 @@ Fetched Upstream::get(const std::string& url, Kind kind, bool want_json) {
     }
     Fetched f = e->last;
     f.fresh = good || reply.status == 404;
+    if (t_answer) t_answer->add(f.fresh ? e->good_until : next_try(*e, host));
     done_.notify_all();
     return f;
 }

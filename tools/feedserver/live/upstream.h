@@ -14,6 +14,8 @@
 #include <mutex>
 #include <semaphore>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace feedserver::live {
 
@@ -48,6 +50,44 @@ struct Fetched {
     bool missing = false; // the source said the resource does not exist (404)
 };
 
+// How long one answer of the service stays good: until the soonest moment
+// any part it was made from may change (a fresh part's end of lifetime, or
+// the next try of a part held back after a failure). Every fetch made on a
+// thread bound to it by an AnswerScope counts, so an answer made from a new
+// kind of resource needs no code of its own here.
+class AnswerLifetime {
+  public:
+    void add(std::chrono::steady_clock::time_point until);
+    // Whole seconds left at `now` (0 when past), or -1 when no part was fetched.
+    long seconds_left(std::chrono::steady_clock::time_point now) const;
+
+  private:
+    mutable std::mutex mutex_;
+    bool any_ = false;
+    std::chrono::steady_clock::time_point until_{};
+};
+
+// Binds an AnswerLifetime to the current thread for the scope's life.
+class AnswerScope {
+  public:
+    explicit AnswerScope(AnswerLifetime* lifetime);
+    ~AnswerScope();
+    AnswerScope(const AnswerScope&) = delete;
+    AnswerScope& operator=(const AnswerScope&) = delete;
+    static AnswerLifetime* current();
+
+  private:
+    AnswerLifetime* previous_;
+};
+
+// A thread that works on the current answer: its fetches count for it too.
+template <class F> std::thread thread_for_answer(F f) {
+    return std::thread([lifetime = AnswerScope::current(), f = std::move(f)]() mutable {
+        AnswerScope scope(lifetime);
+        f();
+    });
+}
+
 class Upstream {
   public:
     explicit Upstream(UpstreamSettings settings);
@@ -62,6 +102,8 @@ class Upstream {
 
     // Marks every cached answer as out of date (tests and benchmarks).
     void age_all();
+    // Moves every cached answer's end of lifetime this much nearer (tests).
+    void age_by(std::chrono::seconds by);
     // Forgets every back-off (tests).
     void forgive_all();
     long requests_made() const { return requests_.load(); }
@@ -69,6 +111,8 @@ class Upstream {
   private:
     struct Entry;
     Fetched get(const std::string& url, Kind kind, bool want_json);
+    // When a request for `e` may go out again after a failure (mutex_ held).
+    std::chrono::steady_clock::time_point next_try(const Entry& e, const std::string& host);
     void log(const std::string& url, long status, size_t bytes, long ms) const;
 
     UpstreamSettings settings_;
