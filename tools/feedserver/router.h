@@ -14,6 +14,7 @@ struct Answer {
     int status = 200;
     std::string content_type;
     std::string body;
+    std::string credit = {}; // whose picture it is: sent as the X-Image-Credit header
 };
 
 // `host` is the Host header of the request ("127.0.0.1:8080").

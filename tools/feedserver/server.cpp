@@ -224,6 +224,7 @@ struct FeedServer::Impl {
             pad(res, std::move(answer));
         else
             res.set_content(std::move(answer.body), answer.content_type.c_str());
+        if (!answer.credit.empty()) res.set_header("X-Image-Credit", answer.credit);
         log(req, res.status, res.body.size(), tag);
     }
 
