@@ -2,15 +2,20 @@
 // on loopback (--image-base): a cached picture's answer (target: under 2 ms),
 // a cold one with the upstream requests it makes (target: one), and the
 // service's memory with every picture of the table cached (target: under
-// 64 MB). The stand-in's pictures have the sizes the public ones have about
-// (see picture_size).
+// 64 MB; the kept pictures stay within the upstream's budget, 40 MB, the least
+// recently asked forgotten first). The stand-in's pictures have the sizes the public ones have
+// about (see picture_size).
 #include "tools/feedserver/live/image_table.h"
 #include "tools/feedserver/live/service.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -69,7 +74,10 @@ class Hosts {
 
 const char kMap[] = "/data/640x480/2xus_st.gif";
 
+// Freed memory goes back to the system first, so that the figure is what
+// is held.
 double rss_mib() {
+    malloc_trim(0);
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
@@ -103,38 +111,62 @@ void BM_ColdPicture(benchmark::State& state) {
 BENCHMARK(BM_ColdPicture)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Every map of every area, still and animated, every radar region, one
-// station's radar and the five severe pictures, each asked for once.
+// station's radar and the five severe pictures, each asked for once. The
+// stand-in runs in a child process, so that only the service is measured.
 void BM_EveryPictureCached(benchmark::State& state) {
     for (auto _ : state) {
-        Hosts hosts;
+        int pipe_ends[2];
+        if (pipe(pipe_ends) != 0) return state.SkipWithError("no pipe");
+        pid_t child = fork();
+        if (child == 0) {
+            Hosts hosts;
+            const std::string base = hosts.options().image_base;
+            if (write(pipe_ends[1], base.data(), base.size()) < 0) _exit(1);
+            close(pipe_ends[1]);
+            pause();
+            _exit(0);
+        }
+        char base[64] = {};
+        close(pipe_ends[1]);
+        if (read(pipe_ends[0], base, sizeof base - 1) <= 0) return state.SkipWithError("no host");
+        close(pipe_ends[0]);
+        live::LiveOptions options;
+        options.image_base = base;
         const double before = rss_mib();
-        live::LiveService service(hosts.options(), true);
-        std::set<std::string> paths;
-        for (const std::string& area : live::image_areas())
-            for (const std::string& type : live::image_map_types())
+        {
+            live::LiveService service(options, true);
+            std::set<std::string> paths;
+            for (const std::string& area : live::image_areas())
+                for (const std::string& type : live::image_map_types())
+                    for (const char* tail : {".gif", "_anim.gif"})
+                        paths.insert("/data/640x480/2x" + area + "_" + type + tail);
+            for (const std::string& region : live::image_radar_regions())
                 for (const char* tail : {".gif", "_anim.gif"})
-                    paths.insert("/data/640x480/2x" + area + "_" + type + tail);
-        for (const std::string& region : live::image_radar_regions())
-            for (const char* tail : {".gif", "_anim.gif"})
-                paths.insert("/data/640x480/2xradar" + region + tail);
-        for (const char* severe :
-             {"/data/severe/current_severe_nosponsor.gif", "/data/severe/today_severeforecast.gif",
-              "/data/severe/tomorrow_severeforecast.gif", "/data/severe/current_REP_nosponsor.gif",
-              "/data/images/tropical.gif"})
-            paths.insert(severe);
-        size_t bytes = 0;
-        for (const std::string& p : paths)
-            bytes += service.answer(p, {}, "h", 0)->body.size();
-        for (const char* num : {"1", "6"})
-            bytes +=
-                service
-                    .answer("/cgi-bin/radar/TOVNIDS", {{"station", "BMX"}, {"num", num}}, "h", 0)
-                    ->body.size();
-        state.counters["pictures"] = double(paths.size() + 2);
-        state.counters["upstream_requests"] = double(hosts.requests);
-        state.counters["answered_MiB"] = double(bytes) / (1 << 20);
-        state.counters["service_rss_MiB"] = rss_mib() - before;
-        state.counters["process_rss_MiB"] = rss_mib();
+                    paths.insert("/data/640x480/2xradar" + region + tail);
+            for (const char* severe :
+                 {"/data/severe/current_severe_nosponsor.gif",
+                  "/data/severe/today_severeforecast.gif",
+                  "/data/severe/tomorrow_severeforecast.gif",
+                  "/data/severe/current_REP_nosponsor.gif", "/data/images/tropical.gif"})
+                paths.insert(severe);
+            size_t bytes = 0;
+            for (const std::string& p : paths)
+                bytes += service.answer(p, {}, "h", 0)->body.size();
+            for (const char* num : {"1", "6"})
+                bytes += service
+                             .answer("/cgi-bin/radar/TOVNIDS", {{"station", "BMX"}, {"num", num}},
+                                     "h", 0)
+                             ->body.size();
+            state.counters["pictures"] = double(paths.size() + 2);
+            state.counters["upstream_requests"] = double(service.upstream().requests_made());
+            state.counters["answered_MiB"] = double(bytes) / (1 << 20);
+            state.counters["kept_pictures_MiB"] =
+                double(service.upstream().picture_bytes()) / (1 << 20);
+            state.counters["service_rss_MiB"] = rss_mib() - before;
+            state.counters["process_rss_MiB"] = rss_mib();
+        }
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
     }
 }
 BENCHMARK(BM_EveryPictureCached)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -240,12 +240,15 @@ bool is_us_area(const std::string& area) {
 }
 
 // A picture that does not exist says which one does: the same map of the
-// whole country for a region, else the first map of the list for the area.
+// whole country for a region, else the first map of the area's list (the
+// maps view offers other countries fewer types).
 std::string nearest_map(const std::string& area, const std::string& type) {
-    if (is_us_area(area) && area != "us" && !source_cell("us", type, false).url.empty())
+    const bool us = is_us_area(area);
+    if (us && area != "us" && !source_cell("us", type, false).url.empty())
         return type_name(type) + " - " + area_name("us");
+    static const std::set<std::string> abroad = {"st", "wc", "hi", "rh", "dp", "ws", "jt", "vs"};
     for (const Source& s : kTypes)
-        if (!source_cell(area, s.type, false).url.empty())
+        if ((us || abroad.count(s.type)) && !source_cell(area, s.type, false).url.empty())
             return std::string(s.name) + " - " + area_name(area);
     return "";
 }

@@ -179,6 +179,11 @@ void Upstream::forgive_all() {
     host_retry_at_.clear();
 }
 
+size_t Upstream::picture_bytes() {
+    std::lock_guard lock(mutex_);
+    return picture_bytes_;
+}
+
 // Forgets the least recently asked pictures (never `keep`, never one on its
 // way) until the kept pictures fit the budget again.
 void Upstream::keep_within_budget(const Entry* keep) {
@@ -274,6 +279,7 @@ Fetched Upstream::get(const std::string& url, std::chrono::seconds fresh_for, Ex
         e->good_until = now + fresh_for;
         e->failures = 0;
     } else if (good) {
+        reply.body.shrink_to_fit(); // kept for long: no room left over from growing
         if (e->picture)
             picture_bytes_ += reply.body.size() - (e->last.body ? e->last.body->size() : 0);
         e->last.body = std::make_shared<const std::string>(std::move(reply.body));

@@ -79,6 +79,8 @@ class Upstream {
     // Forgets every back-off (tests).
     void forgive_all();
     long requests_made() const { return requests_.load(); }
+    // Bytes of the pictures kept (benchmarks).
+    size_t picture_bytes();
 
   private:
     struct Entry;
