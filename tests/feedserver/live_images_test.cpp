@@ -127,7 +127,9 @@ TEST(ImageTable, TheAboutPanelNamesEverySource) {
     std::stringstream uir;
     uir << in.rdbuf();
     const std::string text = uir.str();
-    const std::string about = text.substr(text.find("panel 1 ABOUT"));
+    const size_t start = text.find("panel 1 ABOUT");
+    ASSERT_NE(start, std::string::npos);
+    const std::string about = text.substr(start, text.find("\npanel ", start) - start);
     for (const std::string& credit : live::image_credits())
         EXPECT_NE(about.find(credit), std::string::npos) << credit;
 }
