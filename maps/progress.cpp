@@ -1,10 +1,12 @@
 // Loading progress of the web views: the map pane's page meter and the
 // status strip's overall meter, summed over the progress slots.
 #include <algorithm>
+#include <string>
 
 #include "core/panels.h"
 #include "maps/maps.h"
 #include "platform/ui.h"
+#include "platform/webview.h"
 
 int Progress[12];     // bytes received by each web view's load, by slot (0 when none runs)
 int Progress_max[12]; // bytes expected by each web view's load, by slot
@@ -17,6 +19,13 @@ constexpr int kShowAfterBytes = 307200;
 
 void Show_webmap_view() {
     SetCtrlAttribute(PanelWebmap, WebmapHandle, CtrlAttr::Visible, 1);
+}
+
+// The source of the picture that has just loaded, on the line below it.
+void Show_picture_credit() {
+    std::string credit;
+    GetWebViewCredit(PanelWebmap, WebmapHandle, credit);
+    SetCtrlVal(PanelWebmap, WEBMAP_CREDIT, credit.empty() ? credit : "Picture: " + credit);
 }
 
 } // namespace
@@ -34,7 +43,10 @@ void ProgressChange(int, int, int progress, int progressMax) {
             Progress[kMapSlot] = 0;
         }
     }
-    if (progress == 0 && progressMax == 0) Show_webmap_view(); // the load has ended
+    if (progress == 0 && progressMax == 0) { // the load has ended
+        Show_webmap_view();
+        Show_picture_credit();
+    }
     Show_overall_progress();
 }
 

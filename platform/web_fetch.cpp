@@ -120,6 +120,10 @@ FetchResult Fetch(const std::string& url, const FetchLimits& limits,
     char* type = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
         r.content_type = type;
+    curl_header* credit = nullptr;
+    if (curl_easy_header(curl, "X-Image-Credit", 0, CURLH_HEADER, -1, &credit) == CURLHE_OK &&
+        credit)
+        r.credit = credit->value;
     char* effective = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
         r.effective_url = effective;

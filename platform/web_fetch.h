@@ -16,6 +16,7 @@ struct FetchResult {
     long status = 0;        // the HTTP status, 0 when none came
     std::string content_type;
     std::string effective_url; // after redirects
+    std::string credit;        // whose picture it is, when the server says (X-Image-Credit)
     std::string body;
 };
 

@@ -255,6 +255,7 @@ class WebView : public QWidget {
     void Finish(int generation, const LoadResult& r) {
         if (generation != generation_ || !ticket_) return;
         ticket_.reset();
+        credit_ = r.main.ok ? r.main.credit : "";
         Show(r);
         Report(0, 0);
     }
@@ -271,6 +272,7 @@ class WebView : public QWidget {
         info.width = content_size_.width();
         info.height = content_size_.height();
     }
+    const std::string& Credit() const { return credit_; }
     void Open_link(const std::string& href) {
         QUrl base(QString::fromStdString(page_url_));
         QUrl link = base.resolved(QUrl(QString::fromStdString(href)));
@@ -411,6 +413,7 @@ class WebView : public QWidget {
     int panel_, control_;
     WebProgressFn handler_ = nullptr;
     std::string url_;      // the address of the last Navigate
+    std::string credit_;   // the credit its server sent with the page shown
     std::string page_url_; // where the page shown came from (after redirects)
     std::shared_ptr<LoadTicket> ticket_;
     int generation_ = 0;
@@ -522,6 +525,14 @@ void SetWebViewLimits(long maxBytes, int timeoutMs) {
     web::FetchLimits defaults;
     g_limits.max_bytes = maxBytes > 0 ? maxBytes : defaults.max_bytes;
     g_limits.timeout_ms = timeoutMs > 0 ? timeoutMs : defaults.timeout_ms;
+}
+
+int GetWebViewCredit(int panel, int control, std::string& credit) {
+    int status;
+    WebView* v = Find_web_view(panel, control, status);
+    if (!v) return status;
+    credit = v->Credit();
+    return UI_OK;
 }
 
 int ClickWebViewLink(int panel, int control, const std::string& href) {

@@ -32,3 +32,6 @@ int WebNavigate(int panel, int control, const std::string& url);
 int WebRefresh(int panel, int control);
 int SetWebAttribute(int panel, int control, WebAttr attr, int value);
 int SetWebProgressHandler(int panel, int control, WebProgressFn handler);
+// Whose picture the view shows, as its server named it (the X-Image-Credit
+// header); "" when it did not, or while nothing has loaded.
+int GetWebViewCredit(int panel, int control, std::string& credit);

@@ -29,6 +29,7 @@ constexpr std::time_t kNow = 1708718400; // 2024-02-23 20:00 UTC
 live::LiveOptions options_for(const replay::Server& up) {
     live::LiveOptions o;
     o.nws_base = o.metar_base = o.open_meteo_base = o.geocoding_base = o.radar_base = up.base();
+    o.image_base = up.base();
     o.timeout_ms = 1000;
     return o;
 }
@@ -329,14 +330,16 @@ TEST_F(LiveTest, AStationOutsideTheUsReadsItsMetarAndOpenMeteo) {
               std::string::npos);
 }
 
-TEST_F(LiveTest, RadarPicturesComeFromTheNwsAndMapsAreDrawnFromObservations) {
+TEST_F(LiveTest, RadarPicturesComeFromTheNwsAndAMapWithoutOneIsOurOwnPicture) {
     get("/auto/korvale/35401");
     EXPECT_EQ(get("/cgi-bin/radar/TOVNIDS", query({{"station", "BMX"}, {"num", "6"}})).body,
               "GIF89a-loop");
     EXPECT_EQ(get("/data/640x480/2xus_rd.gif").body, "GIF89a-conus");
+    // The replay holds no forecast map: our own picture says so.
     feedserver::Answer map = get("/data/640x480/2xus_st.gif");
-    EXPECT_EQ(map.content_type, "image/gif");
-    EXPECT_EQ(map.body.rfind("GIF89a", 0), 0u);
+    EXPECT_EQ(map.content_type, "image/png");
+    EXPECT_EQ(map.credit, "Pelu data service");
+    EXPECT_EQ(up_->count("/graphical.weather.gov/images/conus/T1_conus.png"), 1);
     // The header page beside the logo shows the observed temperature.
     feedserver::Answer promo = get("/auto/korvale/AL/Tuscaloosa.html", query({{"PROMO", "RIGHT"}}));
     EXPECT_NE(promo.body.find("<b>Tuscaloosa</b><br>70\xB0"

@@ -1,23 +1,43 @@
 #!/usr/bin/env bash
-# Starts the demo data service and the real program against it on an X
-# display, opens View > Maps, and waits until the map pane shows a coloured
-# picture (the live view around it is grey and white).
+# Starts the data service and the real program against it on an X display,
+# opens View > Maps, and waits until the map pane shows a coloured picture
+# (the live view around it is grey and white). With "live" the service runs
+# on the live source, every public host played by a stand-in on loopback
+# that holds one orange forecast map.
 #
-#   maps_smoke_test.sh BIN_DIR SCREENSHOT.png
+#   maps_smoke_test.sh BIN_DIR SCREENSHOT.png [live]
 set -euo pipefail
 root=$(dirname "$(realpath "$0")")/../..
 bin_dir=$1
 shot=$2
+source_kind=${3:-demo}
 if [ -z "${DISPLAY:-}" ]; then echo "no X display: skipped (the README test command provides one)"; exit 77; fi
 
 home=$(mktemp -d)
-pid="" server=""
-trap 'kill $pid $server 2>/dev/null || true; rm -rf "$home"' EXIT
+pid="" server="" hosts=""
+trap 'kill $pid $server $hosts 2>/dev/null || true; rm -rf "$home"' EXIT
 export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
 unset QT_QPA_PLATFORM
 for v in http_proxy HTTP_PROXY all_proxy ALL_PROXY; do unset "$v"; done
 
-"$bin_dir/pelu-feedserver" --port 0 --quiet >"$home/server.log" 2>&1 &
+source_args=()
+if [ "$source_kind" = live ]; then
+  mkdir -p "$home/hosts/graphical.weather.gov/images/conus"
+  convert -size 640x480 'xc:rgb(240,120,20)' "$home/hosts/graphical.weather.gov/images/conus/T1_conus.png"
+  python3 -u -m http.server --bind 127.0.0.1 --directory "$home/hosts" 0 >"$home/hosts.log" 2>&1 &
+  hosts=$!
+  hosts_port=""
+  for _ in $(seq 1 50); do
+    hosts_port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$home/hosts.log" 2>/dev/null | head -n1 || true)
+    [ -n "$hosts_port" ] && break
+    sleep 0.1
+  done
+  [ -n "$hosts_port" ] || { echo "the stand-in hosts did not start" >&2; cat "$home/hosts.log" >&2; exit 1; }
+  base="http://127.0.0.1:$hosts_port"
+  source_args=(--source live --image-base "$base" --nws-base "$base" --metar-base "$base"
+               --open-meteo-base "$base" --geocoding-base "$base")
+fi
+"$bin_dir/pelu-feedserver" --port 0 --quiet "${source_args[@]}" >"$home/server.log" 2>&1 &
 server=$!
 port=""
 for _ in $(seq 1 50); do

@@ -8,6 +8,7 @@
 #include "maps/maps.h"
 #include "maps/web_views.h"
 #include "shell/reset_state.h"
+#include "tests/feedserver/image_stand_in.h"
 #include "tests/maps/maps_fixture.h"
 #include "tools/feedserver/server.h"
 
@@ -261,6 +262,48 @@ TEST_F(MapsTest, TheMapsViewShowsThePictureOfTheDemoService) {
     EXPECT_GT(info.frames, 1);
     EXPECT_EQ(info.width, 640);
     EXPECT_TRUE(View_visible());
+    server.stop();
+    serving.join();
+}
+
+// The maps view on the live source: the table's picture from a stand-in for
+// the public hosts, with its source on the line below it.
+TEST_F(MapsTest, TheMapsViewShowsAndCreditsAPictureOfTheLiveSource) {
+    image_stand_in::StandIn hosts;
+    feedserver::Options options;
+    options.port = 0;
+    options.quiet = true;
+    options.live = true;
+    options.live_options.image_base = hosts.base();
+    feedserver::FeedServer server(options);
+    int port = server.bind();
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { server.run(); });
+    Copy_text(Map_host, "http://127.0.0.1:" + std::to_string(port));
+
+    CallMenuItem(MenuHandle, 16);
+    WebViewInfo info;
+    std::string credit;
+    for (int i = 0; i < 500 && !(View_visible() && info.content == "picture" && !credit.empty());
+         ++i) {
+        WaitForSystemEvents(20);
+        GetWebViewInfo(PanelWebmap, WEBMAP_VIEW, info);
+        GetCtrlVal(PanelWebmap, WEBMAP_CREDIT, credit);
+    }
+    EXPECT_EQ(hosts.last_path(), "/graphical.weather.gov/images/conus/T1_conus.png");
+    EXPECT_EQ(info.content, "picture");
+    EXPECT_EQ(info.width, 640);
+    EXPECT_EQ(credit, "Picture: NOAA/NWS National Digital Forecast Database");
+
+    // A picture without a credit (the demo's) leaves the line empty.
+    Copy_text(Map_host, "http://127.0.0.1:1");
+    Hide_webmap_view();
+    Update_map(0);
+    for (int i = 0; i < 500 && !credit.empty(); ++i) {
+        WaitForSystemEvents(20);
+        GetCtrlVal(PanelWebmap, WEBMAP_CREDIT, credit);
+    }
+    EXPECT_EQ(credit, "");
     server.stop();
     serving.join();
 }

@@ -234,6 +234,7 @@ struct FeedServer::Impl {
     // The answer with its tag, or "not modified" with no body when the
     // client already holds it.
     static void send(const httplib::Request& req, httplib::Response& res, Answer answer) {
+        if (!answer.credit.empty()) res.set_header("X-Image-Credit", answer.credit);
         if (answer.status == 200) {
             std::string etag = entity_tag(answer.body);
             res.set_header("ETag", etag);

@@ -6,7 +6,7 @@
 #include "tools/feedserver/live/cli.h"
 #include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/live_feeds.h"
-#include "tools/feedserver/live/obs_image.h"
+#include "tools/feedserver/live/live_images.h"
 #include "tools/feedserver/live/places.h"
 #include "tools/feedserver/live/sources.h"
 
@@ -111,6 +111,8 @@ bool parse_live_option(const std::string& key, const std::string& v, LiveOptions
         base(o.geocoding_base);
     else if (key == "--radar-base")
         base(o.radar_base);
+    else if (key == "--image-base")
+        base(o.image_base);
     else if (key == "--contact")
         o.contact = v;
     else if (key == "--live-stations")
@@ -127,6 +129,7 @@ bool parse_live_option(const std::string& key, const std::string& v, LiveOptions
 std::string live_usage_text() {
     return "         [--source demo|live] [--contact TEXT] [--nws-base URL] [--metar-base URL]\n"
            "         [--open-meteo-base URL] [--geocoding-base URL] [--radar-base URL]\n"
+           "         [--image-base URL]\n"
            "         [--live-stations N] [--upstream-timeout-ms N] [--upstream-max N]\n";
 }
 
@@ -141,12 +144,12 @@ std::string user_agent(const std::string& contact) {
 struct LiveService::Impl {
     LiveOptions o;
     Upstream up;
-    std::mutex last_mutex;
-    std::vector<StationReport> last_reports; // of the last conditions answer, for the maps
+    LiveImages images;
 
     Impl(LiveOptions options, bool quiet)
         : o(std::move(options)),
-          up(UpstreamSettings{user_agent(o.contact), o.timeout_ms, o.max_in_flight, quiet}) {}
+          up(UpstreamSettings{user_agent(o.contact), o.timeout_ms, o.max_in_flight, quiet}),
+          images(up, ImageOptions{o.image_base, o.radar_base, o.image_max_bytes}) {}
 
     // ---- Places -------------------------------------------------------------
 
@@ -438,12 +441,6 @@ struct LiveService::Impl {
     Answer conditions(const Place& place, const Sections& s) {
         std::optional<ConditionsFeed> feed = feed_for(place, s);
         if (!feed) return no_data();
-        if (s.personal && s.personal_station.empty()) { // the whole neighbourhood: for the maps
-            std::lock_guard lock(last_mutex);
-            last_reports.clear();
-            for (const StationBlock& b : feed->stations)
-                last_reports.push_back(b.report);
-        }
         return text_answer(conditions_text(*feed));
     }
 
@@ -564,55 +561,10 @@ struct LiveService::Impl {
         return text_answer(candidate_list(places));
     }
 
-    // The NWS radar pictures: a station's loop or latest frame, the regional
-    // and national mosaics.
-    std::optional<Answer> radar(const std::string& file) {
-        Fetched f = up.bytes(o.radar_base + "/ridge/standard/" + file, Kind::Radar);
-        if (!f.body) return Answer{503, kHtml, server_error_page()};
-        return Answer{200, "image/gif", *f.body};
-    }
-
-    static std::string sector(const std::string& region) {
-        static const std::pair<const char*, const char*> sectors[] = {
-            {"ne", "NORTHEAST"},   {"se", "SOUTHEAST"},    {"mw", "CENTGRLAKES"},
-            {"sc", "SOUTHPLAINS"}, {"sw", "PACSOUTHWEST"}, {"nw", "PACNORTHWEST"},
-            {"ak", "ALASKA"},      {"hi", "HAWAII"},       {"us", "CONUS"}};
-        for (const auto& [code, name] : sectors)
-            if (region == code) return name;
-        return "";
-    }
-
-    std::optional<Answer> image(const std::string& path, const Query& q, std::time_t now) {
-        std::string name = path.substr(path.rfind('/') + 1);
-        if (path == "/cgi-bin/radar/TOVNIDS") {
-            std::string station = upper_case(value(q, "station"));
-            if (station.size() == 3) station = "K" + station;
-            if (!plain_id(station, 4, 4))
-                return Answer{404, kHtml, html_page("404 Not Found", "<h1>Not Found</h1>")};
-            bool loop = std::atoi(value(q, "num").c_str()) > 1;
-            return radar(station + (loop ? "_loop.gif" : "_0.gif"));
-        }
-        if (!ends_with(name, ".gif") || !(starts_with(path, "/data/"))) return std::nullopt;
-        if (name == "linkicon.gif") return std::nullopt; // the brand's icon: the demo's drawing
-        bool loop = ends_with(name, "_anim.gif");
-        std::string base = name.substr(0, name.size() - (loop ? 9 : 4));
-        if (starts_with(base, "2x")) base = base.substr(2);
-        std::string mosaic = base == "us_rd"              ? "CONUS"
-                             : starts_with(base, "radar") ? sector(base.substr(5))
-                                                          : "";
-        if (!mosaic.empty()) return radar(mosaic + (loop ? "_loop.gif" : "_0.gif"));
-        std::vector<StationReport> reports;
-        {
-            std::lock_guard lock(last_mutex);
-            reports = last_reports;
-        }
-        return Answer{200, "image/gif", observation_picture(base, reports, now)};
-    }
-
-    std::optional<Answer> answer(const std::string& path, const Query& q, std::time_t now) {
+    std::optional<Answer> answer(const std::string& path, const Query& q) {
         if (starts_with(path, "/auto/korvale/")) return location(path, q);
         if (path == "/cgi-bin/findweather/getForecast") return search(q);
-        return image(path, q, now);
+        return images.answer(path, q);
     }
 };
 
@@ -622,10 +574,10 @@ LiveService::LiveService(LiveOptions options, bool quiet)
 LiveService::~LiveService() = default;
 
 std::optional<Answer> LiveService::answer(const std::string& path, const Query& query,
-                                          const std::string&, std::time_t now) {
+                                          const std::string&, std::time_t) {
     AnswerLifetime lifetime;
     AnswerScope scope(&lifetime);
-    std::optional<Answer> a = impl_->answer(path, query, now);
+    std::optional<Answer> a = impl_->answer(path, query);
     if (a) a->max_age = lifetime.seconds_left(std::chrono::steady_clock::now());
     return a;
 }

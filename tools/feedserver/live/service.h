@@ -1,7 +1,8 @@
 // The live data service: answers the program's requests from public sources
 // (the National Weather Service API, the METAR data service, Open-Meteo's
-// forecast and geocoding) instead of the demo weather. Requests it does not
-// translate (the brand and version files, header pages) go to the demo.
+// forecast and geocoding, the public image services) instead of the demo
+// weather. Requests it does not translate (the brand and version files,
+// header pages) go to the demo.
 #pragma once
 
 #include "tools/feedserver/live/upstream.h"
@@ -25,6 +26,10 @@ struct LiveOptions {
     int stations = 8;       // nearest NWS stations per place
     int timeout_ms = 15000; // per upstream request
     int max_in_flight = 4;  // upstream requests at once
+    // Every picture address https://HOST/PATH is asked of IMAGE_BASE/HOST/PATH
+    // (for tests); empty: of the public hosts.
+    std::string image_base;
+    size_t image_max_bytes = 20u << 20; // larger pictures are refused
 };
 
 // Reads one live option with its value; false when `key` is not one.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 namespace feedserver::live {
 
@@ -66,10 +67,13 @@ std::chrono::seconds lifetime(Kind kind) {
 
 struct Upstream::Entry {
     Fetched last;                 // the last good answer
+    std::string etag, modified;   // its validators, for a conditional request
     Clock::time_point good_until; // fresh until then
     Clock::time_point retry_at;   // no request before then (back-off)
     int failures = 0;
-    bool busy = false; // a request for it is on its way
+    bool busy = false;            // a request for it is on its way
+    bool picture = false;         // counted in the picture budget
+    Clock::time_point last_asked; // for the budget: the least recently asked go first
 };
 
 namespace {
@@ -83,22 +87,40 @@ struct Reply {
     long status = 0; // 0: no answer (refused, timed out, cut short)
     std::string body;
     long retry_after = -1;
+    std::string content_type, etag, modified;
+    size_t max_bytes = kMaxBody;
+    bool too_large = false;
 };
 
 size_t collect(char* data, size_t size, size_t n, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    if (body->size() + size * n > kMaxBody) return 0;
-    body->append(data, size * n);
+    auto* r = static_cast<Reply*>(user);
+    if (r->body.size() + size * n > r->max_bytes) {
+        r->too_large = true;
+        return 0;
+    }
+    r->body.append(data, size * n);
     return size * n;
 }
 
-Reply http_get(const std::string& url, const UpstreamSettings& s, bool want_json) {
+std::string header_of(CURL* curl, const char* name) {
+    curl_header* h = nullptr;
+    if (curl_easy_header(curl, name, 0, CURLH_HEADER, -1, &h) != CURLHE_OK || !h) return "";
+    return h->value;
+}
+
+// The validators of the kept answer make the request conditional.
+Reply http_get(const std::string& url, const UpstreamSettings& s, bool want_json, size_t max_bytes,
+               const std::string& etag, const std::string& modified) {
     Reply r;
+    r.max_bytes = max_bytes;
     CURL* curl = curl_easy_init();
     if (!curl) return r;
     curl_slist* headers = nullptr;
     headers = curl_slist_append(
         headers, want_json ? "Accept: application/geo+json, application/json" : "Accept: */*");
+    if (!etag.empty()) headers = curl_slist_append(headers, ("If-None-Match: " + etag).c_str());
+    if (!modified.empty())
+        headers = curl_slist_append(headers, ("If-Modified-Since: " + modified).c_str());
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, s.user_agent.c_str());
@@ -111,12 +133,15 @@ Reply http_get(const std::string& url, const UpstreamSettings& s, bool want_json
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r);
     if (curl_easy_perform(curl) == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
         curl_off_t after = -1;
         if (curl_easy_getinfo(curl, CURLINFO_RETRY_AFTER, &after) == CURLE_OK && after >= 0)
             r.retry_after = long(after);
+        r.content_type = header_of(curl, "Content-Type");
+        r.etag = header_of(curl, "ETag");
+        r.modified = header_of(curl, "Last-Modified");
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
@@ -127,6 +152,19 @@ std::string host_of(const std::string& url) {
     size_t scheme = url.find("://");
     size_t start = scheme == std::string::npos ? 0 : scheme + 3;
     return url.substr(0, url.find('/', start));
+}
+
+bool is_picture(const std::string& b) {
+    return b.rfind("GIF8", 0) == 0 || b.rfind("\x89PNG\r\n\x1a\n", 0) == 0 ||
+           b.rfind("\xFF\xD8\xFF", 0) == 0;
+}
+
+// Why an answer is no good, in a few words for the picture that says so.
+std::string problem_of(const Reply& r, bool good_status) {
+    if (r.too_large) return "the picture is too large";
+    if (r.status == 0) return "no answer";
+    if (good_status) return "the answer is not a picture";
+    return "HTTP " + std::to_string(r.status);
 }
 
 // 15 s, 30 s, 1 min ... up to 10 min after successive failures.
@@ -144,11 +182,15 @@ Upstream::Upstream(UpstreamSettings settings)
 Upstream::~Upstream() = default;
 
 Fetched Upstream::json(const std::string& url, Kind kind) {
-    return get(url, kind, true);
+    return get(url, lifetime(kind), Expect::Json, kMaxBody);
 }
 
 Fetched Upstream::bytes(const std::string& url, Kind kind) {
-    return get(url, kind, false);
+    return get(url, lifetime(kind), Expect::Bytes, kMaxBody);
+}
+
+Fetched Upstream::picture(const std::string& url, const PictureRequest& request) {
+    return get(url, request.lifetime, Expect::Picture, std::min(request.max_bytes, kMaxBody));
 }
 
 void Upstream::age_all() {
@@ -180,6 +222,29 @@ void Upstream::forgive_all() {
     host_retry_at_.clear();
 }
 
+size_t Upstream::picture_bytes() {
+    std::lock_guard lock(mutex_);
+    return picture_bytes_;
+}
+
+// Forgets the least recently asked pictures (never `keep`, never one on its
+// way) until the kept pictures fit the budget again.
+void Upstream::keep_within_budget(const Entry* keep) {
+    std::vector<Entry*> kept;
+    for (auto& [url, e] : entries_)
+        if (e->picture && e->last.body && !e->busy && e.get() != keep) kept.push_back(e.get());
+    std::sort(kept.begin(), kept.end(),
+              [](const Entry* a, const Entry* b) { return a->last_asked < b->last_asked; });
+    for (Entry* e : kept) {
+        if (picture_bytes_ <= settings_.picture_budget) break;
+        picture_bytes_ -= e->last.body->size();
+        e->last = Fetched{};
+        e->etag.clear();
+        e->modified.clear();
+        e->good_until = Clock::time_point();
+    }
+}
+
 void Upstream::log(const std::string& url, long status, size_t bytes, long ms) const {
     if (settings_.quiet) return;
     std::time_t now = std::time(nullptr);
@@ -192,19 +257,28 @@ void Upstream::log(const std::string& url, long status, size_t bytes, long ms) c
                  answer.c_str(), bytes, ms);
 }
 
-Fetched Upstream::get(const std::string& url, Kind kind, bool want_json) {
+Fetched Upstream::get(const std::string& url, std::chrono::seconds fresh_for, Expect expect,
+                      size_t max_bytes) {
+    const bool want_json = expect == Expect::Json;
     std::unique_lock lock(mutex_);
     if (entries_.size() > kMaxEntries) {
         Clock::time_point stale = Clock::now() - std::chrono::hours(24);
         for (auto it = entries_.begin(); it != entries_.end();) {
             const Entry& e = *it->second;
             bool idle = !e.busy && e.good_until < stale && e.retry_at < stale;
-            it = idle && it->second.use_count() == 1 ? entries_.erase(it) : std::next(it);
+            if (!idle || it->second.use_count() != 1) {
+                ++it;
+                continue;
+            }
+            if (e.picture && e.last.body) picture_bytes_ -= e.last.body->size();
+            it = entries_.erase(it);
         }
     }
     std::shared_ptr<Entry>& slot = entries_[url];
     if (!slot) slot = std::make_shared<Entry>();
     std::shared_ptr<Entry> e = slot;
+    e->picture = expect == Expect::Picture;
+    e->last_asked = Clock::now();
     const std::string host = host_of(url);
     for (;;) {
         Clock::time_point now = Clock::now();
@@ -222,12 +296,14 @@ Fetched Upstream::get(const std::string& url, Kind kind, bool want_json) {
         done_.wait(lock); // one request per address: wait for the one on its way
     }
     e->busy = true;
+    const bool kept = e->last.body != nullptr;
+    const std::string etag = kept ? e->etag : "", modified = kept ? e->modified : "";
     lock.unlock();
 
     slots_.acquire();
     requests_++;
     auto started = Clock::now();
-    Reply reply = http_get(url, settings_, want_json);
+    Reply reply = http_get(url, settings_, want_json, max_bytes, etag, modified);
     long ms =
         long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
     slots_.release();
@@ -235,6 +311,8 @@ Fetched Upstream::get(const std::string& url, Kind kind, bool want_json) {
 
     std::shared_ptr<const nlohmann::json> parsed;
     bool good = reply.status == 200;
+    const bool unchanged = reply.status == 304 && kept;
+    if (good && expect == Expect::Picture) good = is_picture(reply.body);
     if (good && want_json) {
         auto j = nlohmann::json::parse(reply.body, nullptr, false);
         good = !j.is_discarded() && (j.is_object() || j.is_array());
@@ -244,18 +322,31 @@ Fetched Upstream::get(const std::string& url, Kind kind, bool want_json) {
     lock.lock();
     Clock::time_point now = Clock::now();
     e->busy = false;
-    if (good) {
+    if (unchanged) {
+        e->good_until = now + fresh_for;
+        e->failures = 0;
+    } else if (good) {
+        reply.body.shrink_to_fit(); // kept for long: no room left over from growing
+        if (e->picture)
+            picture_bytes_ += reply.body.size() - (e->last.body ? e->last.body->size() : 0);
         e->last.body = std::make_shared<const std::string>(std::move(reply.body));
         e->last.json = parsed;
         e->last.missing = false;
-        e->good_until = now + lifetime(kind);
+        e->last.content_type = reply.content_type;
+        e->etag = reply.etag;
+        e->modified = reply.modified;
+        e->good_until = now + fresh_for;
         e->failures = 0;
     } else if (reply.status == 404) {
+        if (e->picture && e->last.body) picture_bytes_ -= e->last.body->size();
         e->last = Fetched{};
         e->last.missing = true;
-        e->good_until = now + lifetime(kind);
+        e->etag.clear();
+        e->modified.clear();
+        e->good_until = now + fresh_for;
         e->failures = 0;
     } else {
+        e->last.problem = problem_of(reply, reply.status == 200);
         e->failures++;
         auto wait = backoff(e->failures);
         if (reply.status == 429) {
@@ -264,8 +355,13 @@ Fetched Upstream::get(const std::string& url, Kind kind, bool want_json) {
         }
         e->retry_at = now + wait;
     }
+    if (e->picture && picture_bytes_ > settings_.picture_budget) keep_within_budget(e.get());
     Fetched f = e->last;
-    f.fresh = good || reply.status == 404;
+    f.fresh = good || unchanged || reply.status == 404;
+    if (f.fresh) {
+        e->last.problem.clear();
+        f.problem.clear();
+    }
     if (t_answer) t_answer->add(f.fresh ? e->good_until : next_try(*e, host));
     done_.notify_all();
     return f;

@@ -1,8 +1,9 @@
 // Every request to the public sources goes through here: one cache entry per
 // address with a lifetime by kind, one request per address at a time, a
 // bounded number in flight, back-off after 429 and 5xx answers, a timeout,
-// and the last good answer kept for when a source fails. One log line per
-// request that leaves the machine.
+// and the last good answer kept for when a source fails. A stale answer is
+// asked for again with the ETag or Last-Modified its source gave (a 304
+// keeps it). One log line per request that leaves the machine.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -39,6 +40,9 @@ struct UpstreamSettings {
     int timeout_ms = 15000;
     int max_in_flight = 4;
     bool quiet = false;
+    // Pictures kept at most, in bytes: past it the least recently asked
+    // pictures are forgotten (loops of several megabytes each add up).
+    size_t picture_budget = 40u << 20;
 };
 
 // What a source answered. `body` and `json` stay empty when there is no
@@ -47,7 +51,16 @@ struct Fetched {
     std::shared_ptr<const std::string> body;
     std::shared_ptr<const nlohmann::json> json;
     bool fresh = false;
-    bool missing = false; // the source said the resource does not exist (404)
+    bool missing = false;     // the source said the resource does not exist (404)
+    std::string content_type; // as the source gave it with the body
+    std::string problem;      // when not fresh: why the last try failed ("HTTP 500")
+};
+
+// A picture: fresh for `lifetime`, refused when larger than `max_bytes` or
+// when the answer is not a GIF, PNG or JPEG picture.
+struct PictureRequest {
+    std::chrono::seconds lifetime;
+    size_t max_bytes;
 };
 
 // How long one answer of the service stays good: until the soonest moment
@@ -99,6 +112,7 @@ class Upstream {
     Fetched json(const std::string& url, Kind kind);
     // Any other resource (text products, images).
     Fetched bytes(const std::string& url, Kind kind);
+    Fetched picture(const std::string& url, const PictureRequest& request);
 
     // Marks every cached answer as out of date (tests and benchmarks).
     void age_all();
@@ -107,13 +121,18 @@ class Upstream {
     // Forgets every back-off (tests).
     void forgive_all();
     long requests_made() const { return requests_.load(); }
+    // Bytes of the pictures kept (benchmarks).
+    size_t picture_bytes();
 
   private:
     struct Entry;
-    Fetched get(const std::string& url, Kind kind, bool want_json);
+    enum class Expect { Json, Bytes, Picture };
+    Fetched get(const std::string& url, std::chrono::seconds fresh_for, Expect expect,
+                size_t max_bytes);
     // When a request for `e` may go out again after a failure (mutex_ held).
     std::chrono::steady_clock::time_point next_try(const Entry& e, const std::string& host);
     void log(const std::string& url, long status, size_t bytes, long ms) const;
+    void keep_within_budget(const Entry* keep);
 
     UpstreamSettings settings_;
     std::mutex mutex_;
@@ -122,6 +141,7 @@ class Upstream {
     std::map<std::string, std::chrono::steady_clock::time_point> host_retry_at_;
     std::counting_semaphore<64> slots_;
     std::atomic<long> requests_{0};
+    size_t picture_bytes_ = 0; // the bodies of picture entries, under mutex_
 };
 
 } // namespace feedserver::live
