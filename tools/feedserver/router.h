@@ -14,10 +14,10 @@ struct Answer {
     int status = 200;
     std::string content_type;
     std::string body;
+    std::string credit = {}; // whose picture it is: sent as the X-Image-Credit header
     // Seconds the data it was made from stays good; -1 for an answer made
     // here from no fetched data.
     long max_age = -1;
-    std::string credit = {}; // whose picture it is: sent as the X-Image-Credit header
 };
 
 // `host` is the Host header of the request ("127.0.0.1:8080").
