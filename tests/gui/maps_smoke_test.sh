@@ -17,7 +17,7 @@ export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
 unset QT_QPA_PLATFORM
 for v in http_proxy HTTP_PROXY all_proxy ALL_PROXY; do unset "$v"; done
 
-"$bin_dir/pelu-feedserver" --port 0 --quiet >"$home/server.log" 2>&1 &
+"$bin_dir/pelu-feedserver" --source demo --port 0 --quiet >"$home/server.log" 2>&1 &
 server=$!
 port=""
 for _ in $(seq 1 50); do

@@ -25,6 +25,9 @@ struct LiveOptions {
     int stations = 8;       // nearest NWS stations per place
     int timeout_ms = 15000; // per upstream request
     int max_in_flight = 4;  // upstream requests at once
+    // Where the WMO numbers learned from the station information are kept;
+    // empty: in memory only.
+    std::string learned_stations_file;
 };
 
 // Reads one live option with its value; false when `key` is not one.
@@ -32,7 +35,8 @@ struct LiveOptions {
 bool parse_live_option(const std::string& key, const std::string& value, LiveOptions& options,
                        bool& ok);
 std::string live_usage_text();
-// "pelu-feedserver/VERSION (CONTACT)"
+// "pelu-feedserver/VERSION (CONTACT)", or with no contact set the maker's
+// site: "pelu-feedserver/VERSION (+https://...)".
 std::string user_agent(const std::string& contact);
 
 class LiveService {

@@ -326,8 +326,20 @@ ModelWeather read_model(const json& j) {
 }
 
 std::optional<StationReport> read_awc_metar(const json& j) {
-    if (!j.is_array() || j.empty() || !j[0].is_object()) return std::nullopt;
-    const json& m = j[0];
+    if (!j.is_array() || j.empty()) return std::nullopt;
+    return read_awc_report(j[0]);
+}
+
+std::vector<StationReport> read_awc_metars(const json& j) {
+    std::vector<StationReport> out;
+    if (!j.is_array()) return out;
+    for (const json& m : j)
+        if (std::optional<StationReport> r = read_awc_report(m)) out.push_back(*r);
+    return out;
+}
+
+std::optional<StationReport> read_awc_report(const json& m) {
+    if (!m.is_object()) return std::nullopt;
     StationReport r;
     r.id = text(m, "icaoId");
     std::optional<double> t = num(m, "obsTime");

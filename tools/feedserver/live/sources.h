@@ -79,8 +79,11 @@ struct ModelWeather {
 };
 ModelWeather read_model(const json& j);
 
-// The first report of the METAR data service's JSON answer.
+// The first report of the METAR data service's JSON answer; every report of
+// it; one report (an element of the answer).
 std::optional<StationReport> read_awc_metar(const json& j);
+std::vector<StationReport> read_awc_metars(const json& j);
+std::optional<StationReport> read_awc_report(const json& m);
 
 // "Birmingham, Birmingham International Airport": the town, then the site.
 void split_station_name(const std::string& name, std::string& city, std::string& area);
