@@ -6,6 +6,7 @@
 #include "fetch/fetch.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "shell/data_service.h"
 #include "shell/startup.h"
 
 time_t Last_update_time; // last whole conditions feed; 0: never
@@ -54,7 +55,10 @@ void Update_status_text(char* text, int size) {
     char since[8], from[8];
     Status_clock(Failing_since, since);
     Status_clock(Last_update_time, from);
-    if (Failing_since) {
+    // Without its data service the program has nothing new to show: say why.
+    if (Data_service_error[0] && (Failing_since || !Last_update_time)) {
+        std::snprintf(text, size, "%s", Data_service_error);
+    } else if (Failing_since) {
         int n = Failing_offline ? std::snprintf(text, size, "Offline since %s", since)
                                 : std::snprintf(text, size, "Updates failing since %s (%s)", since,
                                                 Failure_text);

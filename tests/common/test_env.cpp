@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "platform/threads.h"
 #include "platform/ui.h"
+#include "shell/data_service.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/views.h"
@@ -74,11 +75,14 @@ void PeluTest::SetUp() {
     SetPopupResponder(&popups);
     // Offline unless a test says otherwise: nothing downloads by surprise.
     SetNetworkOverride(0);
+    // No data service of the program's own unless a test asks for one.
+    Data_service_autostart = 0;
     std::snprintf(Directory_name, sizeof Directory_name, "%s", support_folder().c_str());
     SetPanelFileFolder(Directory_name);
 }
 
 void PeluTest::TearDown() {
+    Reset_data_service_state();
     Reset_startup_state();
     Reset_views_state();
     Reset_settings_state();
