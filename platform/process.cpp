@@ -30,6 +30,12 @@ int Milliseconds_left(Clock::time_point until) {
                              char* const* argv) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != parent) _exit(126);
+    // The child starts with every signal as a new program expects it: a stop
+    // request ignored or blocked here would never reach it.
+    struct sigaction by_default {};
+    by_default.sa_handler = SIG_DFL;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
+        sigaction(sig, &by_default, nullptr);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);

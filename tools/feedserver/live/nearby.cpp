@@ -15,17 +15,8 @@ bool plain(const std::string& s) {
     });
 }
 
-std::string text(const json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::optional<double> num(const json& j, const char* key) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_number()) return std::nullopt;
-    double v = it->get<double>();
-    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
+constexpr auto& text = json_text;
+constexpr auto& num = json_number;
 
 // The WMO number as text ("03772"): the service gives it as text or as a
 // number, which loses the leading zero.

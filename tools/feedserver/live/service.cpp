@@ -325,6 +325,7 @@ struct LiveService::Impl {
         std::optional<std::string> site = live::climate_site(
             nearest_first, read_climate_locations(*list.json), kClimateSiteMiles);
         std::lock_guard lock(climate_mutex);
+        if (climate_sites.size() >= 4096) climate_sites.clear(); // old places are asked again
         climate_sites[key] = {site, now + std::chrono::hours(24)};
         return site;
     }
@@ -660,11 +661,16 @@ struct LiveService::Impl {
         if (towns.empty()) return {200, kHtml, region_page(encoded(found[0].name))};
         if (towns.size() == 1) return conditions(place_of(towns[0]), Sections{});
         std::vector<Place> places;
-        for (const Found& f : towns) {
+        for (const Found& f : towns)
             places.push_back(place_of(f));
-            if (places.back().wmo.empty() && places.back().country != "US")
-                name_by_wmo(places.back(), metar_sites(places.back()));
-        }
+        // Places abroad beyond the shipped table are named by the station
+        // information, all at once.
+        std::vector<std::thread> workers;
+        for (Place& place : places)
+            if (place.wmo.empty() && place.country != "US")
+                workers.emplace_back([this, &place] { name_by_wmo(place, metar_sites(place)); });
+        for (std::thread& t : workers)
+            t.join();
         return text_answer(candidate_list(places));
     }
 

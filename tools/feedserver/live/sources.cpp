@@ -7,19 +7,22 @@
 
 namespace feedserver::live {
 
-namespace {
-
-std::string text(const json& j, const char* key) {
+std::string json_text(const json& j, const char* key) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::optional<double> num(const json& j, const char* key) {
+std::optional<double> json_number(const json& j, const char* key) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_number()) return std::nullopt;
     double v = it->get<double>();
     return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
+
+namespace {
+
+constexpr auto& text = json_text;
+constexpr auto& num = json_number;
 
 // A weather code as the code tables take it: a number from an answer may be
 // of any size, and converting one out of range to int is undefined, so an

@@ -14,6 +14,11 @@ namespace feedserver::live {
 
 using nlohmann::json;
 
+// A member's text ("" when it is missing or not text), and a member's number
+// (nothing when it is missing, not a number or not finite).
+std::string json_text(const json& j, const char* key);
+std::optional<double> json_number(const json& j, const char* key);
+
 // One station's latest values in the feed's units; empty when not reported.
 struct StationReport {
     std::string id;
