@@ -98,7 +98,8 @@ void BM_Soak(benchmark::State& state) {
 
     feedserver::Options options;
     std::string error;
-    feedserver::parse_options({"--port", "0", "--quiet", "--stations", "199"}, options, error);
+    feedserver::parse_options({"--source", "demo", "--port", "0", "--quiet", "--stations", "199"},
+                              options, error);
     feedserver::FeedServer service(options);
     const int port = service.bind();
     std::thread serving([&] { service.run(); });

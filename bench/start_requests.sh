@@ -13,7 +13,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 work=$(mktemp -d)
 trap 'kill $service 2>/dev/null || true; [ -n "${PELU_KEEP_LOG:-}" ] && cp "$work/requests.log" "$PELU_KEEP_LOG"; rm -rf "$work"' EXIT
-"$bin_dir/pelu-feedserver" --port 0 2>"$work/requests.log" >"$work/service.out" &
+"$bin_dir/pelu-feedserver" --source demo --port 0 2>"$work/requests.log" >"$work/service.out" &
 service=$!
 until grep -q listening "$work/service.out" 2>/dev/null; do sleep 0.05; done
 port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/service.out" | head -1)

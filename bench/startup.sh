@@ -24,7 +24,7 @@ fi
 home=$(mktemp -d)
 # The demo data service on a free port, as scripts/run starts it: idle means
 # the feeds have arrived and nothing is being retried.
-"$bin_dir/pelu-feedserver" --port 0 --quiet >"$home/service.out" 2>&1 &
+"$bin_dir/pelu-feedserver" --source demo --port 0 --quiet >"$home/service.out" 2>&1 &
 service=$!
 trap 'kill $service 2>/dev/null || true; rm -rf "$home"' EXIT
 until grep -q listening "$home/service.out" 2>/dev/null; do sleep 0.05; done
@@ -105,7 +105,7 @@ kill "$pid"; wait "$pid" 2>/dev/null || true
 # The window is closed as a window manager's close box does (xclose), which
 # hides it into the tray.
 [ -x "$bin_dir/xclose" ] || { echo "xclose not built: tray figures skipped"; exit 0; }
-"$bin_dir/pelu-feedserver" --port 0 --quiet >"$home/server.log" 2>&1 &
+"$bin_dir/pelu-feedserver" --source demo --port 0 --quiet >"$home/server.log" 2>&1 &
 server=$!
 trap 'kill "$server" "$service" 2>/dev/null || true; rm -rf "$home"' EXIT
 port=""

@@ -8,10 +8,11 @@
 #include "platform/system.h"
 #include "platform/ui.h"
 
-time_t Last_update_time; // last whole conditions feed; 0: never
-time_t Failing_since;    // first failure since the last success; 0: none
-int Failing_offline;     // 1: the last failure reached no service
-char Failure_text[96];   // why the last update failed
+time_t Last_update_time;      // last whole conditions feed; 0: never
+time_t Failing_since;         // first failure since the last success; 0: none
+int Failing_offline;          // 1: the last failure reached no service
+char Failure_text[96];        // why the last update failed
+char Data_service_error[300]; // why the program's own data service could not start
 
 namespace {
 
@@ -44,6 +45,15 @@ void Update_status_download(const Fetch_outcome& outcome) {
     Update_status_show();
 }
 
+void Update_status_data_service(const std::string& why) {
+    if (why.empty())
+        Data_service_error[0] = '\0';
+    else
+        std::snprintf(Data_service_error, sizeof Data_service_error,
+                      "The weather data service could not start: %s", why.c_str());
+    Update_status_show();
+}
+
 void Update_status_offline() {
     Status_failed(true, "no network");
 }
@@ -54,7 +64,10 @@ void Update_status_text(char* text, int size) {
     char since[8], from[8];
     Status_clock(Failing_since, since);
     Status_clock(Last_update_time, from);
-    if (Failing_since) {
+    // Without its data service the program has nothing new to show: say why.
+    if (Data_service_error[0] && (Failing_since || !Last_update_time)) {
+        std::snprintf(text, size, "%s", Data_service_error);
+    } else if (Failing_since) {
         int n = Failing_offline ? std::snprintf(text, size, "Offline since %s", since)
                                 : std::snprintf(text, size, "Updates failing since %s (%s)", since,
                                                 Failure_text);
@@ -79,4 +92,5 @@ void Reset_update_status() {
     Last_update_time = Failing_since = 0;
     Failing_offline = 0;
     Failure_text[0] = '\0';
+    Data_service_error[0] = '\0';
 }

@@ -5,6 +5,7 @@
 
 void Reset_program_state() {
     Reset_fetch_state(); // first: no worker may write while the rest is reset
+    Reset_data_service_state();
     Reset_startup_state();
     Reset_views_state();
     Reset_refresh_state();

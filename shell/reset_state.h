@@ -7,6 +7,8 @@
 // Every reset below, the program options to their defaults, and no shell hooks.
 void Reset_program_state();
 
+// Ends the data service a test started, and starts one again when needed.
+void Reset_data_service_state();
 // Start-up: discards every panel, forgets the folders and start-up globals.
 void Reset_startup_state();
 void Reset_views_state();

@@ -18,6 +18,7 @@
 #include "platform/tray.h"
 #include "platform/ui.h"
 #include "shell/callbacks.h"
+#include "shell/data_service.h"
 #include "shell/refresh.h"
 #include "shell/settings.h"
 #include "shell/tray_balloon.h"
@@ -134,6 +135,7 @@ int Start_program() {
     Load_frame_panes();
     Read_sponsor_code();
     Read_dialog_settings();
+    Start_data_service();
     ConstructToolbar();
     for (int panel : {PanelStatus, PanelWebmap, PanelBanner, PanelLogo, PanelRlogo})
         DisplayPanel(panel);
@@ -191,6 +193,7 @@ int Pelu_main(int argc, char** argv) {
     InitUserInterface(argc, argv);
     if (Start_program() < 0) return -1;
     Run_event_loop();
+    Stop_data_service();
     return Shutdown_program();
 }
 

@@ -15,7 +15,8 @@ class Demo_service {
     bool Start() {
         feedserver::Options options;
         std::string error;
-        if (!feedserver::parse_options({"--port", "0", "--quiet"}, options, error)) {
+        if (!feedserver::parse_options({"--port", "0", "--quiet", "--source", "demo"}, options,
+                                       error)) {
             ADD_FAILURE() << error;
             return false;
         }

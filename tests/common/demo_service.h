@@ -18,7 +18,7 @@ class Demo_service {
     // Returns the port, or 0 when the service cannot start. `more` are further
     // options of pelu-feedserver ("--advisory-level", "3").
     int start(const std::vector<std::string>& more = {}) {
-        std::vector<std::string> args = {"--port", "0", "--quiet"};
+        std::vector<std::string> args = {"--port", "0", "--quiet", "--source", "demo"};
         args.insert(args.end(), more.begin(), more.end());
         feedserver::Options options;
         std::string error;

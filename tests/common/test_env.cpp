@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "platform/threads.h"
 #include "platform/ui.h"
+#include "shell/data_service.h"
 #include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -76,6 +77,8 @@ void PeluTest::SetUp() {
     SetPopupResponder(&popups);
     // Offline unless a test says otherwise: nothing downloads by surprise.
     SetNetworkOverride(0);
+    // No data service of the program's own unless a test asks for one.
+    Data_service_autostart = 0;
     Directory_name = support_folder();
     SetPanelFileFolder(Directory_name);
     // Every test runs with the subsystems wired as at a start.

@@ -27,6 +27,7 @@ constexpr std::time_t kClock = 1718478000; // 2024-06-15 19:00 UTC
 class Service {
   public:
     explicit Service(std::vector<std::string> args = {}) {
+        args.insert(args.begin(), {"--source", "demo"});
         args.insert(args.end(), {"--port", "0", "--quiet", "--time", std::to_string(kClock)});
         std::string error;
         EXPECT_TRUE(fs::parse_options(args, options_, error)) << error;
@@ -452,8 +453,9 @@ TEST(FeedServerHttp, ExecutablePrintsItsAddressAndStopsOnTerminate) {
     if (pid == 0) {
         dup2(out[1], 1);
         close(out[0]);
-        execl(PELU_FEEDSERVER_BIN, PELU_FEEDSERVER_BIN, "--port", "0", "--stations", "3", "--quiet",
-              static_cast<char*>(nullptr));
+        // No settings file of the user's: an empty one.
+        execl(PELU_FEEDSERVER_BIN, PELU_FEEDSERVER_BIN, "--config", "/dev/null", "--source", "demo",
+              "--port", "0", "--stations", "3", "--quiet", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);

@@ -5,7 +5,9 @@
 #include "tests/feedserver/replay_server.h"
 #include "tools/feedserver/live/cli.h"
 #include "tools/feedserver/live/convert.h"
+#include "tools/feedserver/live/learned_stations.h"
 #include "tools/feedserver/live/live_feeds.h"
+#include "tools/feedserver/live/nearby.h"
 #include "tools/feedserver/live/service.h"
 #include "tools/feedserver/live/sources.h"
 #include "tools/feedserver/server.h"
@@ -16,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -440,7 +443,121 @@ TEST_F(LiveTest, AnswersSayHowLongTheyAreGoodAndTheirTagGetsNotModified) {
     run.join();
 }
 
+// A replay of the recordings with some answers of the test's own.
+replay::Server::Route
+with(replay::Server::Route base,
+     std::function<std::string(const std::string&, const httplib::Params&)> own) {
+    return [=](const std::string& path, const httplib::Params& q) {
+        std::string answer = own(path, q);
+        return answer.empty() ? base(path, q) : answer;
+    };
+}
+
+TEST_F(LiveTest, APlaceWithoutAClimateSiteWithin150KmGetsNoAlmanac) {
+    replay::Server up(with(replay::recorded_routes(real_, ""),
+                           [](const std::string& path, const httplib::Params&) -> std::string {
+                               if (path == "/products/types/CLI/locations")
+                                   return "={\"locations\": {\"ATL\": \"ATLANTA\"}}";
+                               return "";
+                           }));
+    live::LiveService service(options_for(up), true);
+    auto a = service.answer("/auto/korvale/35401", kFullRequest, "h", kNow);
+    ASSERT_TRUE(a);
+    ASSERT_NE(a->body.find("Station:KTCL"), std::string::npos) << a->body;
+    EXPECT_EQ(a->body.find("AverageHigh:"), std::string::npos) << a->body;
+    EXPECT_EQ(up.count("/products/types/CLI/locations/"), 0);
+}
+
+TEST_F(LiveTest, APlaceAbroadListsItsNearestMetarStationsNearestFirst) {
+    const std::string fx = replay::fixture_dir() + "/";
+    replay::Server up(
+        with(replay::recorded_routes(real_, ""),
+             [&](const std::string& path, const httplib::Params& q) -> std::string {
+                 if (path == "/api/data/stationinfo") {
+                     // The first box holds two stations, the widened one all.
+                     double min_lat = std::atof(q.find("bbox")->second.c_str());
+                     if (min_lat < 50.9) return fx + "stationinfo-london.json";
+                     return "=[{\"icaoId\": \"EGLL\", \"lat\": 51.4775, \"lon\": -0.4614}, "
+                            "{\"icaoId\": \"EGWU\", \"lat\": 51.553, \"lon\": -0.418}]";
+                 }
+                 if (path == "/api/data/metar" && q.find("ids")->second != "EGLL")
+                     return fx + "metar-london.json";
+                 return "";
+             }));
+    live::LiveService service(options_for(up), true);
+    auto a = service.answer("/auto/korvale/global/stations/03772.html",
+                            query({{"METAR", "1"}, {"PWS", "1"}}), "h", kNow);
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->status, 200) << a->body;
+    EXPECT_EQ(up.count("/api/data/stationinfo"), 2);
+    EXPECT_EQ(up.count("/api/data/metar"), 1); // one request for every station
+
+    json p = inspect(a->body);
+    ASSERT_TRUE(p.is_object()) << a->body;
+    // The model's values are the place's own; Heathrow is 0.04 miles off.
+    const char* nearest_first[] = {"OPENMETEO", "EGLL", "EGWU", "EGLC", "EGKK", "EGSS"};
+    ASSERT_EQ(p["No_rows"], std::size(nearest_first)) << a->body; // not the TAF-only heliport
+    for (size_t i = 0; i < std::size(nearest_first); ++i)
+        EXPECT_EQ(p["stations"][i]["StationID"], std::string(nearest_first[i])) << i;
+    EXPECT_NE(a->body.find("Station:EGLL\n"), std::string::npos);          // the METAR section's
+    EXPECT_NEAR((*station(p, "EGKK"))["TempF"].get<double>(), 55.4, 0.01); // 13 °C
+
+    // A WMO number the shipped table lacks, named by the station information.
+    auto northolt = service.answer("/auto/korvale/global/stations/03672.html",
+                                   query({{"METAR", "1"}}), "h", kNow);
+    ASSERT_TRUE(northolt);
+    EXPECT_NE(northolt->body.find("City:Northolt\n"), std::string::npos) << northolt->body;
+    EXPECT_NE(northolt->body.find("WMO:03672\n"), std::string::npos);
+    EXPECT_NE(northolt->body.find("Station:EGWU\n"), std::string::npos);
+}
+
+TEST(LiveReaders, LearnedWmoNumbersOutliveARestart) {
+    char dir[] = "/tmp/pelu-learned-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    std::string file = std::string(dir) + "/cache/pelu/wmo-stations.txt";
+    live::MetarSite tromso{{"ENTC", "Tromso/Langnes", 69.683, 18.919, 0}, "01025", "NO"};
+    live::LearnedStations(file).learn(tromso);
+    auto again = live::LearnedStations(file).find("01025");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->site.id, "ENTC");
+    EXPECT_EQ(again->site.name, "Tromso/Langnes");
+    EXPECT_NEAR(again->site.lat, 69.683, 1e-6);
+    EXPECT_EQ(again->country, "NO");
+    EXPECT_FALSE(live::LearnedStations(file).find("01026"));
+    std::filesystem::remove_all(dir);
+}
+
 // ---- Readers on their own, over every recording ----------------------------
+
+TEST(LiveReaders, TheClimateSiteIsTheNearestListedStationWithin150Km) {
+    std::string real = replay::realdata_dir();
+    if (real.empty()) GTEST_SKIP() << "no recorded responses on this machine";
+    // Tuscaloosa's stations: KTCL 4 km, KBHM 86 km, KMGM 148.5 km, KHSV 175 km.
+    std::vector<live::Site> sites = live::read_station_list(
+        json::parse(replay::read_file(real + "/nws/gridpoints-BMX-32,69-stations.json")), 33.2098,
+        -87.5692);
+    struct Case {
+        std::vector<const char*> listed;
+        const char* site; // "": no almanac
+    } cases[] = {
+        {{"TCL", "BHM"}, "TCL"},
+        {{"ATL", "HSV", "MGM", "BHM"}, "BHM"},
+        {{"ATL", "HSV", "MGM"}, "MGM"},
+        {{"ATL", "HSV"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        json list = {{"locations", json::object()}};
+        for (const char* id : c.listed)
+            list["locations"][id] = id;
+        auto site =
+            live::climate_site(sites, live::read_climate_locations(list), live::kClimateSiteMiles);
+        EXPECT_EQ(site.value_or(""), c.site) << (c.listed.empty() ? "none" : c.listed[0]);
+    }
+    auto fixture = live::read_climate_locations(
+        json::parse(replay::read_file(replay::fixture_dir() + "/cli-locations.json")));
+    EXPECT_TRUE(fixture.count("DLH"));
+}
 
 TEST(LiveReaders, ClimateReportsGiveRecordsNormalsAndPrecipitation) {
     std::string real = replay::realdata_dir();
@@ -593,7 +710,8 @@ TEST(LiveOptions, UserAgentAndBaseAddresses) {
     feedserver::Options o;
     std::string error;
     EXPECT_TRUE(feedserver::parse_options({}, o, error));
-    EXPECT_FALSE(o.live);
+    EXPECT_TRUE(o.live); // the public sources unless --source demo
+    EXPECT_NE(live::user_agent("").find(" (+https://"), std::string::npos) << live::user_agent("");
     EXPECT_EQ(o.live_options.nws_base, "https://api.weather.gov");
     EXPECT_FALSE(feedserver::parse_options({"--source", "real"}, o, error));
     EXPECT_FALSE(feedserver::parse_options({"--nws-base", "file:///etc"}, o, error));

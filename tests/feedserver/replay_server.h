@@ -174,6 +174,7 @@ inline Server::Route recorded_routes(const std::string& real, const std::string&
             return fx + "observation-KTCL-gust-rain.json";
         if (path == "/stations/KBHM/observations/latest")
             return real + "/nws/stations-KBHM-observations-limit1.json";
+        if (path == "/products/types/CLI/locations") return fx + "cli-locations.json";
         if (path == "/products/types/CLI/locations/TCL")
             return "={\"@graph\": [{\"id\": \"cli-dsm\"}]}";
         if (path == "/products/cli-dsm") {

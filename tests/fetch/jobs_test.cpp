@@ -151,7 +151,8 @@ TEST_F(JobsTest, AConditionsFeedOfTheDemoServiceParses) {
     namespace fs = feedserver;
     fs::Options options;
     std::string error;
-    ASSERT_TRUE(fs::parse_options({"--port", "0", "--quiet"}, options, error)) << error;
+    ASSERT_TRUE(fs::parse_options({"--port", "0", "--quiet", "--source", "demo"}, options, error))
+        << error;
     fs::FeedServer service(options);
     const int port = service.bind();
     ASSERT_GT(port, 0);

@@ -20,7 +20,7 @@ export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
 unset QT_QPA_PLATFORM
 for v in http_proxy HTTP_PROXY all_proxy ALL_PROXY; do unset "$v"; done
 
-source_args=()
+source_args=(--source demo)
 if [ "$source_kind" = live ]; then
   mkdir -p "$home/hosts/graphical.weather.gov/images/conus"
   convert -size 640x480 'xc:rgb(240,120,20)' "$home/hosts/graphical.weather.gov/images/conus/T1_conus.png"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program on an X display with a temporary home, goes through
 # the first-run prompt, waits for the main window, takes a screenshot, checks
-# that it is not blank, and quits through the File menu's exit command.
+# that it is not blank, and quits through the File menu's exit command. The
+# program starts its own data service (the demo, by the service's settings
+# file in the temporary home) unless one answers already, and ends it.
 #
 #   smoke_test.sh BIN_DIR SCREENSHOT.png
 # With PELU_SMOKE_WM_CLASS set, the main window must have that class; with
@@ -16,6 +18,8 @@ home=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
 unset QT_QPA_PLATFORM
+mkdir -p "$XDG_CONFIG_HOME/pelu"
+printf '# only loopback in tests\nsource=demo\nquiet=true\n' >"$XDG_CONFIG_HOME/pelu/feedserver.conf"
 
 "$bin_dir/pelu" >"$home/pelu.log" 2>&1 &
 pid=$!
@@ -52,6 +56,9 @@ deviation=$(convert "$shot" -colorspace Gray -format "%[fx:standard_deviation]" 
 echo "screenshot $shot, deviation $deviation"
 awk -v d="$deviation" 'BEGIN { exit !(d > 0.02) }' || { echo "the screen is blank" >&2; exit 1; }
 
+# The service the program started, if it started one (one may answer already).
+service=$(pgrep -P "$pid" -x pelu-feedserver || true)
+
 # Exit through the menu: Alt+F opens File, X is its exit item.
 xdotool windowfocus --sync "$main" key alt+f
 sleep 0.3
@@ -66,6 +73,11 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$pid"
 status=$?
+if [ -n "$service" ]; then
+  for _ in $(seq 1 50); do kill -0 "$service" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$service" 2>/dev/null && { echo "the data service did not end with pelu" >&2; exit 1; }
+  echo "the data service pelu started ($service) ended with it"
+fi
 grep -q '^\[3\]$' "$XDG_DATA_HOME/pelu/data/setup.bin" || { echo "panel states were not saved" >&2; exit 1; }
 echo "pelu ended with status $status"
 exit "$status"

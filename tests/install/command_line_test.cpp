@@ -21,7 +21,7 @@ struct ProgramCase {
 
 const ProgramCase kPrograms[] = {
     {"pelu", {"--hidden", "--version", "--help"}},
-    {"pelu-feedserver", {"--port", "--bind", "--quiet", "--version"}},
+    {"pelu-feedserver", {"--port", "--bind", "--quiet", "--source", "--config", "--version"}},
     {"pelu-inspect", {"astro", "feed", "--version"}},
 };
 

@@ -242,6 +242,7 @@ TEST_F(MapsTest, TheMapsViewShowsThePictureOfTheDemoService) {
     feedserver::Options options;
     options.port = 0;
     options.quiet = true;
+    options.live = false; // the demo's pictures
     feedserver::FeedServer server(options);
     int port = server.bind();
     ASSERT_GT(port, 0);

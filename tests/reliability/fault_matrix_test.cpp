@@ -67,7 +67,8 @@ class DemoService {
     explicit DemoService(const std::vector<std::string>& args) {
         feedserver::Options options;
         std::string error;
-        std::vector<std::string> all = {"--port", "0", "--quiet", "--time", "1765720800"};
+        std::vector<std::string> all = {"--source", "demo",   "--port",    "0",
+                                        "--quiet",  "--time", "1765720800"};
         all.insert(all.end(), args.begin(), args.end());
         EXPECT_TRUE(feedserver::parse_options(all, options, error)) << error;
         server_ = std::make_unique<feedserver::FeedServer>(options);

@@ -1,6 +1,8 @@
-// pelu-feedserver: the demo data service. Prints "listening on ADDRESS:PORT"
+// pelu-feedserver: the weather data service. Prints "listening on ADDRESS:PORT"
 // once it accepts connections and logs one line per request on stderr.
+#include "tools/feedserver/live/learned_stations.h"
 #include "tools/feedserver/server.h"
+#include "tools/feedserver/settings_file.h"
 
 #include <pthread.h>
 #include <signal.h>
@@ -17,9 +19,15 @@ namespace {
 int Answer_help_or_version(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("%s       pelu-feedserver --help | --version\n\n"
-                        "The demo weather data service for Pelu, on 127.0.0.1:8765 by default.\n",
-                        feedserver::usage_text().c_str());
+            std::printf("%s         [--config FILE]\n"
+                        "       pelu-feedserver --help | --version\n\n"
+                        "The weather data service for Pelu, on 127.0.0.1:8765 by default: the\n"
+                        "public sources' weather, or invented weather with --source demo.\n"
+                        "Settings come from %s (one name=value a line,\n"
+                        "the names being the long options without their dashes), or from\n"
+                        "the file --config names; options given here override them.\n",
+                        feedserver::usage_text().c_str(),
+                        feedserver::default_settings_path().c_str());
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
@@ -36,8 +44,14 @@ int main(int argc, char** argv) {
     if (int status = Answer_help_or_version(argc, argv); status >= 0) return status;
     feedserver::Options options;
     std::string error;
-    if (!feedserver::parse_options({argv + 1, argv + argc}, options, error)) {
-        std::fprintf(stderr, "pelu-feedserver: %s (try pelu-feedserver --help)\n", error.c_str());
+    bool from_file = false;
+    if (!feedserver::load_options({argv + 1, argv + argc}, options, error, from_file)) {
+        // A settings file's error is one line that names the file and the line.
+        if (from_file)
+            std::fprintf(stderr, "%s\n", error.c_str());
+        else
+            std::fprintf(stderr, "pelu-feedserver: %s (try pelu-feedserver --help)\n",
+                         error.c_str());
         return 2;
     }
     // Interrupt and terminate are taken by a watcher thread, which stops the
@@ -48,6 +62,8 @@ int main(int argc, char** argv) {
     sigaddset(&stop_signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
+    // WMO numbers found abroad are remembered across restarts of the service.
+    options.live_options.learned_stations_file = feedserver::live::default_learned_stations_path();
     feedserver::FeedServer server(options);
     int port = server.bind();
     if (port < 0) {

@@ -27,7 +27,7 @@ struct Options {
     int huge_mb = 64;                      // huge answers
     std::optional<std::time_t> fixed_time; // a frozen clock, for reproducible answers
     bool quiet = false;                    // no request log
-    bool live = false;                     // --source live: answers from the public sources
+    bool live = true;                      // the public sources; --source demo: invented weather
     live::LiveOptions live_options;
 };
 

@@ -5,14 +5,18 @@
 #include "tools/feedserver/http_helpers.h"
 #include "tools/feedserver/live/cli.h"
 #include "tools/feedserver/live/convert.h"
+#include "tools/feedserver/live/learned_stations.h"
 #include "tools/feedserver/live/live_feeds.h"
 #include "tools/feedserver/live/live_images.h"
+#include "tools/feedserver/live/nearby.h"
 #include "tools/feedserver/live/places.h"
 #include "tools/feedserver/live/sources.h"
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -138,18 +142,26 @@ std::string user_agent(const std::string& contact) {
     for (char ch : contact)
         if (ch >= 0x20 && ch < 0x7F) c += ch; // one header line
     return std::string("pelu-feedserver/") + PELU_VERSION + " (" +
-           (c.empty() ? "Pelu desktop weather; no contact set" : c) + ")";
+           (c.empty() ? std::string("+") + PELU_HOMEPAGE : c) + ")";
 }
 
 struct LiveService::Impl {
     LiveOptions o;
     Upstream up;
     LiveImages images;
+    LearnedStations learned;
+    struct ClimateChoice {
+        std::optional<std::string> site; // none within reach: no almanac
+        std::chrono::steady_clock::time_point until;
+    };
+    std::mutex climate_mutex;
+    std::map<std::string, ClimateChoice> climate_sites; // by the place's coordinates
 
     Impl(LiveOptions options, bool quiet)
         : o(std::move(options)),
           up(UpstreamSettings{user_agent(o.contact), o.timeout_ms, o.max_in_flight, quiet}),
-          images(up, ImageOptions{o.image_base, o.radar_base, o.image_max_bytes}) {}
+          images(up, ImageOptions{o.image_base, o.radar_base, o.image_max_bytes}),
+          learned(o.learned_stations_file) {}
 
     // ---- Places -------------------------------------------------------------
 
@@ -191,6 +203,20 @@ struct LiveService::Impl {
         return p;
     }
 
+    // A station the station information named with its WMO number.
+    static Place place_of(const MetarSite& m) {
+        Place p;
+        std::string area;
+        split_station_name(m.site.name, p.city, area);
+        p.country = m.country.empty() ? "--" : m.country;
+        p.lat = m.site.lat;
+        p.lon = m.site.lon;
+        p.wmo = m.wmo;
+        p.metar = m.site.id;
+        p.radregion = "intl";
+        return p;
+    }
+
     static Place place_of(const WmoStation& w) {
         Place p;
         p.city = w.city;
@@ -209,9 +235,14 @@ struct LiveService::Impl {
             split(path.substr(std::string("/auto/korvale").size()), "/");
         std::vector<Found> found;
         if (parts.size() == 3 && parts[0] == "global" && parts[1] == "stations") {
-            const WmoStation* w = station_by_wmo(without_html(parts[2]));
-            if (!w) return Status::NotFound;
-            place = place_of(*w);
+            std::string wmo = without_html(parts[2]);
+            if (const WmoStation* w = station_by_wmo(wmo)) {
+                place = place_of(*w);
+                return Status::Found;
+            }
+            std::optional<MetarSite> m = learned.find(wmo);
+            if (!m) return Status::NotFound;
+            place = place_of(*m);
             return Status::Found;
         }
         if (parts.size() == 1) {
@@ -282,14 +313,34 @@ struct LiveService::Impl {
         return out;
     }
 
-    std::optional<ClimateReport> climate(const std::vector<Site>& sites) {
-        // The climate report is named after the nearest airport's identifier
-        // without its leading K ("CLIBHM" for KBHM).
-        auto it = std::find_if(sites.begin(), sites.end(),
-                               [](const Site& s) { return s.id.size() == 4 && s.id[0] == 'K'; });
-        if (it == sites.end()) return std::nullopt;
-        Fetched list = up.json(o.nws_base + "/products/types/CLI/locations/" + it->id.substr(1),
-                               Kind::Climate);
+    // The climate site of a place, chosen once a day per place.
+    std::optional<std::string> climate_site_of(const Place& place,
+                                               const std::vector<Site>& nearest_first) {
+        std::string key = coordinate(place.lat) + "," + coordinate(place.lon);
+        auto now = std::chrono::steady_clock::now();
+        {
+            std::lock_guard lock(climate_mutex);
+            auto it = climate_sites.find(key);
+            if (it != climate_sites.end() && it->second.until > now) return it->second.site;
+        }
+        Fetched list = up.json(o.nws_base + "/products/types/CLI/locations", Kind::Stations);
+        if (!list.json) return std::nullopt; // not chosen: asked again next time
+        std::optional<std::string> site = live::climate_site(
+            nearest_first, read_climate_locations(*list.json), kClimateSiteMiles);
+        std::lock_guard lock(climate_mutex);
+        if (climate_sites.size() >= 4096) climate_sites.clear(); // old places are asked again
+        climate_sites[key] = {site, now + std::chrono::hours(24)};
+        return site;
+    }
+
+    // The almanac from the latest daily climate report of the place's
+    // climate site ("CLIDLH" for KDLH).
+    std::optional<ClimateReport> climate(const Place& place,
+                                         const std::vector<Site>& nearest_first) {
+        std::optional<std::string> site = climate_site_of(place, nearest_first);
+        if (!site) return std::nullopt;
+        Fetched list =
+            up.json(o.nws_base + "/products/types/CLI/locations/" + *site, Kind::Climate);
         if (!list.json) return std::nullopt;
         auto graph = list.json->find("@graph");
         if (graph == list.json->end() || !graph->is_array() || graph->empty()) return std::nullopt;
@@ -355,9 +406,7 @@ struct LiveService::Impl {
         std::optional<ClimateReport> almanac;
         std::vector<Day> days;
         std::thread side = thread_for_answer([&] {
-            if (s.almanac)
-                almanac = climate(std::vector<Site>(
-                    all.begin(), all.begin() + std::min(all.size(), size_t(o.stations))));
+            if (s.almanac) almanac = climate(place, all);
             if (s.forecast && !info.forecast_path.empty()) {
                 Fetched fc = up.json(o.nws_base + info.forecast_path, Kind::Forecast);
                 if (fc.json) days = read_nws_forecast(*fc.json, 5);
@@ -395,25 +444,78 @@ struct LiveService::Impl {
                        Kind::Model);
     }
 
-    // Outside the US: the place's METAR station and Open-Meteo's values.
+    // The METAR stations around a place, nearest first: the station
+    // information of a box around it, widened once when it holds fewer than
+    // three. Nothing when the service gave no answer.
+    std::vector<MetarSite> metar_sites(const Place& place) {
+        std::vector<MetarSite> found;
+        for (double half : {0.5, 1.5}) {
+            Fetched f = up.json(o.metar_base + "/api/data/stationinfo?bbox=" +
+                                    bounding_box(place.lat, place.lon, half) + "&format=json",
+                                Kind::Stations);
+            if (!f.json) break;
+            found = read_station_info(*f.json, place.lat, place.lon);
+            if (found.size() >= 3) break;
+        }
+        for (const MetarSite& m : found)
+            learned.learn(m);
+        return found;
+    }
+
+    // A place abroad that the shipped table has no station for takes the
+    // WMO number of its nearest station that carries one, so the program
+    // can ask for it again by that number.
+    void name_by_wmo(Place& place, const std::vector<MetarSite>& nearest_first) {
+        if (!place.wmo.empty() || place.country == "US") return;
+        for (const MetarSite& m : nearest_first)
+            if (!m.wmo.empty()) {
+                place.wmo = m.wmo;
+                return;
+            }
+    }
+
+    // The latest METAR of each station the request wants, nearest first; the
+    // nearest is the METAR section's, the others are neighbours.
+    std::vector<StationBlock> metar_blocks(const Place& place, const Sections& s,
+                                           const std::vector<MetarSite>& nearby) {
+        std::vector<Site> all;
+        for (const MetarSite& m : nearby)
+            all.push_back(m.site);
+        // Without station information the place's own station stands alone.
+        if (all.empty() && !place.metar.empty()) all.push_back(Site{place.metar, "", 0, 0, 0});
+        std::vector<bool> airport;
+        std::vector<Site> sites = wanted(all, s, size_t(o.stations), airport);
+        std::vector<StationBlock> out;
+        if (sites.empty()) return out;
+        std::string ids;
+        for (const Site& site : sites)
+            ids += (ids.empty() ? "" : ",") + site.id;
+        Fetched m =
+            up.json(o.metar_base + "/api/data/metar?ids=" + ids + "&format=json", Kind::Metar);
+        if (!m.json) return out;
+        std::vector<StationReport> reports = read_awc_metars(*m.json);
+        for (size_t i = 0; i < sites.size(); ++i) {
+            auto r = std::find_if(reports.begin(), reports.end(),
+                                  [&](const StationReport& x) { return x.id == sites[i].id; });
+            if (r == reports.end()) continue;
+            r->miles = miles_between(place.lat, place.lon, r->lat, r->lon);
+            out.push_back({*r, bool(airport[i]),
+                           "https://aviationweather.gov/data/metar/?ids=" + r->id,
+                           "METAR reports"});
+        }
+        return out;
+    }
+
+    // Outside the US: the METAR stations around the place and Open-Meteo's values.
     std::optional<ConditionsFeed> model_feed(Place place, const Sections& s) {
         ConditionsFeed feed;
-        std::optional<StationReport> metar;
-        if (!place.metar.empty() && s.metar && (s.station.empty() || s.station == place.metar)) {
-            Fetched m = up.json(
-                o.metar_base + "/api/data/metar?ids=" + place.metar + "&format=json", Kind::Metar);
-            if (m.json) metar = read_awc_metar(*m.json);
-        }
+        std::vector<MetarSite> nearby = metar_sites(place);
+        name_by_wmo(place, nearby);
+        feed.stations = metar_blocks(place, s, nearby);
         Fetched mf = model(place);
         ModelWeather mw = mf.json ? read_model(*mf.json) : ModelWeather{};
         if (place.tz_name.empty()) place.tz_name = mw.time_zone;
         feed.place = place;
-        if (metar) {
-            metar->miles = miles_between(place.lat, place.lon, metar->lat, metar->lon);
-            feed.stations.push_back({*metar, true,
-                                     "https://aviationweather.gov/data/metar/?ids=" + metar->id,
-                                     "METAR reports"});
-        }
         bool want_model =
             s.personal && (s.personal_station.empty() || s.personal_station == "OPENMETEO");
         if (mw.now && want_model) {
@@ -558,6 +660,14 @@ struct LiveService::Impl {
         std::vector<Place> places;
         for (const Found& f : towns)
             places.push_back(place_of(f));
+        // Places abroad beyond the shipped table are named by the station
+        // information, all at once.
+        std::vector<std::thread> workers;
+        for (Place& place : places)
+            if (place.wmo.empty() && place.country != "US")
+                workers.emplace_back([this, &place] { name_by_wmo(place, metar_sites(place)); });
+        for (std::thread& t : workers)
+            t.join();
         return text_answer(candidate_list(places));
     }
 

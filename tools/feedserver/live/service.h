@@ -30,6 +30,9 @@ struct LiveOptions {
     // (for tests); empty: of the public hosts.
     std::string image_base;
     size_t image_max_bytes = 20u << 20; // larger pictures are refused
+    // Where the WMO numbers learned from the station information are kept;
+    // empty: in memory only.
+    std::string learned_stations_file;
 };
 
 // Reads one live option with its value; false when `key` is not one.
@@ -37,7 +40,8 @@ struct LiveOptions {
 bool parse_live_option(const std::string& key, const std::string& value, LiveOptions& options,
                        bool& ok);
 std::string live_usage_text();
-// "pelu-feedserver/VERSION (CONTACT)"
+// "pelu-feedserver/VERSION (CONTACT)", or with no contact set the maker's
+// site: "pelu-feedserver/VERSION (+https://...)".
 std::string user_agent(const std::string& contact);
 
 class LiveService {

@@ -7,19 +7,22 @@
 
 namespace feedserver::live {
 
-namespace {
-
-std::string text(const json& j, const char* key) {
+std::string json_text(const json& j, const char* key) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::optional<double> num(const json& j, const char* key) {
+std::optional<double> json_number(const json& j, const char* key) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_number()) return std::nullopt;
     double v = it->get<double>();
     return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
+
+namespace {
+
+constexpr auto& text = json_text;
+constexpr auto& num = json_number;
 
 // A weather code as the code tables take it: a number from an answer may be
 // of any size, and converting one out of range to int is undefined, so an
@@ -326,8 +329,20 @@ ModelWeather read_model(const json& j) {
 }
 
 std::optional<StationReport> read_awc_metar(const json& j) {
-    if (!j.is_array() || j.empty() || !j[0].is_object()) return std::nullopt;
-    const json& m = j[0];
+    if (!j.is_array() || j.empty()) return std::nullopt;
+    return read_awc_report(j[0]);
+}
+
+std::vector<StationReport> read_awc_metars(const json& j) {
+    std::vector<StationReport> out;
+    if (!j.is_array()) return out;
+    for (const json& m : j)
+        if (std::optional<StationReport> r = read_awc_report(m)) out.push_back(*r);
+    return out;
+}
+
+std::optional<StationReport> read_awc_report(const json& m) {
+    if (!m.is_object()) return std::nullopt;
     StationReport r;
     r.id = text(m, "icaoId");
     std::optional<double> t = num(m, "obsTime");

@@ -14,6 +14,11 @@ namespace feedserver::live {
 
 using nlohmann::json;
 
+// A member's text ("" when it is missing or not text), and a member's number
+// (nothing when it is missing, not a number or not finite).
+std::string json_text(const json& j, const char* key);
+std::optional<double> json_number(const json& j, const char* key);
+
 // One station's latest values in the feed's units; empty when not reported.
 struct StationReport {
     std::string id;
@@ -79,8 +84,11 @@ struct ModelWeather {
 };
 ModelWeather read_model(const json& j);
 
-// The first report of the METAR data service's JSON answer.
+// The first report of the METAR data service's JSON answer; every report of
+// it; one report (an element of the answer).
 std::optional<StationReport> read_awc_metar(const json& j);
+std::vector<StationReport> read_awc_metars(const json& j);
+std::optional<StationReport> read_awc_report(const json& m);
 
 // "Birmingham, Birmingham International Airport": the town, then the site.
 void split_station_name(const std::string& name, std::string& city, std::string& area);

@@ -1,0 +1,26 @@
+// Child processes that run beside the program and must not outlive it (the
+// program's own data service), and the question whether anything answers at
+// a loopback port.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Starts `program` with `args` (an argument vector, no shell) and waits up
+// to `timeoutMs` for a line of its output that starts with `readyPrefix`.
+// The child ends when the program ends, however it ends (a clean exit, a
+// signal, a crash, kill -9): it is started with a signal at its parent's
+// death. Call it from the thread that lives as long as the program (the
+// user-interface thread), since that signal follows the starting thread.
+// Returns the child's process id, or 0 with `error` in plain words: the last
+// line the child wrote before it ended, or why it did not run.
+int StartChildProcess(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& readyPrefix, int timeoutMs, std::string& error);
+
+// Ends a child started above: asks it to stop, and after `graceMs` stops it
+// for good; then collects it. Nothing for a pid of 0 or less.
+void EndChildProcess(int pid, int graceMs);
+
+// Whether a process accepts connections at 127.0.0.1:`port`; a port where
+// nothing listens refuses at once, so the wait is only for a busy listener.
+bool LoopbackPortAnswers(int port, int timeoutMs);
