@@ -154,13 +154,13 @@ void ConstructToolbar() {
             Toolbar_InsertItem(ToolbarHandle, ToolbarItemKind::Separator, 1, "", 0, "");
             continue;
         }
-        char description[120], icon[300];
+        char description[120];
         const char* address = e.menu_item == 23   ? kMakerAddress
                               : e.menu_item == 24 ? kServiceAddress
                                                   : "";
         std::snprintf(description, sizeof description, "%s%s%s", e.description, *address ? " " : "",
                       address);
-        std::snprintf(icon, sizeof icon, "%s/icons/%s.ico", Directory_name, e.icon);
+        const std::string icon = Directory_name + "/icons/" + e.icon + ".ico";
         Toolbar_InsertItem(ToolbarHandle, ToolbarItemKind::Button, 1, description, e.menu_item,
                            icon);
     }
