@@ -52,8 +52,12 @@ Fetch_job_client g_clients[Fetch_job_kinds];
 Job_slot& Job_of(Fetch_job_kind kind, int i) {
     const int n = kind == Fetch_favorite ? Fetch_favorite + i - 1 : kind;
     Job_slot& job = g_jobs[n];
-    job.kind = kind;
-    job.index = kind == Fetch_favorite ? i : 0;
+    // Named once (again after a reset): a worker may be reading them.
+    const int index = kind == Fetch_favorite ? i : 0;
+    if (job.kind != kind || job.index != index) {
+        job.kind = kind;
+        job.index = index;
+    }
     return job;
 }
 

@@ -116,9 +116,11 @@ void Run_load(std::shared_ptr<LoadTicket> ticket, web::FetchLimits limits) {
 
 // Every load's worker, user-interface thread only, so that none is left
 // running when the program ends: finished workers are joined as new loads
-// start, and the rest are stopped and joined when the user interface ends.
+// start, and the rest are stopped and joined when the user interface ends
+// (or, where it never does, as the process ends).
 class Load_workers {
   public:
+    ~Load_workers() { Stop_all(); }
     void Start(std::shared_ptr<LoadTicket> ticket) {
         Join_finished();
         workers_.push_back({ticket, std::thread(Run_load, ticket, g_limits)});
@@ -147,8 +149,8 @@ class Load_workers {
 };
 
 Load_workers& Workers() {
-    static Load_workers* workers = new Load_workers; // outlives every view
-    return *workers;
+    static Load_workers workers;
+    return workers;
 }
 
 // A page's pictures come from what the worker fetched, never from files.
