@@ -18,6 +18,8 @@
 #include <string>
 #include <thread>
 
+#include "core/folders.h"
+#include "core/settings_store.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"
 #include "platform/panel_state.h"

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/folders.h"
+#include "core/panels.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "platform/system.h"

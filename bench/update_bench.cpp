@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/folders.h"
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/conditions.h"

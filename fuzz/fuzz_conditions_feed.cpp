@@ -1,6 +1,7 @@
 // The conditions feed: the whole parse of metar.txt with every display it
 // refreshes (live view, station table, station list, almanac, title, CSV).
 // The first byte chooses the location flags the parse depends on.
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "fuzz/fuzz_env.h"
 #include "live/conditions.h"

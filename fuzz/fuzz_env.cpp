@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/folders.h"
 #include "fetch/fetch.h"
 #include "platform/silent_popups.h"
 #include "platform/threads.h"

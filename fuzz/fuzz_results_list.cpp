@@ -1,5 +1,6 @@
 // The search results list: building the list from the answer, then choosing
 // the candidate at the position the first byte gives.
+#include "core/panels.h"
 #include "fuzz/fuzz_env.h"
 #include "location/location.h"
 #include "location/results_list.h"

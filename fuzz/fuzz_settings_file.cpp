@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/panels.h"
+#include "core/settings_store.h"
 #include "fuzz/fuzz_env.h"
 #include "location/location.h"
 #include "platform/ui.h"

@@ -1,6 +1,7 @@
 // The version file (upgrade.txt): the newest version and its download page,
 // shown on the status strip and on the About panel, which stays open.
 #include "about/about.h"
+#include "core/panels.h"
 #include "fuzz/fuzz_env.h"
 #include "platform/ui.h"
 #include "shell/reset_state.h"

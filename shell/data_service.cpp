@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/folders.h"
+#include "core/options.h"
+#include "core/settings_store.h"
 #include "fetch/update_status.h"
 #include "platform/panel_state.h"
 #include "platform/process.h"

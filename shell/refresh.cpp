@@ -7,6 +7,9 @@
 
 #include "astro/sun_moon_display.h"
 #include "branding/branding.h"
+#include "core/clock.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "favorites/favorites.h"
 #include "fetch/fetch.h"
 #include "fetch/update_status.h"

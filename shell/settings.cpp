@@ -4,6 +4,10 @@
 
 #include "alarms/alarms.h"
 #include "branding/branding.h"
+#include "core/folders.h"
+#include "core/options.h"
+#include "core/panels.h"
+#include "core/settings_store.h"
 #include "favorites/favorites.h"
 #include "live/live_display.h"
 #include "live/units.h"

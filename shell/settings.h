@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include "core/options.h"
-#include "core/settings_store.h"
-
 void Recall_menu_panel();
 void Recall_radar_panel();
 void Recall_live_panel();

@@ -3,10 +3,6 @@
 
 #include <string>
 
-#include "core/clock.h"
-#include "core/folders.h"
-#include "core/panels.h"
-
 extern int Quit;                  // the event loop runs while 0
 extern int First_time_err;        // status of recalling the location settings at start
 extern int MenuItemIndex;         // index of the tray menu item inserted last
@@ -38,7 +34,6 @@ int Close_menu_callback(int panel, int event, void* callbackData, int eventData1
 void Hide_panels(int show);
 
 // Start-up helpers, exposed for tests.
-void Read_sponsor_code();
 // Loads the unit, CSV and program dialogs only to read their saved settings
 // into the globals, then discards them again.
 void Read_dialog_settings();

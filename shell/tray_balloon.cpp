@@ -5,6 +5,9 @@
 #include <string>
 
 #include "branding/branding.h"
+#include "core/folders.h"
+#include "core/panels.h"
+#include "core/settings_store.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "platform/panel_state.h"

@@ -9,6 +9,8 @@
 
 #include "advisories/advisories.h"
 #include "alarms/alarms.h"
+#include "core/folders.h"
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/live_display.h"

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/folders.h"
+#include "core/panels.h"
 #include "maps/maps.h"
 #include "platform/tray.h"
 #include "platform/ui.h"

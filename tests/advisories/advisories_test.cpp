@@ -10,6 +10,10 @@
 
 #include "advisories/advisories.h"
 #include "alarms/alarms.h"
+#include "core/clock.h"
+#include "core/folders.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
 #include "platform/tray.h"

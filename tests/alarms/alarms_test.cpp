@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "alarms/alarms.h"
+#include "core/clock.h"
+#include "core/folders.h"
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/csv.h"

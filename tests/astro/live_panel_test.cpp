@@ -3,6 +3,7 @@
 
 #include "astro/astro.h"
 #include "astro/sun_moon_display.h"
+#include "core/panels.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "live/units.h"

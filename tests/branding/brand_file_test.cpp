@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/options.h"
 #include "fetch/fetch.h"
 #include "shell/reset_state.h"
 #include "shell/settings.h"

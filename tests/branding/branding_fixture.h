@@ -7,6 +7,8 @@
 
 #include "about/about.h"
 #include "branding/branding.h"
+#include "core/folders.h"
+#include "core/panels.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/text.h"

@@ -2,6 +2,7 @@
 // port: which page each pane loads and when, and the link buttons' picture.
 #include <chrono>
 
+#include "core/options.h"
 #include "maps/maps.h"
 #include "maps/web_views.h"
 #include "platform/bitmap.h"

@@ -13,6 +13,7 @@
 
 #include "about/about.h"
 #include "branding/branding.h"
+#include "core/panels.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"
 #include "platform/bitmap.h"

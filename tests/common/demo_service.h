@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/settings_store.h"
 #include "platform/panel_state.h"
 #include "platform/ui.h"
 #include "shell/settings.h"

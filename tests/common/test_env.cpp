@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/folders.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/threads.h"

@@ -13,10 +13,12 @@
 #include <chrono>
 #include <thread>
 
+#include "core/folders.h"
+#include "core/panels.h"
+#include "fetch/update_status.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "shell/data_service.h"
-#include "fetch/update_status.h"
 #include "tests/e2e/e2e_fixture.h"
 
 namespace {

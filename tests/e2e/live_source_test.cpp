@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/live_display.h"

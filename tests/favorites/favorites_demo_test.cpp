@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/folders.h"
+#include "core/panels.h"
 #include "favorites/favorites.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/options.h"
 #include "favorites/favorites.h"
 #include "shell/refresh.h"
 #include "shell/reset_state.h"

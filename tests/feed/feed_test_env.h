@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "core/folders.h"
 #include "favorites/favorites.h"
 #include "feed/feed.h"
 #include "feed/stations.h"

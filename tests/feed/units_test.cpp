@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/panels.h"
 #include "platform/panel_state.h"
 #include "platform/ui.h"
 #include "shell/reset_state.h"

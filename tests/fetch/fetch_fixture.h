@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "core/folders.h"
 #include "fetch/fetch.h"
 #include "platform/threads.h"
 #include "shell/reset_state.h"

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "branding/branding.h"
+#include "core/options.h"
 #include "favorites/favorites.h"
 #include "location/location.h"
 #include "shell/settings.h"

@@ -1,6 +1,7 @@
 // data.csv: when it is written, the 41 columns, and the settings panel.
 #include <sstream>
 
+#include "core/options.h"
 #include "platform/system.h"
 #include "shell/settings.h"
 #include "tests/live/live_fixture.h"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "alarms/alarms.h"
+#include "core/clock.h"
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/csv.h"

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "branding/branding.h"
+#include "core/folders.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
 #include "location/results_list.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "branding/branding.h"
+#include "core/clock.h"
+#include "core/panels.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "location/location.h"

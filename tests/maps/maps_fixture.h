@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/options.h"
+#include "core/panels.h"
 #include "maps/maps.h"
 #include "platform/system.h"
 #include "platform/text.h"

@@ -4,6 +4,8 @@
 
 #include <thread>
 
+#include "core/options.h"
+#include "core/panels.h"
 #include "location/location.h"
 #include "maps/maps.h"
 #include "maps/web_views.h"

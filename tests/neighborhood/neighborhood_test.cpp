@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "branding/branding.h"
+#include "core/clock.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "neighborhood/neighborhood.h"
 #include "platform/ui.h"
 #include "shell/settings.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/folders.h"
 #include "fetch/fetch.h"
 #include "platform/system.h"
 #include "shell/startup.h"

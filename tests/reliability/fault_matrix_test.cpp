@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/folders.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"
 #include "fetch/update_status.h"

@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "branding/branding.h"
+#include "core/folders.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"

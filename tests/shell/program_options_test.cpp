@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "core/options.h"
+#include "core/panels.h"
 #include "platform/system.h"
 #include "shell/tray_balloon.h"
 #include "tests/shell/shell_fixture.h"

@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "branding/branding.h"
+#include "core/folders.h"
+#include "core/options.h"
+#include "core/panels.h"
 #include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "live/realtime.h"

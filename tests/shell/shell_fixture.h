@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "core/settings_store.h"
 #include "location/location.h"
-#include "shell/callbacks.h"
 #include "platform/panel_state.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "shell/callbacks.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/views.h"
@@ -28,5 +29,4 @@ class ShellTest : public PeluTest {
         SavePanelState(panel, dir + "/setup.bin", STATE_SETTINGS);
         DiscardPanel(panel);
     }
-
 };

@@ -7,6 +7,8 @@
 
 #include "about/about.h"
 #include "branding/branding.h"
+#include "core/folders.h"
+#include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/conditions.h"

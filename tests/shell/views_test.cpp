@@ -1,6 +1,7 @@
 // The view switch, the toolbar and the size rule of the main window.
 #include <gtest/gtest.h>
 
+#include "core/panels.h"
 #include "platform/tray.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -26,7 +27,8 @@ class ViewsTest : public ShellTest {
     // The view panels that are visible.
     static std::vector<int> Shown_views() {
         std::vector<int> shown;
-        for (int p : {PanelLive, PanelNet, PanelWebmap, PanelMaps, PanelRadar, PanelWarning, PanelAlert, PanelAlarm})
+        for (int p : {PanelLive, PanelNet, PanelWebmap, PanelMaps, PanelRadar, PanelWarning,
+                      PanelAlert, PanelAlarm})
             if (Visible(p)) shown.push_back(p);
         return shown;
     }
@@ -37,25 +39,24 @@ TEST_F(ViewsTest, EachViewShowsItsPanelsAndOneCheckMark) {
         int item;
         std::vector<int*> panels;
     } cases[] = {
-        {15, {&PanelNet}},
-        {16, {&PanelWebmap, &PanelMaps}},
-        {17, {&PanelWebmap, &PanelRadar}},
-        {18, {&PanelWarning}},
-        {19, {&PanelWebmap, &PanelAlert}},
-        {20, {&PanelAlarm}},
+        {15, {&PanelNet}},     {16, {&PanelWebmap, &PanelMaps}},  {17, {&PanelWebmap, &PanelRadar}},
+        {18, {&PanelWarning}}, {19, {&PanelWebmap, &PanelAlert}}, {20, {&PanelAlarm}},
         {14, {&PanelLive}},
     };
     for (const auto& c : cases) {
         CallMenuItem(MenuHandle, c.item);
         EXPECT_EQ(Menu, c.item);
         std::vector<int> expected;
-        for (int* p : c.panels) expected.push_back(*p);
+        for (int* p : c.panels)
+            expected.push_back(*p);
         std::vector<int> shown = Shown_views();
         std::sort(expected.begin(), expected.end());
         std::sort(shown.begin(), shown.end());
         EXPECT_EQ(shown, expected) << "view " << c.item;
-        for (int item = 14; item <= 20; ++item) EXPECT_EQ(Checked(item), item == c.item) << item;
-        for (int frame : {PanelStatus, PanelBanner, PanelLogo, PanelRlogo}) EXPECT_TRUE(Visible(frame));
+        for (int item = 14; item <= 20; ++item)
+            EXPECT_EQ(Checked(item), item == c.item) << item;
+        for (int frame : {PanelStatus, PanelBanner, PanelLogo, PanelRlogo})
+            EXPECT_TRUE(Visible(frame));
     }
 }
 
@@ -63,11 +64,16 @@ TEST_F(ViewsTest, EveryToolbarButtonDoesWhatItsMenuItemDoes) {
     int count = 0;
     ASSERT_EQ(Toolbar_GetNumItems(ToolbarHandle, count), 0);
     ASSERT_EQ(count, 19);
-    const std::pair<int, const char*> expected[] = {
-        {1, "Your Location"}, {3, "Refresh"}, {5, "Neighborhood Weather Live!"},
-        {6, "Neighborhood Corvana"}, {8, "Maps"}, {9, "Local Radar Maps (US)"},
-        {11, "Local Weather Advisories (US)"}, {13, "Weather Advisories (US)"}, {14, "Alarms"},
-        {16, "About"}};
+    const std::pair<int, const char*> expected[] = {{1, "Your Location"},
+                                                    {3, "Refresh"},
+                                                    {5, "Neighborhood Weather Live!"},
+                                                    {6, "Neighborhood Corvana"},
+                                                    {8, "Maps"},
+                                                    {9, "Local Radar Maps (US)"},
+                                                    {11, "Local Weather Advisories (US)"},
+                                                    {13, "Weather Advisories (US)"},
+                                                    {14, "Alarms"},
+                                                    {16, "About"}};
     for (auto [position, description] : expected) {
         std::string text;
         int item = 0;
@@ -112,13 +118,13 @@ TEST_F(ViewsTest, TheWindowKeepsItsSizeLimitsAndScrollBars) {
         int view, table_height, width, height;
         int expect_width, expect_height, expect_bars;
     } cases[] = {
-        {14, 0, 900, 700, 795, 620, SCROLL_NONE},        // dragged larger: springs back
+        {14, 0, 900, 700, 795, 620, SCROLL_NONE}, // dragged larger: springs back
         {14, 0, 795, 620, 795, 620, SCROLL_NONE},
         {14, 0, 600, 620, 600, 620, SCROLL_HORIZONTAL},
         {14, 0, 795, 500, 795, 500, SCROLL_VERTICAL},
         {14, 0, 500, 400, 500, 400, SCROLL_BOTH},
-        {15, 500, 795, 620, 795, 620, SCROLL_VERTICAL},  // needs 650
-        {15, 400, 795, 620, 795, 620, SCROLL_NONE},      // needs 550
+        {15, 500, 795, 620, 795, 620, SCROLL_VERTICAL}, // needs 650
+        {15, 400, 795, 620, 795, 620, SCROLL_NONE},     // needs 550
     };
     for (const auto& c : cases) {
         if (c.table_height) SetCtrlAttribute(PanelNet, NET_TABLE, CtrlAttr::Height, c.table_height);
@@ -148,7 +154,7 @@ TEST_F(ViewsTest, TheTrayMenuSwitchesViewsAndShowsTheWindow) {
     GetTrayIconMenuItemAttr(TrayIconHandle2, 9, TrayItemAttr::Dimmed, dimmed);
     EXPECT_EQ(dimmed, 1);
     GetTrayIconMenuItemAttr(TrayIconHandle2, 8, TrayItemAttr::Checked, checked);
-    EXPECT_EQ(checked, 1); // live view is current
+    EXPECT_EQ(checked, 1);                              // live view is current
     SendTrayEvent(TrayIconHandle2, TRAY_MENU_EVENT, 6); // "View Maps"
     EXPECT_EQ(Menu, 16);
     EXPECT_TRUE(Visible(PanelMenu));

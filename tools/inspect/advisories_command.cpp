@@ -14,6 +14,9 @@
 
 #include "advisories/advisories.h"
 #include "alarms/alarms.h"
+#include "core/clock.h"
+#include "core/folders.h"
+#include "core/panels.h"
 #include "fetch/fetch.h"
 #include "platform/system.h"
 #include "platform/ui.h"

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "branding/branding.h"
+#include "core/folders.h"
+#include "core/panels.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/text.h"

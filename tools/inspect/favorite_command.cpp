@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/folders.h"
+#include "core/panels.h"
 #include "favorites/favorites.h"
 #include "platform/text.h"
 #include "platform/ui.h"

@@ -15,6 +15,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/clock.h"
+#include "core/folders.h"
+#include "core/panels.h"
 #include "feed/stations.h"
 #include "live/csv.h"
 #include "live/live_display.h"

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/folders.h"
+#include "core/panels.h"
 #include "platform/ui.h"
 #include "shell/startup.h"
 #include "tools/inspect/inspect.h"

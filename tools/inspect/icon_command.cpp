@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/folders.h"
+#include "core/panels.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "live/units.h"

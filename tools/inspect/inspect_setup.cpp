@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/folders.h"
+#include "core/panels.h"
 #include "live/units.h"
 #include "platform/silent_popups.h"
 #include "platform/system.h"

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/options.h"
+#include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
 #include "location/results_list.h"
