@@ -10,7 +10,7 @@
 #include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "tests/branding/branding_fixture.h"
-#include "tests/branding/demo_service.h"
+#include "tests/common/demo_service.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ class HeaderPagesTest : public BrandingTest {
   protected:
     void SetUp() override {
         BrandingTest::SetUp();
-        ASSERT_TRUE(service_.Start());
-        host_ = service_.Host();
+        ASSERT_GT(service_.start(), 0);
+        host_ = service_.host();
         Copy_text(Feed_host, host_);
         Copy_text(Maker_site, host_);
         Initialize_brand_links();
@@ -31,7 +31,7 @@ class HeaderPagesTest : public BrandingTest {
         for (auto [handle, number] : Panes())
             *handle = DiscardPanel(*handle);
         Pump(50);
-        service_.Stop();
+        service_.stop();
         Default_program_options();
         BrandingTest::TearDown();
     }

@@ -19,7 +19,7 @@
 #include "platform/bitmap.h"
 #include "platform/threads.h"
 #include "shell/reset_state.h"
-#include "tests/branding/demo_service.h"
+#include "tests/common/demo_service.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -30,7 +30,7 @@ class LiveGuiTest : public ShellTest {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "no X display (the README's test command gives one)";
         ShellTest::SetUp();
-        ASSERT_TRUE(service_.Start());
+        ASSERT_GT(service_.start(), 0);
         started_ = true;
         SetNetworkOverride(1);
     }
@@ -38,7 +38,7 @@ class LiveGuiTest : public ShellTest {
         if (!started_) return;
         for (int i = 0; i < 200 && (PoolMetar || PoolSponsor); ++i)
             WaitForSystemEvents(20);
-        service_.Stop();
+        service_.stop();
         Reset_fetch_state();
         Reset_branding_state();
         No_rows = 0;
@@ -46,7 +46,7 @@ class LiveGuiTest : public ShellTest {
     }
     void Save_settings() {
         Save_home_location("85048");
-        const std::string host = service_.Host();
+        const std::string host = service_.host();
         int program = LoadPanel(0, "menu.uir", PNL_PROGRAM);
         for (int control : {PROGRAM_FEED_HOST, PROGRAM_MAP_HOST, PROGRAM_RADAR_HOST,
                             PROGRAM_ICON_HOST, PROGRAM_MAKER_SITE})

@@ -1,5 +1,6 @@
 // The demo data service over HTTP on a free loopback port: one case per kind
 // of request the program makes, the station limit, and the test scenarios.
+#include "tests/common/feedserver_thread.h"
 #include "tests/feedserver/feed_reader.h"
 #include "tools/feedserver/server.h"
 
@@ -29,30 +30,18 @@ class Service {
     explicit Service(std::vector<std::string> args = {}) {
         args.insert(args.begin(), {"--source", "demo"});
         args.insert(args.end(), {"--port", "0", "--quiet", "--time", std::to_string(kClock)});
-        std::string error;
-        EXPECT_TRUE(fs::parse_options(args, options_, error)) << error;
-        server_ = std::make_unique<fs::FeedServer>(options_);
-        port_ = server_->bind();
-        EXPECT_GT(port_, 0);
-        thread_ = std::thread([this] { server_->run(); });
+        EXPECT_GT(service_.start(args), 0);
     }
-    ~Service() {
-        server_->stop();
-        thread_.join();
-    }
-    int port() const { return port_; }
-    std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
+    int port() const { return service_.port(); }
+    std::string host() const { return "127.0.0.1:" + std::to_string(port()); }
     httplib::Result get(const std::string& target, int read_timeout_s = 10) const {
-        httplib::Client client("127.0.0.1", port_);
+        httplib::Client client("127.0.0.1", port());
         client.set_read_timeout(read_timeout_s, 0);
         return client.Get(target.c_str());
     }
 
   private:
-    fs::Options options_;
-    std::unique_ptr<fs::FeedServer> server_;
-    int port_ = -1;
-    std::thread thread_;
+    Feedserver_thread service_;
 };
 
 const std::vector<std::string> kLocationKeys = {"City",   "State", "Country", "Lon",      "Lat",

@@ -1,6 +1,7 @@
 // The live service against a replay of the public sources on loopback:
 // translation checked through the program's own parser, advisories, searches,
 // places outside the US, the cache and every kind of upstream fault.
+#include "tests/common/feedserver_thread.h"
 #include "tests/common/run_command.h"
 #include "tests/feedserver/replay_server.h"
 #include "tools/feedserver/live/cli.h"
@@ -88,22 +89,15 @@ const json* station(const json& parse, const std::string& id) {
 
 TEST_F(LiveTest, AZipBecomesStationsAlmanacAndForecastThroughTheProgramsParser) {
     // Over HTTP through the service's own option hook.
-    feedserver::Options o;
-    std::string error;
-    ASSERT_TRUE(feedserver::parse_options({"--source", "live", "--port", "0", "--quiet",
-                                           "--nws-base", up_->base(), "--geocoding-base",
-                                           up_->base(), "--contact", "tests@example.org"},
-                                          o, error))
-        << error;
-    feedserver::FeedServer server(o);
-    int port = server.bind();
+    Feedserver_thread service;
+    int port =
+        service.start({"--source", "live", "--port", "0", "--quiet", "--nws-base", up_->base(),
+                       "--geocoding-base", up_->base(), "--contact", "tests@example.org"});
     ASSERT_GT(port, 0);
-    std::thread run([&] { server.run(); });
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(30, 0);
     auto res = client.Get("/auto/korvale/35401?METAR=1&PWS=1&almanac=1&5DayFct=1&client=x");
-    server.stop();
-    run.join();
+    service.stop();
     ASSERT_TRUE(res);
     ASSERT_EQ(res->status, 200) << res->body;
 
@@ -369,10 +363,9 @@ TEST_F(LiveTest, AnswersSayHowLongTheyAreGoodAndTheirTagGetsNotModified) {
     o.live = o.quiet = true;
     o.port = 0;
     o.live_options = options_for(up);
-    feedserver::FeedServer server(o);
-    int port = server.bind();
+    Feedserver_thread service;
+    int port = service.start(o);
     ASSERT_GT(port, 0);
-    std::thread run([&] { server.run(); });
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(30, 0);
     auto get = [&](const std::string& target, const std::string& tag = "") {
@@ -411,7 +404,7 @@ TEST_F(LiveTest, AnswersSayHowLongTheyAreGoodAndTheirTagGetsNotModified) {
     EXPECT_EQ(held.get_header_value("ETag"), tag);
 
     // As the data ages the lifetime left shrinks; the answer stays the same.
-    server.live_service()->upstream().age_by(std::chrono::seconds(100));
+    service.server().live_service()->upstream().age_by(std::chrono::seconds(100));
     httplib::Response older = get(feed);
     EXPECT_EQ(older.body, first.body);
     EXPECT_EQ(older.get_header_value("ETag"), tag);
@@ -420,7 +413,7 @@ TEST_F(LiveTest, AnswersSayHowLongTheyAreGoodAndTheirTagGetsNotModified) {
 
     // New data: a new tag, and the old one no longer matches.
     warmer = true;
-    server.live_service()->upstream().age_all();
+    service.server().live_service()->upstream().age_all();
     httplib::Response newer = get(feed, tag);
     EXPECT_EQ(newer.status, 200);
     EXPECT_NE(newer.body.find("TempF:74.12"), std::string::npos) << newer.body;
@@ -430,7 +423,7 @@ TEST_F(LiveTest, AnswersSayHowLongTheyAreGoodAndTheirTagGetsNotModified) {
     // A part held back after a failure counts until its next try; an error
     // answer is never kept.
     up.fail(replay::Fault::Error500, "/alerts/");
-    server.live_service()->upstream().age_all();
+    service.server().live_service()->upstream().age_all();
     httplib::Response stale = get("/auto/korvale/35401?Warning=1");
     EXPECT_EQ(stale.status, 200);
     EXPECT_LE(max_age(stale), 15);
@@ -439,8 +432,6 @@ TEST_F(LiveTest, AnswersSayHowLongTheyAreGoodAndTheirTagGetsNotModified) {
     EXPECT_EQ(error.status, 503);
     EXPECT_EQ(error.get_header_value("Cache-Control"), "no-store");
     EXPECT_EQ(error.get_header_value("ETag"), "");
-    server.stop();
-    run.join();
 }
 
 // A replay of the recordings with some answers of the test's own.

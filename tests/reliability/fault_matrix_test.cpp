@@ -22,9 +22,9 @@
 #include "platform/threads.h"
 #include "shell/refresh.h"
 #include "shell/reset_state.h"
+#include "tests/common/demo_service.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/feedserver/router.h"
-#include "tools/feedserver/server.h"
 
 namespace {
 
@@ -64,30 +64,16 @@ class LoopDelayProbe {
     std::thread thread_;
 };
 
-// The demo data service on a free port with one scenario for every path.
-class DemoService {
+// The demo data service on a free port with one scenario for every path, its
+// clock fixed.
+class DemoService : public Demo_service {
   public:
     explicit DemoService(const std::vector<std::string>& args) {
-        feedserver::Options options;
-        std::string error;
-        std::vector<std::string> all = {"--source", "demo",   "--port",    "0",
-                                        "--quiet",  "--time", "1765720800"};
+        std::vector<std::string> all = {"--time", "1765720800"};
         all.insert(all.end(), args.begin(), args.end());
-        EXPECT_TRUE(feedserver::parse_options(all, options, error)) << error;
-        server_ = std::make_unique<feedserver::FeedServer>(options);
-        port_ = server_->bind();
-        thread_ = std::thread([this] { server_->run(); });
+        EXPECT_GT(start(all), 0);
     }
-    ~DemoService() {
-        server_->stop();
-        thread_.join();
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-  private:
-    std::unique_ptr<feedserver::FeedServer> server_;
-    std::thread thread_;
-    int port_ = 0;
+    std::string address() const { return host(); }
 };
 
 std::string Text(int panel, int control) {
