@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/folders.h"
+#include "platform/download_hold.h"
 #include "platform/system.h"
 
 namespace {
@@ -142,6 +143,7 @@ Fetch_outcome Download_to_file(const std::string& url, const Fetch_target& targe
     std::snprintf(out.error, sizeof out.error, "no address to download");
     out.unreachable = true;
     if (url.empty() || !Fetch_library_ready()) return out;
+    WaitWhileDownloadsHeld(); // the data service may still be starting
     CURL* curl = curl_easy_init();
     if (!curl) return out;
     Fetch_transfer t{target};

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/download_hold.h"
+
 namespace platform::web {
 namespace {
 
@@ -93,6 +95,7 @@ FetchResult Fetch(const std::string& url, const FetchLimits& limits,
         r.reason = "the download library did not start";
         return r;
     }
+    WaitWhileDownloadsHeld(&cancel); // the data service may still be starting
     CURL* curl = curl_easy_init();
     if (!curl) {
         r.reason = "the download library did not start";
