@@ -7,9 +7,12 @@
 #include "platform/webview.h"
 
 // The map pane's web view shows its pictures without the page margins and
-// reports its progress to the page and overall meters.
+// reports its progress to the page and overall meters. Each of its views
+// loads its picture whenever it is shown, so a radar loop left behind (for
+// another view, or the tray) is let go at once.
 void Setup_webmap_view() {
     WebmapHandle = WEBMAP_VIEW;
+    SetWebAttribute(PanelWebmap, WebmapHandle, WebAttr::ReleaseWhenHidden, 1);
     SetWebAttribute(PanelWebmap, WebmapHandle, WebAttr::FullScreen, 0);
     SetWebAttribute(PanelWebmap, WebmapHandle, WebAttr::Resizable, 0);
     SetWebAttribute(PanelWebmap, WebmapHandle, WebAttr::Top, -25);

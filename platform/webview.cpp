@@ -327,6 +327,9 @@ class WebView : public QWidget {
         case WebAttr::RepeatSeconds:
             repeat_seconds_ = std::max(0, value);
             break;
+        case WebAttr::ReleaseWhenHidden:
+            release_when_hidden_ = value != 0;
+            break;
         default:
             return UI_ERR_BAD_ATTR;
         }
@@ -388,7 +391,13 @@ class WebView : public QWidget {
     // An animation runs only while its view is on screen: hidden, or with the
     // window in the tray, its timer stops and it costs nothing.
     void showEvent(QShowEvent*) override { Sync_animation(); }
-    void hideEvent(QHideEvent*) override { Sync_animation(); }
+    void hideEvent(QHideEvent*) override {
+        Sync_animation();
+        if (release_when_hidden_ && content_ != "none") {
+            Show_nothing();
+            browser_->document()->clear(); // the page's pictures with it
+        }
+    }
 
   private:
     // The address is on its way, or arrived whole within RepeatSeconds and
@@ -529,9 +538,10 @@ class WebView : public QWidget {
     int generation_ = 0;
     bool full_screen_ = false, resizable_ = false;
     int top_ = 0, left_ = 0;
-    bool keep_shown_ = false; // KeepShown
-    int repeat_seconds_ = 0;  // RepeatSeconds
-    bool loaded_ok_ = false;  // the last load of url_ arrived whole
+    bool keep_shown_ = false;          // KeepShown
+    bool release_when_hidden_ = false; // ReleaseWhenHidden
+    int repeat_seconds_ = 0;           // RepeatSeconds
+    bool loaded_ok_ = false;           // the last load of url_ arrived whole
     Clock::time_point loaded_at_;
     int loaded_epoch_ = 0;
     std::string content_ = "none";

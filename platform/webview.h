@@ -26,7 +26,18 @@
 // shown when it arrived whole less than n seconds ago, sends no request; the
 // page's pictures are then also shared with the other such views for n
 // seconds. 0, the default, loads on every Navigate.
-enum class WebAttr { FullScreen, Resizable, Top, Left, KeepShown, RepeatSeconds };
+// ReleaseWhenHidden 1: the picture or page shown is let go when the view is
+// hidden (its view left, the window put in the tray), for a view that
+// navigates anew whenever it is shown again; a load in flight goes on.
+enum class WebAttr {
+    FullScreen,
+    Resizable,
+    Top,
+    Left,
+    KeepShown,
+    RepeatSeconds,
+    ReleaseWhenHidden
+};
 // Called on the user-interface thread: bytes received and expected while a
 // load runs, then exactly one (0, 0) at its end (a failed load included).
 using WebProgressFn = void (*)(int panel, int control, int progress, int progressMax);

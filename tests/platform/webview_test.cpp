@@ -358,6 +358,29 @@ TEST_F(WebViewTest, WithRepeatSecondsAnAddressIsAskedOnceUntilARefresh) {
     DiscardPanel(other);
 }
 
+// The map pane lets its picture go when it is left; a load in flight goes on
+// and shows when it ends. A view without the attribute keeps its picture.
+TEST_F(WebViewTest, AViewThatReleasesWhenHiddenLetsItsPictureGo) {
+    for (int release : {1, 0}) {
+        SCOPED_TRACE(release);
+        SetWebAttribute(panel_, kView, WebAttr::ReleaseWhenHidden, release);
+        DisplayPanel(panel_);
+        g_events.clear();
+        WebNavigate(panel_, kView, server.url("/anim.gif"));
+        ASSERT_TRUE(Wait_for_end());
+        HidePanel(panel_);
+        Pump(20);
+        EXPECT_EQ(Info().content, release ? "none" : "animation");
+
+        DisplayPanel(panel_);
+        g_events.clear();
+        WebNavigate(panel_, kView, server.url("/still.png"));
+        HidePanel(panel_); // while it loads
+        ASSERT_TRUE(Wait_for_end());
+        EXPECT_EQ(Info().content, "picture");
+    }
+}
+
 // While the program's own data service starts, downloads wait on their
 // workers and go out when it is ready.
 TEST_F(WebViewTest, ALoadWaitsWhileDownloadsAreHeld) {
