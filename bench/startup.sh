@@ -67,10 +67,14 @@ start_once() {
   echo "$pid $(echo "$t1 - $t0" | bc -l)"
 }
 
+# PSS shares the libraries' pages with the other processes that map them (a
+# second Qt program halves Qt's share): the resident size beside it does not.
 pss_mb() { awk '/^Pss:/ {printf "%.1f", $2 / 1024}' "/proc/$1/smaps_rollup"; }
+rss_mb() { awk '/^Rss:/ {printf "%.1f", $2 / 1024}' "/proc/$1/smaps_rollup"; }
 
 times=()
 pss=()
+rss=()
 for run in 1 2 3 4 5; do
   read -r pid seconds < <(start_once "$run")
   times+=("$seconds")
@@ -79,12 +83,14 @@ for run in 1 2 3 4 5; do
   # pages and their pictures arrive.
   sleep $(echo "20 - $seconds" | bc -l)
   pss+=("$(pss_mb "$pid")")
+  rss+=("$(rss_mb "$pid")")
   kill "$pid"; wait "$pid" 2>/dev/null || true
 done
-median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
-printf 'start-up to main window: median %.3f s (runs: %s) [load %s]\n' "$median" "${times[*]}" "$(load)"
-printf 'proportional memory (PSS) 20 s after the start, live view: median %s MB (runs: %s) [load %s]\n' \
-  "$(printf '%s\n' "${pss[@]}" | sort -n | sed -n 3p)" "${pss[*]}" "$(load)"
+median_of() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
+printf 'start-up to main window: median %.3f s (runs: %s) [load %s]\n' \
+  "$(median_of "${times[@]}")" "${times[*]}" "$(load)"
+printf 'proportional memory (PSS) 20 s after the start, live view: median %s MB (runs: %s), resident %s MB [load %s]\n' \
+  "$(median_of "${pss[@]}")" "${pss[*]}" "$(median_of "${rss[@]}")" "$(load)"
 if [ -n "${PELU_KEEP_TRACE:-}" ]; then
   cp "$home/trace.$(sort -n "$home/runs" | sed -n '3s/.* //p')" "$PELU_KEEP_TRACE"
 fi
@@ -147,7 +153,7 @@ read -r pid _ < <(start_once)
 sleep 5
 "$bin_dir/xclose" "$(window_of "$pid")"
 sleep 2
-printf 'in the tray, live view last shown: %s\n' "$(idle_figures "$pid" 10)"
+printf 'in the tray, live view last shown: %s [load %s]\n' "$(idle_figures "$pid" 10)" "$(load)"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # The radar view (its toolbar button), animating, then closed into the tray.
@@ -160,8 +166,11 @@ sleep 6
 rss_radar=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
 printf 'radar loop animating: %.1f MB resident, %.1f MB above the live view before it\n' \
   "$(echo "$rss_radar / 1024" | bc -l)" "$(echo "($rss_radar - $rss_idle) / 1024" | bc -l)"
-printf 'radar loop animating on screen: %s\n' "$(idle_figures "$pid" 10)"
+printf 'radar loop animating on screen: %s [load %s]\n' "$(idle_figures "$pid" 10)" "$(load)"
 "$bin_dir/xclose" "$window"
 sleep 2
-printf 'in the tray, radar view last shown: %s\n' "$(idle_figures "$pid" 10)"
+printf 'in the tray, radar view last shown: %s [load %s]\n' "$(idle_figures "$pid" 10)" "$(load)"
+rss_tray=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+printf 'in the tray after the radar loop: %.1f MB resident, %.1f MB above the live view before it\n' \
+  "$(echo "$rss_tray / 1024" | bc -l)" "$(echo "($rss_tray - $rss_idle) / 1024" | bc -l)"
 kill "$pid"; wait "$pid" 2>/dev/null || true
