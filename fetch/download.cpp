@@ -135,9 +135,10 @@ Fetch_outcome Download_to_file(const std::string& url, const Fetch_target& targe
     Fetch_outcome out;
     std::snprintf(out.error, sizeof out.error, "no address to download");
     out.unreachable = true;
+    if (url.empty()) return out;
+    WaitWhileDownloadsHeld(); // the data service or the first window may come first
     const CurlLibrary* lib = Curl_library();
-    if (url.empty() || !lib) return out;
-    WaitWhileDownloadsHeld(); // the data service may still be starting
+    if (!lib) return out;
     CURL* curl = lib->easy_init();
     if (!curl) return out;
     Fetch_transfer t{target};

@@ -2,50 +2,64 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Hold {
+struct Holds {
     std::mutex mutex;
     std::condition_variable ended;
-    Clock::time_point until{}; // the hold ends by itself then; the past: no hold
+    std::map<int, Clock::time_point> until; // each hold ends by itself then
+    int next = 1;
+
+    // The time the last hold runs out, or the past when none is left.
+    Clock::time_point Last_end() {
+        const auto now = Clock::now();
+        std::erase_if(until, [&](const auto& h) { return h.second <= now; });
+        Clock::time_point last{};
+        for (const auto& h : until)
+            last = std::max(last, h.second);
+        return last;
+    }
 };
 
-Hold& The_hold() {
-    static Hold* hold = new Hold; // workers may still ask as the process ends
-    return *hold;
+Holds& The_holds() {
+    static Holds* holds = new Holds; // workers may still ask as the process ends
+    return *holds;
 }
 
 } // namespace
 
-void HoldDownloads(int maxMs) {
-    Hold& h = The_hold();
+int HoldDownloads(int maxMs) {
+    Holds& h = The_holds();
     std::lock_guard lock(h.mutex);
-    h.until = Clock::now() + std::chrono::milliseconds(maxMs);
+    const int hold = h.next++;
+    h.until[hold] = Clock::now() + std::chrono::milliseconds(maxMs);
+    return hold;
 }
 
-void ReleaseDownloads() {
-    Hold& h = The_hold();
+void ReleaseDownloads(int hold) {
+    Holds& h = The_holds();
     {
         std::lock_guard lock(h.mutex);
-        h.until = Clock::time_point{};
+        h.until.erase(hold);
     }
     h.ended.notify_all();
 }
 
 bool DownloadsHeld() {
-    Hold& h = The_hold();
+    Holds& h = The_holds();
     std::lock_guard lock(h.mutex);
-    return Clock::now() < h.until;
+    return Clock::now() < h.Last_end();
 }
 
 void WaitWhileDownloadsHeld(const std::atomic<bool>* cancel) {
-    Hold& h = The_hold();
+    Holds& h = The_holds();
     std::unique_lock lock(h.mutex);
     // In short steps, so that a cancelled load stops waiting soon.
-    while (Clock::now() < h.until && !(cancel && *cancel))
-        h.ended.wait_until(lock, std::min(h.until, Clock::now() + std::chrono::milliseconds(50)));
+    for (auto last = h.Last_end(); Clock::now() < last && !(cancel && *cancel); last = h.Last_end())
+        h.ended.wait_until(lock, std::min(last, Clock::now() + std::chrono::milliseconds(50)));
 }

@@ -87,12 +87,12 @@ std::string Reason_of(const CurlLibrary& lib, CURLcode code) {
 FetchResult Fetch(const std::string& url, const FetchLimits& limits,
                   const std::atomic<bool>& cancel, const FetchProgressFn& progress) {
     FetchResult r;
+    WaitWhileDownloadsHeld(&cancel); // the data service or the first window may come first
     const CurlLibrary* lib = Curl_library();
     if (!lib) {
         r.reason = "the download library did not start";
         return r;
     }
-    WaitWhileDownloadsHeld(&cancel); // the data service may still be starting
     CURL* curl = lib->easy_init();
     if (!curl) {
         r.reason = "the download library did not start";

@@ -28,6 +28,7 @@ struct Data_service_wait {
     int function_id = 0;
     int pid = 0;       // the service waited for
     int output = -1;   // its output, read by the worker
+    int hold = 0;      // the downloads' hold until it is ready
     std::string error; // why it did not become ready; written by the worker
 };
 Data_service_wait g_wait;
@@ -38,7 +39,7 @@ int Data_service_wait_function(void* data) {
     wait.output = -1;
     // A service that could not start is ended on the user-interface thread
     // first, so the held downloads find no half-started service.
-    if (ready) ReleaseDownloads();
+    if (ready) ReleaseDownloads(wait.hold);
     return ready ? 1 : 0;
 }
 
@@ -51,7 +52,7 @@ void Data_service_waited(int pool, int, int ready, void*) {
         Data_service_pid = 0;
         Update_status_data_service(g_wait.error);
     }
-    ReleaseDownloads();
+    ReleaseDownloads(g_wait.hold);
 }
 
 // An address as the settings compare it: no surrounding blanks, no trailing "/".
@@ -105,7 +106,7 @@ void Start_data_service() {
         return;
     }
     Data_service_pid = pid;
-    HoldDownloads(kData_service_wait_ms + 1000);
+    g_wait.hold = HoldDownloads(kData_service_wait_ms + 1000);
     g_wait.pid = pid;
     g_wait.output = output;
     g_wait.error.clear();
@@ -127,7 +128,7 @@ void Stop_data_service() {
         CmtDiscardThreadPool(g_wait.pool);
         g_wait.pool = 0;
     }
-    ReleaseDownloads();
+    ReleaseDownloads(g_wait.hold);
 }
 
 void Reset_data_service_state() {

@@ -17,6 +17,7 @@
 #include "location/location.h"
 #include "maps/web_views.h"
 #include "platform/command_line.h"
+#include "platform/download_hold.h"
 #include "platform/popup.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -99,6 +100,17 @@ void Choose_tray_icon_file() {
     Branding_icon = GetFileSize(brand, size) == 0 ? brand : Directory_name + "/icons/pelu.ico";
 }
 
+// The downloads that the start asks for (the header pages, the feeds) wait
+// on their workers until the first window is up: opening the download
+// library and connecting would compete with building it.
+int g_start_hold; // the downloads' hold of the start
+constexpr int kStart_hold_ms = 3000;
+
+void Release_start_hold(void*) {
+    ReleaseDownloads(g_start_hold);
+    Start_trace("first round of events");
+}
+
 void Ask_for_first_location() {
     if (First_time_err == UI_ERR_STATE_MISSING) {
         MessagePopup("Station Location", "Enter your location information");
@@ -139,6 +151,7 @@ int Start_program() {
         return -1;
     }
     Start_trace("main window panel");
+    g_start_hold = HoldDownloads(kStart_hold_ms);
     Load_view_panels();
     Start_trace("view panels");
     Recall_icon_panel();
@@ -183,7 +196,7 @@ int Start_program() {
     // back on top so the first-run prompt is not hidden behind it.
     if (PanelSettings > 0) DisplayPanel(PanelSettings);
     Start_trace("window shown and first refresh");
-    PostToUserInterfaceThread([](void*) { Start_trace("first round of events"); }, nullptr);
+    PostToUserInterfaceThread(Release_start_hold, nullptr);
     return 0;
 }
 

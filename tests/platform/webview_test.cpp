@@ -384,12 +384,12 @@ TEST_F(WebViewTest, AViewThatReleasesWhenHiddenLetsItsPictureGo) {
 // While the program's own data service starts, downloads wait on their
 // workers and go out when it is ready.
 TEST_F(WebViewTest, ALoadWaitsWhileDownloadsAreHeld) {
-    HoldDownloads(20000);
+    int hold = HoldDownloads(20000);
     WebNavigate(panel_, kView, server.url("/still.png"));
     Pump(300);
     EXPECT_EQ(server.hits("/still.png"), 0);
     EXPECT_TRUE(Info().loading);
-    ReleaseDownloads();
+    ReleaseDownloads(hold);
     ASSERT_TRUE(Wait_for_end());
     EXPECT_EQ(server.hits("/still.png"), 1);
     EXPECT_EQ(Info().content, "picture");
