@@ -19,9 +19,11 @@
 # the figures are worth little.
 #
 #   bench/startup.sh [BIN_DIR]      (default build/bin)
-# With PELU_START_TRACE=1 in the environment the program writes the trace of
-# its start (each step, how long) to standard error; the script keeps the
-# trace of the median start in $PELU_KEEP_TRACE when that names a file.
+# The five starts run with PELU_START_TRACE=1: the program writes the trace of
+# its start (each step, how long) to standard error, and the script prints
+# the median of its own count to the first round of events (the window is
+# mapped then), which the polling for the window does not slow down. It keeps
+# the trace of the median start in $PELU_KEEP_TRACE when that names a file.
 set -euo pipefail
 root=$(dirname "$(realpath "$0")")/..
 bin_dir=$(realpath "${1:-build/bin}")
@@ -50,7 +52,7 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 start_once() {
   local t0 t1 pid
   t0=$(date +%s.%N)
-  "$bin_dir/pelu" >/dev/null 2>"$home/trace.${1:-x}" &
+  PELU_START_TRACE=1 "$bin_dir/pelu" >/dev/null 2>"$home/trace.${1:-x}" &
   pid=$!
   # The window is found by its process, not its title: the title changes to
   # the live temperature as soon as a feed arrives.
@@ -91,6 +93,12 @@ printf 'start-up to main window: median %.3f s (runs: %s) [load %s]\n' \
   "$(median_of "${times[@]}")" "${times[*]}" "$(load)"
 printf 'proportional memory (PSS) 20 s after the start, live view: median %s MB (runs: %s), resident %s MB [load %s]\n' \
   "$(median_of "${pss[@]}")" "${pss[*]}" "$(median_of "${rss[@]}")" "$(load)"
+traced=()
+for run in 1 2 3 4 5; do
+  traced+=("$(awk '/first round of events/ {printf "%.3f", $2 / 1000}' "$home/trace.$run")")
+done
+printf 'start-up to the first round of events, by the program'"'"'s own trace: median %s s (runs: %s)\n' \
+  "$(median_of "${traced[@]}")" "${traced[*]}"
 if [ -n "${PELU_KEEP_TRACE:-}" ]; then
   cp "$home/trace.$(sort -n "$home/runs" | sed -n '3s/.* //p')" "$PELU_KEEP_TRACE"
 fi
