@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Measures the real program under an X display (xvfb-run when none is set):
 #   - start-up until the main window is on screen (no first-run prompt), median of 5 runs;
+#   - proportional memory (PSS, smaps_rollup) 20 s after a start with the live
+#     view shown, median of those 5 runs;
 #   - resident memory after 5 s idle;
 #   - CPU used over 30 s idle (after 10 s for the start's downloads to
 #     settle), as a percentage of one core;
@@ -13,7 +15,15 @@
 #     threads) over 10 s with the window closed into the tray, once with the live view and
 #     once with the radar view last shown: both should be the same.
 #
+# The machine's load average (1 minute) follows every figure: on a busy machine
+# the figures are worth little.
+#
 #   bench/startup.sh [BIN_DIR]      (default build/bin)
+# The five starts run with PELU_START_TRACE=1: the program writes the trace of
+# its start (each step, how long) to standard error, and the script prints
+# the median of its own count to the first round of events (the window is
+# mapped then), which the polling for the window does not slow down. It keeps
+# the trace of the median start in $PELU_KEEP_TRACE when that names a file.
 set -euo pipefail
 root=$(dirname "$(realpath "$0")")/..
 bin_dir=$(realpath "${1:-build/bin}")
@@ -37,10 +47,12 @@ mkdir -p "$XDG_DATA_HOME/pelu/data"
 # start is not a first run.
 "$root/scripts/demo-settings" "$XDG_DATA_HOME/pelu/data/setup.bin" 10001 "http://127.0.0.1:$port"
 
+load() { cut -d' ' -f1 /proc/loadavg; }
+
 start_once() {
   local t0 t1 pid
   t0=$(date +%s.%N)
-  "$bin_dir/pelu" >/dev/null 2>&1 &
+  PELU_START_TRACE=1 "$bin_dir/pelu" >/dev/null 2>"$home/trace.${1:-x}" &
   pid=$!
   # The window is found by its process, not its title: the title changes to
   # the live temperature as soon as a feed arrives.
@@ -57,14 +69,39 @@ start_once() {
   echo "$pid $(echo "$t1 - $t0" | bc -l)"
 }
 
+# PSS shares the libraries' pages with the other processes that map them (a
+# second Qt program halves Qt's share): the resident size beside it does not.
+pss_mb() { awk '/^Pss:/ {printf "%.1f", $2 / 1024}' "/proc/$1/smaps_rollup"; }
+rss_mb() { awk '/^Rss:/ {printf "%.1f", $2 / 1024}' "/proc/$1/smaps_rollup"; }
+
 times=()
-for _ in 1 2 3 4 5; do
-  read -r pid seconds < <(start_once)
+pss=()
+rss=()
+for run in 1 2 3 4 5; do
+  read -r pid seconds < <(start_once "$run")
   times+=("$seconds")
+  echo "$seconds $run" >>"$home/runs"
+  # The live view is the one shown at start; 20 s lets the feeds, the header
+  # pages and their pictures arrive.
+  sleep $(echo "20 - $seconds" | bc -l)
+  pss+=("$(pss_mb "$pid")")
+  rss+=("$(rss_mb "$pid")")
   kill "$pid"; wait "$pid" 2>/dev/null || true
 done
-median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
-printf 'start-up to main window: median %.3f s (runs: %s)\n' "$median" "${times[*]}"
+median_of() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
+printf 'start-up to main window: median %.3f s (runs: %s) [load %s]\n' \
+  "$(median_of "${times[@]}")" "${times[*]}" "$(load)"
+printf 'proportional memory (PSS) 20 s after the start, live view: median %s MB (runs: %s), resident %s MB [load %s]\n' \
+  "$(median_of "${pss[@]}")" "${pss[*]}" "$(median_of "${rss[@]}")" "$(load)"
+traced=()
+for run in 1 2 3 4 5; do
+  traced+=("$(awk '/first round of events/ {printf "%.3f", $2 / 1000}' "$home/trace.$run")")
+done
+printf 'start-up to the first round of events, by the program'"'"'s own trace: median %s s (runs: %s)\n' \
+  "$(median_of "${traced[@]}")" "${traced[*]}"
+if [ -n "${PELU_KEEP_TRACE:-}" ]; then
+  cp "$home/trace.$(sort -n "$home/runs" | sed -n '3s/.* //p')" "$PELU_KEEP_TRACE"
+fi
 
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -95,10 +132,10 @@ idle_figures() {
 read -r pid _ < <(start_once)
 sleep 5
 rss_kb=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
-printf 'idle resident memory: %.1f MB\n' "$(echo "$rss_kb / 1024" | bc -l)"
+printf 'idle resident memory: %.1f MB [load %s]\n' "$(echo "$rss_kb / 1024" | bc -l)" "$(load)"
 sleep 5
-printf 'idle over 30 s, user-interface thread: %s\n' "$(idle_figures "$pid" 30 main)"
-printf 'idle over 30 s, all threads: %s\n' "$(idle_figures "$pid" 30)"
+printf 'idle over 30 s, user-interface thread: %s [load %s]\n' "$(idle_figures "$pid" 30 main)" "$(load)"
+printf 'idle over 30 s, all threads: %s [load %s]\n' "$(idle_figures "$pid" 30)" "$(load)"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # ---- The radar view, then the window in the tray ------------------------------
@@ -124,7 +161,7 @@ read -r pid _ < <(start_once)
 sleep 5
 "$bin_dir/xclose" "$(window_of "$pid")"
 sleep 2
-printf 'in the tray, live view last shown: %s\n' "$(idle_figures "$pid" 10)"
+printf 'in the tray, live view last shown: %s [load %s]\n' "$(idle_figures "$pid" 10)" "$(load)"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # The radar view (its toolbar button), animating, then closed into the tray.
@@ -137,8 +174,11 @@ sleep 6
 rss_radar=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
 printf 'radar loop animating: %.1f MB resident, %.1f MB above the live view before it\n' \
   "$(echo "$rss_radar / 1024" | bc -l)" "$(echo "($rss_radar - $rss_idle) / 1024" | bc -l)"
-printf 'radar loop animating on screen: %s\n' "$(idle_figures "$pid" 10)"
+printf 'radar loop animating on screen: %s [load %s]\n' "$(idle_figures "$pid" 10)" "$(load)"
 "$bin_dir/xclose" "$window"
 sleep 2
-printf 'in the tray, radar view last shown: %s\n' "$(idle_figures "$pid" 10)"
+printf 'in the tray, radar view last shown: %s [load %s]\n' "$(idle_figures "$pid" 10)" "$(load)"
+rss_tray=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+printf 'in the tray after the radar loop: %.1f MB resident, %.1f MB above the live view before it\n' \
+  "$(echo "$rss_tray / 1024" | bc -l)" "$(echo "($rss_tray - $rss_idle) / 1024" | bc -l)"
 kill "$pid"; wait "$pid" 2>/dev/null || true

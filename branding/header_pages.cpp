@@ -149,4 +149,5 @@ void Register_branding_callbacks() {
 
 void Brand_reset_header_pages() {
     BannerHandle = LogoHandle = RlogoHandle = BrandiconHandle = 0;
+    WebAllowRepeat(); // no answer of the panes before is shared with new ones
 }

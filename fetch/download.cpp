@@ -6,14 +6,14 @@
 // empty answer.
 #include "fetch/fetch.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
 
 #include "core/folders.h"
+#include "platform/curl_library.h"
+#include "platform/download_hold.h"
 #include "platform/system.h"
 
 namespace {
@@ -42,13 +42,6 @@ struct Fetch_transfer {
     // is still found.
     std::string tail;
 };
-
-// libcurl's one-time set-up is not safe to run from two threads at once; the
-// function-local static runs it exactly once, whichever worker comes first.
-bool Fetch_library_ready() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
 
 // The first sign of an answer creates the temporary file. Returns whether it is open.
 bool Fetch_begin_answer(Fetch_transfer& t) {
@@ -93,25 +86,26 @@ size_t Fetch_write_chunk(char* data, size_t size, size_t count, void* user) {
 // Proxies come from the environment (http_proxy, https_proxy, no_proxy), which
 // libcurl reads by default. Certificates of https hosts are always checked
 // (libcurl's default, never switched off here).
-void Fetch_set_options(CURL* curl, const std::string& url, Fetch_transfer& t) {
+void Fetch_set_options(const CurlLibrary& lib, CURL* curl, const std::string& url,
+                       Fetch_transfer& t) {
     const long timeout_ms = std::max(1, Timeout.load());
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "pelu");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // worker threads: no alarm signals
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    lib.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib.easy_setopt(curl, CURLOPT_USERAGENT, "pelu");
+    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // worker threads: no alarm signals
+    lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     // Only web addresses: a feed address or a redirect cannot read local
     // files or speak other protocols.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kFetch_max_bytes));
+    lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
+    lib.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kFetch_max_bytes));
     // A stall (less than a byte a second for the whole timeout) ends the
     // transfer; a slow answer that keeps moving is read to its end.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, (timeout_ms + 999) / 1000);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Fetch_write_chunk);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    lib.easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib.easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, (timeout_ms + 999) / 1000);
+    lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, Fetch_write_chunk);
+    lib.easy_setopt(curl, CURLOPT_WRITEDATA, &t);
 }
 
 void Fetch_describe(Fetch_outcome& out, CURLcode code, const Fetch_transfer& t) {
@@ -141,20 +135,23 @@ Fetch_outcome Download_to_file(const std::string& url, const Fetch_target& targe
     Fetch_outcome out;
     std::snprintf(out.error, sizeof out.error, "no address to download");
     out.unreachable = true;
-    if (url.empty() || !Fetch_library_ready()) return out;
-    CURL* curl = curl_easy_init();
+    if (url.empty()) return out;
+    WaitWhileDownloadsHeld(); // the data service or the first window may come first
+    const CurlLibrary* lib = Curl_library();
+    if (!lib) return out;
+    CURL* curl = lib->easy_init();
     if (!curl) return out;
     Fetch_transfer t{target};
-    Fetch_set_options(curl, url, t);
-    CURLcode code = curl_easy_perform(curl);
+    Fetch_set_options(*lib, curl, url, t);
+    CURLcode code = lib->easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     out.http_status = static_cast<int>(status);
     // An error answer (404, 500) is a failure like a dropped connection, and
     // so is an empty one: no feed of the data service is ever empty.
     bool complete = code == CURLE_OK && status < 400 && t.bytes > 0;
     if (t.file && std::fclose(t.file) != 0) t.write_failed = complete = false;
-    curl_easy_cleanup(curl);
+    lib->easy_cleanup(curl);
     if (complete && ReplaceFileAtomically(t.temp, target.path) == 0) {
         out.ok = true;
         out.error[0] = '\0';

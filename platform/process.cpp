@@ -87,8 +87,9 @@ Wait_result Wait_for_ready(int fd, const std::string& prefix, int timeoutMs, std
 
 } // namespace
 
-int StartChildProcess(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& readyPrefix, int timeoutMs, std::string& error) {
+int LaunchChildProcess(const std::string& program, const std::vector<std::string>& args,
+                       int& output, std::string& error) {
+    output = -1;
     if (access(program.c_str(), X_OK) != 0) {
         error = program + " was not found";
         return 0;
@@ -115,16 +116,31 @@ int StartChildProcess(const std::string& program, const std::vector<std::string>
         error = std::string("cannot start a process: ") + std::strerror(errno);
         return 0;
     }
-    std::string output;
-    Wait_result result = Wait_for_ready(fds[0], readyPrefix, timeoutMs, output);
+    output = fds[0];
+    return pid;
+}
+
+bool AwaitChildReady(int output, const std::string& readyPrefix, int timeoutMs,
+                     std::string& error) {
+    std::string text;
+    Wait_result result = Wait_for_ready(output, readyPrefix, timeoutMs, text);
     // The child's later log lines find no reader and are dropped.
-    close(fds[0]);
-    if (result == Wait_result::Ready) return pid;
-    EndChildProcess(pid, 1000);
+    close(output);
+    if (result == Wait_result::Ready) return true;
     error = result == Wait_result::Timeout ? "it did not begin to answer within " +
                                                  std::to_string(timeoutMs / 1000) + " seconds"
-                                           : Last_line(output);
+                                           : Last_line(text);
     if (error.empty()) error = "it ended at once";
+    return false;
+}
+
+int StartChildProcess(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& readyPrefix, int timeoutMs, std::string& error) {
+    int output = -1;
+    int pid = LaunchChildProcess(program, args, output, error);
+    if (pid <= 0) return 0;
+    if (AwaitChildReady(output, readyPrefix, timeoutMs, error)) return pid;
+    EndChildProcess(pid, 1000);
     return 0;
 }
 

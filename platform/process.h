@@ -17,6 +17,16 @@
 int StartChildProcess(const std::string& program, const std::vector<std::string>& args,
                       const std::string& readyPrefix, int timeoutMs, std::string& error);
 
+// The two halves of StartChildProcess, for a caller that must not wait: the
+// start (on the long-lived thread, as above), which returns the child's
+// process id and the descriptor its output is read from, or 0 with `error`;
+// and the wait for the ready line, on any thread, which closes `output` and
+// returns whether the line came, else `error` says why (the child is left
+// running: the caller ends it with EndChildProcess).
+int LaunchChildProcess(const std::string& program, const std::vector<std::string>& args,
+                       int& output, std::string& error);
+bool AwaitChildReady(int output, const std::string& readyPrefix, int timeoutMs, std::string& error);
+
 // Ends a child started above: asks it to stop, and after `graceMs` stops it
 // for good; then collects it. Nothing for a pid of 0 or less.
 void EndChildProcess(int pid, int graceMs);

@@ -3,6 +3,7 @@
 #include "platform/sound.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <chrono>
@@ -32,18 +33,52 @@ void Canberra_finished(ca_context*, uint32_t, int, void*) {
     Sound_finished();
 }
 
-// One context for the whole run, opened on first use. Without a sound device
-// it stays null and every sound is silently skipped.
+// libcanberra's entry points: the library is opened with the first sound,
+// not at the program's start, which needs none of it (nor the sound-file
+// and database libraries it brings).
+struct Canberra_library {
+    decltype(&ca_context_create) context_create;
+    decltype(&ca_context_change_props) context_change_props;
+    decltype(&ca_context_open) context_open;
+    decltype(&ca_context_destroy) context_destroy;
+    decltype(&ca_context_play_full) context_play_full;
+    decltype(&ca_proplist_create) proplist_create;
+    decltype(&ca_proplist_sets) proplist_sets;
+    decltype(&ca_proplist_destroy) proplist_destroy;
+};
+
+template <typename Fn> bool Canberra_resolve(void* library, const char* name, Fn& fn) {
+    fn = reinterpret_cast<Fn>(dlsym(library, name));
+    return fn != nullptr;
+}
+
+bool Canberra_open(Canberra_library& ca) {
+    void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+    return library && Canberra_resolve(library, "ca_context_create", ca.context_create) &&
+           Canberra_resolve(library, "ca_context_change_props", ca.context_change_props) &&
+           Canberra_resolve(library, "ca_context_open", ca.context_open) &&
+           Canberra_resolve(library, "ca_context_destroy", ca.context_destroy) &&
+           Canberra_resolve(library, "ca_context_play_full", ca.context_play_full) &&
+           Canberra_resolve(library, "ca_proplist_create", ca.proplist_create) &&
+           Canberra_resolve(library, "ca_proplist_sets", ca.proplist_sets) &&
+           Canberra_resolve(library, "ca_proplist_destroy", ca.proplist_destroy);
+}
+
+Canberra_library g_ca; // filled with the context below
+
+// One context for the whole run, opened on first use. Without the library or
+// a sound device it stays null and every sound is silently skipped.
 ca_context* Canberra_context() {
     static std::once_flag once;
     static ca_context* context = nullptr;
     std::call_once(once, [] {
+        if (!Canberra_open(g_ca)) return;
         ca_context* c = nullptr;
-        if (ca_context_create(&c) != CA_SUCCESS) return;
-        ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Pelu", CA_PROP_APPLICATION_ID, "pelu",
-                                nullptr);
-        if (ca_context_open(c) != CA_SUCCESS) {
-            ca_context_destroy(c);
+        if (g_ca.context_create(&c) != CA_SUCCESS) return;
+        g_ca.context_change_props(c, CA_PROP_APPLICATION_NAME, "Pelu", CA_PROP_APPLICATION_ID,
+                                  "pelu", nullptr);
+        if (g_ca.context_open(c) != CA_SUCCESS) {
+            g_ca.context_destroy(c);
             return;
         }
         context = c;
@@ -55,13 +90,13 @@ bool Canberra_player(const std::string& path, void (*)()) {
     ca_context* c = Canberra_context();
     if (!c) return false;
     ca_proplist* props = nullptr;
-    if (ca_proplist_create(&props) != CA_SUCCESS) return false;
-    ca_proplist_sets(props, CA_PROP_MEDIA_FILENAME, path.c_str());
-    ca_proplist_sets(props, CA_PROP_MEDIA_ROLE, "event");
+    if (g_ca.proplist_create(&props) != CA_SUCCESS) return false;
+    g_ca.proplist_sets(props, CA_PROP_MEDIA_FILENAME, path.c_str());
+    g_ca.proplist_sets(props, CA_PROP_MEDIA_ROLE, "event");
     // The file may change between two alarms: no cached copy.
-    ca_proplist_sets(props, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
-    const int result = ca_context_play_full(c, 0, props, Canberra_finished, nullptr);
-    ca_proplist_destroy(props);
+    g_ca.proplist_sets(props, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
+    const int result = g_ca.context_play_full(c, 0, props, Canberra_finished, nullptr);
+    g_ca.proplist_destroy(props);
     return result == CA_SUCCESS;
 }
 

@@ -1,19 +1,17 @@
 #include "platform/web_fetch.h"
 
-#include <curl/curl.h>
+#include "platform/curl_library.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/download_hold.h"
+
 namespace platform::web {
 namespace {
 
-bool Library_ready() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
-
 struct Transfer {
+    const CurlLibrary& lib;
     CURL* curl;
     const FetchLimits& limits;
     const std::atomic<bool>& cancel;
@@ -42,7 +40,7 @@ size_t Write_chunk(char* data, size_t size, size_t count, void* user) {
     }
     t.body.append(data, n);
     curl_off_t length = -1;
-    if (curl_easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+    if (t.lib.easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
         length > 0)
         t.expected = static_cast<long>(std::min<curl_off_t>(length, 0x7fffffff));
     Report(t);
@@ -63,7 +61,7 @@ int Transfer_info(void* user, curl_off_t dltotal, curl_off_t, curl_off_t, curl_o
     return 0;
 }
 
-std::string Reason_of(CURLcode code) {
+std::string Reason_of(const CurlLibrary& lib, CURLcode code) {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return "the host name is unknown";
@@ -80,7 +78,7 @@ std::string Reason_of(CURLcode code) {
     case CURLE_URL_MALFORMAT:
         return "the address is not a web address";
     default:
-        return curl_easy_strerror(code);
+        return lib.easy_strerror(code);
     }
 }
 
@@ -89,45 +87,47 @@ std::string Reason_of(CURLcode code) {
 FetchResult Fetch(const std::string& url, const FetchLimits& limits,
                   const std::atomic<bool>& cancel, const FetchProgressFn& progress) {
     FetchResult r;
-    if (!Library_ready()) {
+    WaitWhileDownloadsHeld(&cancel); // the data service or the first window may come first
+    const CurlLibrary* lib = Curl_library();
+    if (!lib) {
         r.reason = "the download library did not start";
         return r;
     }
-    CURL* curl = curl_easy_init();
+    CURL* curl = lib->easy_init();
     if (!curl) {
         r.reason = "the download library did not start";
         return r;
     }
-    Transfer t{curl, limits, cancel, progress, {}, 0, -1, false};
+    Transfer t{*lib, curl, limits, cancel, progress, {}, 0, -1, false};
     const long timeout_ms = std::max(1, limits.timeout_ms);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "pelu");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, (timeout_ms + 999) / 1000);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write_chunk);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Transfer_info);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+    lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib->easy_setopt(curl, CURLOPT_USERAGENT, "pelu");
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
+    lib->easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib->easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, (timeout_ms + 999) / 1000);
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write_chunk);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Transfer_info);
+    lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    CURLcode code = lib->easy_perform(curl);
+    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
     char* type = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
+    if (lib->easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
         r.content_type = type;
     curl_header* credit = nullptr;
-    if (curl_easy_header(curl, "X-Image-Credit", 0, CURLH_HEADER, -1, &credit) == CURLHE_OK &&
+    if (lib->easy_header(curl, "X-Image-Credit", 0, CURLH_HEADER, -1, &credit) == CURLHE_OK &&
         credit)
         r.credit = credit->value;
     char* effective = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+    if (lib->easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
         r.effective_url = effective;
-    curl_easy_cleanup(curl);
+    lib->easy_cleanup(curl);
 
     r.body = std::move(t.body);
     if (cancel) {
@@ -138,7 +138,7 @@ FetchResult Fetch(const std::string& url, const FetchLimits& limits,
         std::snprintf(text, sizeof text, "larger than %ld MB", limits.max_bytes / (1024 * 1024));
         r.reason = limits.max_bytes >= 1024 * 1024 ? text : "larger than the size limit";
     } else if (code != CURLE_OK) {
-        r.reason = Reason_of(code);
+        r.reason = Reason_of(*lib, code);
     } else if (r.status >= 400) {
         r.reason = "HTTP error " + std::to_string(r.status);
     } else {

@@ -15,8 +15,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -44,6 +47,7 @@ struct LoadResult {
 struct LoadTicket {
     int view_id = 0;
     int generation = 0;
+    int repeat_seconds = 0; // > 0: answers are shared through Recent_answers
     std::string url;
     std::atomic<bool> cancel{false};
     std::atomic<bool> finished{false}; // the worker has posted its result
@@ -82,6 +86,86 @@ std::vector<std::string> Image_sources(const std::string& html) {
     return out;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The answers that views with a RepeatSeconds share (their pages, the pages'
+// pictures): each address is fetched once, by the first worker that asks; one
+// asking while it loads waits for it. A whole answer is kept for the asker's
+// RepeatSeconds (small: only the header panes use this), a failed one not at
+// all.
+class Recent_answers {
+  public:
+    // Whether a fresh answer for `url` is there (waited for when one is on
+    // its way), into `answer`; false makes the caller the one to fetch it and
+    // to Put what it got.
+    bool Take(const std::string& url, int seconds, const std::atomic<bool>& cancel,
+              web::FetchResult& answer) {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            Forget_old(seconds);
+            auto it = entries_.find(url);
+            if (it == entries_.end()) break;
+            if (!it->second.loading) {
+                answer = it->second.answer;
+                return true;
+            }
+            if (cancel) return false;
+            arrived_.wait_for(lock, std::chrono::milliseconds(50));
+        }
+        entries_[url] = Entry{{}, Clock::now(), true};
+        return false;
+    }
+    void Put(const std::string& url, const web::FetchResult& answer) {
+        {
+            std::lock_guard lock(mutex_);
+            if (answer.ok)
+                entries_[url] = Entry{answer, Clock::now(), false};
+            else
+                entries_.erase(url);
+        }
+        arrived_.notify_all();
+    }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        std::erase_if(entries_, [](const auto& e) { return !e.second.loading; });
+    }
+
+  private:
+    struct Entry {
+        web::FetchResult answer;
+        Clock::time_point at;
+        bool loading = false;
+    };
+    void Forget_old(int seconds) {
+        const auto oldest = Clock::now() - std::chrono::seconds(seconds);
+        std::erase_if(entries_,
+                      [&](const auto& e) { return !e.second.loading && e.second.at < oldest; });
+    }
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::map<std::string, Entry> entries_;
+};
+
+Recent_answers& Shared_answers() {
+    static Recent_answers* answers = new Recent_answers; // workers may outlive statics
+    return *answers;
+}
+
+// Bumped when the user asks for fresh pages: a view's recent load no longer counts.
+std::atomic<int> g_repeat_epoch{0};
+
+// One address of a load: shared among the views with a RepeatSeconds, else
+// fetched.
+web::FetchResult Fetch_shared(const LoadTicket& ticket, const std::string& url,
+                              const web::FetchLimits& limits, const web::FetchProgressFn& report) {
+    if (ticket.repeat_seconds <= 0) return web::Fetch(url, limits, ticket.cancel, report);
+    web::FetchResult answer;
+    if (Shared_answers().Take(url, ticket.repeat_seconds, ticket.cancel, answer)) return answer;
+    answer = web::Fetch(url, limits, ticket.cancel, report);
+    Shared_answers().Put(url, answer);
+    return answer;
+}
+
 void Post_progress(int view_id, int generation, long received, long expected);
 void Post_result(std::shared_ptr<LoadTicket> ticket, std::shared_ptr<LoadResult> result);
 
@@ -93,7 +177,7 @@ void Run_load(std::shared_ptr<LoadTicket> ticket, web::FetchLimits limits) {
         Post_progress(ticket->view_id, ticket->generation, done + received,
                       expected ? done + expected : 0);
     };
-    result->main = web::Fetch(ticket->url, limits, ticket->cancel, report);
+    result->main = Fetch_shared(*ticket, ticket->url, limits, report);
     if (result->main.ok && Looks_like_html(result->main)) {
         done = static_cast<long>(result->main.body.size());
         QUrl base(QString::fromStdString(
@@ -105,7 +189,7 @@ void Run_load(std::shared_ptr<LoadTicket> ticket, web::FetchLimits limits) {
             web::FetchLimits left = limits;
             left.max_bytes = std::max(1L, limits.max_bytes - done);
             web::FetchResult image =
-                web::Fetch(at.toString().toStdString(), left, ticket->cancel, report);
+                Fetch_shared(*ticket, at.toString().toStdString(), left, report);
             done += static_cast<long>(image.body.size());
             if (image.ok) result->images.emplace_back(src, std::move(image.body));
         }
@@ -204,15 +288,18 @@ class WebView : public QWidget {
     }
 
     // A new address empties the view until its page has loaded, so no old
-    // picture passes for the new one; a refresh keeps the page until its new
-    // copy is in.
-    int Navigate(const std::string& url, bool keep_shown = false) {
+    // picture passes for the new one (unless the view keeps its page); a
+    // refresh keeps the page until its new copy is in, and always loads.
+    int Navigate(const std::string& url, bool refresh = false) {
+        if (!refresh && Asked_lately(url)) return UI_OK;
         Stop_load();
-        if (!keep_shown) Show_nothing();
+        if (!refresh && !keep_shown_) Show_nothing();
         url_ = url;
+        loaded_ok_ = false;
         ticket_ = std::make_shared<LoadTicket>();
         ticket_->view_id = id_;
         ticket_->generation = ++generation_;
+        ticket_->repeat_seconds = refresh ? 0 : repeat_seconds_; // a refresh asks anew
         ticket_->url = url;
         Workers().Start(ticket_);
         return UI_OK;
@@ -233,6 +320,15 @@ class WebView : public QWidget {
             break;
         case WebAttr::Left:
             left_ = value;
+            break;
+        case WebAttr::KeepShown:
+            keep_shown_ = value != 0;
+            break;
+        case WebAttr::RepeatSeconds:
+            repeat_seconds_ = std::max(0, value);
+            break;
+        case WebAttr::ReleaseWhenHidden:
+            release_when_hidden_ = value != 0;
             break;
         default:
             return UI_ERR_BAD_ATTR;
@@ -257,8 +353,13 @@ class WebView : public QWidget {
     void Finish(int generation, const LoadResult& r) {
         if (generation != generation_ || !ticket_) return;
         ticket_.reset();
-        credit_ = r.main.ok ? r.main.credit : "";
-        Show(r);
+        loaded_ok_ = r.main.ok;
+        loaded_at_ = Clock::now();
+        loaded_epoch_ = g_repeat_epoch;
+        if (r.main.ok || !Keeps_page()) {
+            credit_ = r.main.ok ? r.main.credit : "";
+            Show(r);
+        }
         Report(0, 0);
     }
 
@@ -290,9 +391,25 @@ class WebView : public QWidget {
     // An animation runs only while its view is on screen: hidden, or with the
     // window in the tray, its timer stops and it costs nothing.
     void showEvent(QShowEvent*) override { Sync_animation(); }
-    void hideEvent(QHideEvent*) override { Sync_animation(); }
+    void hideEvent(QHideEvent*) override {
+        Sync_animation();
+        if (release_when_hidden_ && content_ != "none") {
+            Show_nothing();
+            browser_->document()->clear(); // the page's pictures with it
+        }
+    }
 
   private:
+    // The address is on its way, or arrived whole within RepeatSeconds and
+    // the user has not asked for fresh pages since.
+    bool Asked_lately(const std::string& url) const {
+        if (repeat_seconds_ <= 0 || url != url_) return false;
+        if (ticket_) return true;
+        return loaded_ok_ && loaded_epoch_ == g_repeat_epoch &&
+               Clock::now() - loaded_at_ < std::chrono::seconds(repeat_seconds_);
+    }
+    // A view that keeps its page shows a failed load only when it has none.
+    bool Keeps_page() const { return keep_shown_ && content_ != "none" && content_ != "message"; }
     void Report(int progress, int maximum) {
         if (handler_) handler_(panel_, control_, progress, maximum);
     }
@@ -421,6 +538,12 @@ class WebView : public QWidget {
     int generation_ = 0;
     bool full_screen_ = false, resizable_ = false;
     int top_ = 0, left_ = 0;
+    bool keep_shown_ = false;          // KeepShown
+    bool release_when_hidden_ = false; // ReleaseWhenHidden
+    int repeat_seconds_ = 0;           // RepeatSeconds
+    bool loaded_ok_ = false;           // the last load of url_ arrived whole
+    Clock::time_point loaded_at_;
+    int loaded_epoch_ = 0;
     std::string content_ = "none";
     QSize content_size_;
 
@@ -521,6 +644,11 @@ int GetWebViewInfo(int panel, int control, WebViewInfo& info) {
     if (!v) return status;
     v->Info(info);
     return UI_OK;
+}
+
+void WebAllowRepeat() {
+    ++g_repeat_epoch;
+    Shared_answers().Clear();
 }
 
 void SetWebViewLimits(long maxBytes, int timeoutMs) {

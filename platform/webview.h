@@ -19,7 +19,25 @@
 
 #include "platform/ui.h"
 
-enum class WebAttr { FullScreen, Resizable, Top, Left };
+// KeepShown 1: a load keeps the page shown until its answer is in, whatever
+// its address, and a load that fails leaves that page shown (a header pane
+// never goes blank); 0, the default, empties the view for a new address.
+// RepeatSeconds n > 0: a Navigate to the address being loaded, or to the one
+// shown when it arrived whole less than n seconds ago, sends no request; the
+// page's pictures are then also shared with the other such views for n
+// seconds. 0, the default, loads on every Navigate.
+// ReleaseWhenHidden 1: the picture or page shown is let go when the view is
+// hidden (its view left, the window put in the tray), for a view that
+// navigates anew whenever it is shown again; a load in flight goes on.
+enum class WebAttr {
+    FullScreen,
+    Resizable,
+    Top,
+    Left,
+    KeepShown,
+    RepeatSeconds,
+    ReleaseWhenHidden
+};
 // Called on the user-interface thread: bytes received and expected while a
 // load runs, then exactly one (0, 0) at its end (a failed load included).
 using WebProgressFn = void (*)(int panel, int control, int progress, int progressMax);
@@ -31,6 +49,9 @@ int WebNavigate(int panel, int control, const std::string& url);
 // is in (nothing happens before the first Navigate).
 int WebRefresh(int panel, int control);
 int SetWebAttribute(int panel, int control, WebAttr attr, int value);
+// The user asked for fresh pages: the next Navigate of every view loads, and
+// no page picture is taken from an earlier load.
+void WebAllowRepeat();
 int SetWebProgressHandler(int panel, int control, WebProgressFn handler);
 // Whose picture the view shows, as its server named it (the X-Image-Credit
 // header); "" when it did not, or while nothing has loaded.

@@ -4,7 +4,9 @@
 // waits until it listens, and ends it at exit; the service also ends by
 // itself when the program dies. A service that already answers (the user's
 // own, or the desktop session's unit) is used and never ended. When the
-// service cannot start, the status strip says why.
+// service cannot start, the status strip says why. The start does not wait
+// for the service: the first window shows at once, and the downloads wait
+// (on their workers) until the service listens or has failed.
 #pragma once
 
 #include <string>
@@ -17,6 +19,9 @@ inline constexpr int kData_service_wait_ms = 5000;
 
 // At start, after the program options are read.
 void Start_data_service();
+// Whether the service started above has not yet said that it listens (nor
+// failed); user-interface thread.
+bool Data_service_starting();
 // At exit: ends the service this program started.
 void Stop_data_service();
 // The loopback port of a feed host ("http://127.0.0.1:8765" gives 8765), or 0

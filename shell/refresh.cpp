@@ -19,6 +19,7 @@
 #include "platform/system.h"
 #include "platform/threads.h"
 #include "platform/ui.h"
+#include "platform/webview.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/tray_image.h"
@@ -111,6 +112,7 @@ void Refresh_all() {
 // for again.
 void Refresh_menu(int, int, void*, int) {
     Fetch_allow_repeat();
+    WebAllowRepeat();
     Refresh_all();
 }
 

@@ -17,15 +17,18 @@
 #include "location/location.h"
 #include "maps/web_views.h"
 #include "platform/command_line.h"
+#include "platform/download_hold.h"
 #include "platform/popup.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "platform/threads.h"
 #include "platform/tray.h"
 #include "platform/ui.h"
 #include "shell/callbacks.h"
 #include "shell/data_service.h"
 #include "shell/refresh.h"
 #include "shell/settings.h"
+#include "shell/start_trace.h"
 #include "shell/tray_balloon.h"
 #include "shell/tray_image.h"
 #include "shell/views.h"
@@ -97,6 +100,17 @@ void Choose_tray_icon_file() {
     Branding_icon = GetFileSize(brand, size) == 0 ? brand : Directory_name + "/icons/pelu.ico";
 }
 
+// The downloads that the start asks for (the header pages, the feeds) wait
+// on their workers until the first window is up: opening the download
+// library and connecting would compete with building it.
+int g_start_hold; // the downloads' hold of the start
+constexpr int kStart_hold_ms = 3000;
+
+void Release_start_hold(void*) {
+    ReleaseDownloads(g_start_hold);
+    Start_trace("first round of events");
+}
+
 void Ask_for_first_location() {
     if (First_time_err == UI_ERR_STATE_MISSING) {
         MessagePopup("Station Location", "Enter your location information");
@@ -118,6 +132,7 @@ void Read_dialog_settings() {
 }
 
 int Start_program() {
+    Start_trace("main: user interface ready");
     Make_data_folders();
     if (Directory_name.empty()) Directory_name = Find_support_folder(GetProjectDir());
     SetPanelFileFolder(Directory_name);
@@ -125,6 +140,7 @@ int Start_program() {
 
     std::string settings = Settings_file();
     if (!FileExists(settings)) CopyFile(Directory_name + "/data/setup.bin", settings);
+    Start_trace("folders and callbacks");
 
     PanelMenu = LoadPanel(0, kPanelFile, PNL_MENU);
     if (PanelMenu < 0) {
@@ -134,14 +150,22 @@ int Start_program() {
         QuitUserInterface(0);
         return -1;
     }
+    Start_trace("main window panel");
+    g_start_hold = HoldDownloads(kStart_hold_ms);
     Load_view_panels();
+    Start_trace("view panels");
     Recall_icon_panel();
     Start_tray_icon_image();
+    Start_trace("tray icon image");
     Load_frame_panes();
+    Start_trace("header panes and web views");
     Read_sponsor_code();
     Read_dialog_settings();
+    Start_trace("sponsor code and dialog settings");
     Start_data_service();
+    Start_trace("data service");
     ConstructToolbar();
+    Start_trace("toolbar");
     for (int panel : {PanelStatus, PanelWebmap, PanelBanner, PanelLogo, PanelRlogo})
         DisplayPanel(panel);
     DisplayPanel(PanelBrandicon);
@@ -149,23 +173,30 @@ int Start_program() {
     Menu_callback();
     Home_flag = 1;
     First_time_err = Settings_menu_callback();
+    Start_trace("live view and location settings");
     for (auto recall :
          {Recall_radar_panel, Recall_live_panel, Recall_alert_panel, Recall_warning_panel,
           Recall_alarm_panel, Recall_menu_panel, Recall_maps_panel})
         recall();
+    Start_trace("saved panel states");
     Read_version();
     Initialize_alarm_panel();
     Read_date_and_time();
+    Start_trace("version and alarms");
     Initialize_brand_links();
     Process_branding_data();
+    Start_trace("brand file and header pages");
     Choose_tray_icon_file();
     SetProgramIcon(Directory_name + "/icons/pelu.ico");
     Install_tray_icon();
+    Start_trace("tray icon");
     Ask_for_first_location();
     Hide_panels(!(Start_hidden || Start_in_tray));
     // The main window appeared after the settings dialog: bring the dialog
     // back on top so the first-run prompt is not hidden behind it.
     if (PanelSettings > 0) DisplayPanel(PanelSettings);
+    Start_trace("window shown and first refresh");
+    PostToUserInterfaceThread(Release_start_hold, nullptr);
     return 0;
 }
 
@@ -195,6 +226,7 @@ int Pelu_main(int argc, char** argv) {
     int status = ReadProgramCommandLine(argc, argv, line);
     if (status >= 0) return status;
     Start_in_tray = line.hidden ? 1 : 0;
+    Start_trace("main: command line");
     InitUserInterface(argc, argv);
     if (Start_program() < 0) return -1;
     Run_event_loop();

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/download_hold.h"
 #include "platform/system.h"
 #include "platform/webview.h"
 #include "platform/webview_testing.h"
@@ -142,10 +143,17 @@ class WebViewTest : public PeluTest {
             WaitForSystemEvents(20);
         return Ends(g_events) > 0;
     }
-    WebViewInfo Info() {
+    WebViewInfo Info(int panel = 0) {
         WebViewInfo info;
-        EXPECT_EQ(GetWebViewInfo(panel_, kView, info), UI_OK);
+        EXPECT_EQ(GetWebViewInfo(panel ? panel : panel_, kView, info), UI_OK);
         return info;
+    }
+    // Runs events until the view of `panel` has no load in flight.
+    void Wait_loaded(int panel) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Info(panel).loading && std::chrono::steady_clock::now() < until)
+            WaitForSystemEvents(20);
+        Pump(20);
     }
 
     ImageServer server;
@@ -297,6 +305,94 @@ TEST_F(WebViewTest, APageShowsWithItsPicturesAndOpensOnlyWebLinks) {
     ClickWebViewLink(panel_, kView, "file:///etc/passwd");
     ASSERT_EQ(g_opened.size(), 1u);
     EXPECT_EQ(g_opened[0], server.url("/other.html"));
+}
+
+// The header panes: a reload never leaves the pane white, not while the new
+// copy loads and not when it fails; a view without KeepShown empties.
+TEST_F(WebViewTest, AViewThatKeepsItsPageShowsItWhileANewOneLoadsAndWhenItFails) {
+    SetWebViewLimits(0, 20000);
+    for (int keep : {1, 0}) {
+        SCOPED_TRACE(keep);
+        ASSERT_EQ(SetWebAttribute(panel_, kView, WebAttr::KeepShown, keep), UI_OK);
+        g_events.clear();
+        WebNavigate(panel_, kView, server.url("/still.png"));
+        ASSERT_TRUE(Wait_for_end());
+        WebNavigate(panel_, kView, server.url("/stall"));
+        Pump(100);
+        EXPECT_TRUE(Info().loading);
+        EXPECT_EQ(Info().content, keep ? "picture" : "none");
+        g_events.clear();
+        WebNavigate(panel_, kView, server.url("/missing"));
+        ASSERT_TRUE(Wait_for_end());
+        EXPECT_EQ(Info().content, keep ? "picture" : "message");
+    }
+}
+
+// Every caller at a start asks for the header pages; each address goes out
+// once, shared between the views, until the user asks for fresh pages.
+TEST_F(WebViewTest, WithRepeatSecondsAnAddressIsAskedOnceUntilARefresh) {
+    int other = LoadPanel(0, PELU_FIXTURES "/platform/webview.uir", 1);
+    ASSERT_GT(other, 0);
+    for (int panel : {panel_, other})
+        ASSERT_EQ(SetWebAttribute(panel, kView, WebAttr::RepeatSeconds, 30), UI_OK);
+    WebNavigate(panel_, kView, server.url("/page.html"));
+    WebNavigate(panel_, kView, server.url("/page.html")); // while the first is on its way
+    ASSERT_TRUE(Wait_for_end());
+    g_events.clear();
+    WebNavigate(panel_, kView, server.url("/page.html"));
+    WebNavigate(other, kView, server.url("/still.png")); // the page's picture
+    Wait_loaded(other);
+    EXPECT_EQ(Info(other).content, "picture");
+    EXPECT_EQ(server.hits("/page.html"), 1);
+    EXPECT_EQ(server.hits("/still.png"), 1);
+    EXPECT_EQ(Info().content, "page");
+
+    WebRefresh(other, kView); // the user's refresh of one pane
+    Wait_loaded(other);
+    EXPECT_EQ(server.hits("/still.png"), 2);
+    WebAllowRepeat(); // the user's refresh of everything
+    WebNavigate(panel_, kView, server.url("/page.html"));
+    ASSERT_TRUE(Wait_for_end());
+    EXPECT_EQ(server.hits("/page.html"), 2);
+    EXPECT_EQ(server.hits("/still.png"), 3);
+    DiscardPanel(other);
+}
+
+// The map pane lets its picture go when it is left; a load in flight goes on
+// and shows when it ends. A view without the attribute keeps its picture.
+TEST_F(WebViewTest, AViewThatReleasesWhenHiddenLetsItsPictureGo) {
+    for (int release : {1, 0}) {
+        SCOPED_TRACE(release);
+        SetWebAttribute(panel_, kView, WebAttr::ReleaseWhenHidden, release);
+        DisplayPanel(panel_);
+        g_events.clear();
+        WebNavigate(panel_, kView, server.url("/anim.gif"));
+        ASSERT_TRUE(Wait_for_end());
+        HidePanel(panel_);
+        Pump(20);
+        EXPECT_EQ(Info().content, release ? "none" : "animation");
+
+        DisplayPanel(panel_);
+        g_events.clear();
+        WebNavigate(panel_, kView, server.url("/still.png"));
+        HidePanel(panel_); // while it loads
+        ASSERT_TRUE(Wait_for_end());
+        EXPECT_EQ(Info().content, "picture");
+    }
+}
+
+// While the program's own data service starts, downloads wait on their
+// workers and go out when it is ready.
+TEST_F(WebViewTest, ALoadWaitsWhileDownloadsAreHeld) {
+    int hold = HoldDownloads(20000);
+    WebNavigate(panel_, kView, server.url("/still.png"));
+    Pump(300);
+    EXPECT_EQ(server.hits("/still.png"), 0);
+    EXPECT_TRUE(Info().loading);
+    ReleaseDownloads(hold);
+    ASSERT_TRUE(Wait_for_end());
+    EXPECT_EQ(server.hits("/still.png"), 1);
+    EXPECT_EQ(Info().content, "picture");
 }
 
 TEST_F(WebViewTest, AttributesAndCallsNeedAWebView) {
