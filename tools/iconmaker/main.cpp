@@ -1,5 +1,7 @@
 // Build-time tool: draws the program's icons (toolbar and tray) as 32x32 ICO
-// files with simple, bold shapes that stay recognisable at 16 pixels.
+// files with simple, bold shapes that stay recognisable at 16 pixels. Every
+// picture also comes drawn at twice the size, as NAME@2x beside NAME, for
+// screens with a scale factor above 1.
 //
 //   pelu-iconmaker OUTPUT_FOLDER
 #include <QDir>
@@ -196,16 +198,20 @@ const std::vector<std::pair<const char*, Draw>> kIcons = {
      }},
 };
 
-bool Write_icon(const QString& path, const Draw& draw) {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p);
+bool Write_icon(const QString& folder, const QString& name, const Draw& draw) {
+    for (int scale : {1, 2}) {
+        QImage img(32 * scale, 32 * scale, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
+            draw(p);
+        }
+        QImageWriter w(QString("%1/%2%3.ico").arg(folder, name, scale == 1 ? "" : "@2x"), "ico");
+        if (!w.write(img)) return false;
     }
-    QImageWriter w(path, "ico");
-    return w.write(img);
+    return true;
 }
 
 } // namespace
@@ -219,9 +225,8 @@ int main(int argc, char** argv) {
     }
     QDir().mkpath(argv[1]);
     for (const auto& [name, draw] : kIcons) {
-        QString path = QString("%1/%2.ico").arg(argv[1], name);
-        if (!Write_icon(path, draw)) {
-            std::cerr << "cannot write " << path.toStdString() << "\n";
+        if (!Write_icon(argv[1], name, draw)) {
+            std::cerr << "cannot write the icon " << name << " in " << argv[1] << "\n";
             return 1;
         }
     }
