@@ -44,7 +44,7 @@ std::string g_program_icon_file; // the file the themed program icon stands in f
 QIcon Icon_from(const std::string& file) {
     const QString path = QString::fromStdString(file);
     if (!file.empty() && file == g_program_icon_file)
-        return QIcon::fromTheme(PELU_APP_ID, QIcon(path));
+        return QIcon::fromTheme(PELU_APP_ID, platform::Icon_from_file(path));
     return platform::Icon_from_file(path);
 }
 

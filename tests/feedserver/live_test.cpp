@@ -345,7 +345,7 @@ TEST_F(LiveTest, RadarPicturesComeFromTheNwsAndAMapWithoutOneIsOurOwnPicture) {
     EXPECT_EQ(up_->count("/graphical.weather.gov/images/conus/T1_conus.png"), 1);
     // The header page beside the logo shows the observed temperature.
     feedserver::Answer promo = get("/auto/korvale/AL/Tuscaloosa.html", query({{"PROMO", "RIGHT"}}));
-    EXPECT_NE(promo.body.find("<b>Tuscaloosa</b><br>70\xB0"
+    EXPECT_NE(promo.body.find("<b>Tuscaloosa</b><br>70\xC2\xB0"
                               "F, rain"),
               std::string::npos)
         << promo.body;

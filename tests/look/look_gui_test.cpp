@@ -18,22 +18,14 @@
 #include <QStyleFactory>
 #include <QTableWidget>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 
-#include "branding/branding.h"
-#include "core/panels.h"
-#include "feed/stations.h"
-#include "fetch/fetch.h"
 #include "platform/bitmap.h"
 #include "platform/contrast.h"
 #include "platform/screen.h"
-#include "platform/threads.h"
-#include "shell/reset_state.h"
-#include "tests/branding/demo_service.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/branding/gui_fixture.h"
 
 namespace {
 
@@ -95,50 +87,14 @@ bool Shows_text(const QWidget* w) {
            qobject_cast<const QAbstractSpinBox*>(w);
 }
 
-class LookTest : public ShellTest {
+class LookTest : public DemoGuiTest {
   protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        DemoGuiTest::SetUp();
         if (Dark()) {
             QApplication::setStyle(QStyleFactory::create("Fusion"));
             QApplication::setPalette(Dark_palette());
         }
-        ASSERT_TRUE(service_.Start());
-        started_ = true;
-        SetNetworkOverride(1);
-    }
-    void TearDown() override {
-        if (started_) {
-            for (int i = 0; i < 200 && (PoolMetar || PoolSponsor); ++i)
-                WaitForSystemEvents(20);
-            service_.Stop();
-            Reset_fetch_state();
-            Reset_branding_state();
-            No_rows = 0;
-        }
-        ShellTest::TearDown();
-    }
-    void Start_with_demo_service() {
-        Save_home_location("85048");
-        int program = LoadPanel(0, "menu.uir", PNL_PROGRAM);
-        for (int control : {PROGRAM_FEED_HOST, PROGRAM_MAP_HOST, PROGRAM_RADAR_HOST,
-                            PROGRAM_ICON_HOST, PROGRAM_MAKER_SITE})
-            SetCtrlVal(program, control, service_.Host());
-        SavePanelState(program, settings_file(), STATE_PROGRAM);
-        DiscardPanel(program);
-        ASSERT_EQ(Start_program(), 0);
-        ASSERT_TRUE(
-            Settle([] { return No_rows > 0 && Sponsor_update_flag && !Update_metar_flag; }, 40))
-            << "no feed or no brand file";
-        Settle([] { return false; }, 2); // the header pages and pictures arrive
-    }
-    static bool Settle(bool (*done)(), int seconds) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            WaitForSystemEvents(50);
-            ProcessSystemEvents();
-        }
-        return done();
     }
     static QImage Grab(int panel) {
         int bitmap = 0;
@@ -159,13 +115,11 @@ class LookTest : public ShellTest {
         GetCtrlAttribute(panel, control, CtrlAttr::Height, height);
         return {left, top, width, height};
     }
-
-    Demo_service service_;
-    bool started_ = false;
 };
 
 TEST_F(LookTest, TheWindowReadsAtEveryScaleAndInTheDark) {
-    Start_with_demo_service();
+    Start_and_settle();
+    ASSERT_FALSE(HasFatalFailure());
     const double scale = Screen_scale();
 
     // Long texts in the status strip, the version notice beside them.
@@ -177,7 +131,7 @@ TEST_F(LookTest, TheWindowReadsAtEveryScaleAndInTheDark) {
     SetCtrlAttribute(PanelStatus, STATUS_NEW_VERSION, CtrlAttr::LabelText,
                      std::string("Version 9.9 is out"));
     SetCtrlAttribute(PanelStatus, STATUS_NEW_VERSION, CtrlAttr::Visible, 1);
-    Settle([] { return false; }, 1);
+    Wait_for([] { return false; }, 1);
 
     // The 1x layout is the panel file's; a scaled screen shows it larger, whole.
     EXPECT_EQ(Rect_of(PanelStatus, STATUS_MESSAGE), QRect(392, 3, 210, 18));
@@ -227,7 +181,7 @@ TEST_F(LookTest, TheWindowReadsAtEveryScaleAndInTheDark) {
     // Tinted table cells: a full block in the text colour shows the colour
     // each cell's text is really drawn in.
     CallMenuItem(GetPanelMenuBar(PanelMenu), MENU_ITEM_NEIGHBORHOOD);
-    Settle([] { return false; }, 1);
+    Wait_for([] { return false; }, 1);
     auto* table = QApplication::activeWindow()
                       ? QApplication::activeWindow()->findChild<QTableWidget*>("TABLE")
                       : nullptr;
@@ -239,7 +193,7 @@ TEST_F(LookTest, TheWindowReadsAtEveryScaleAndInTheDark) {
     for (int r = 1; r <= rows; ++r)
         for (int c = 5; c <= 7; ++c)
             SetTableCellVal(PanelNet, NET_TABLE, r, c, std::string("\xE2\x96\x88\xE2\x96\x88"));
-    Settle([] { return false; }, 1);
+    Wait_for([] { return false; }, 1);
     const QImage cells = table->viewport()->grab().toImage();
     const double ratio = cells.devicePixelRatio();
     for (int r = 0; r < rows; ++r)
@@ -259,7 +213,7 @@ TEST_F(LookTest, TheWindowReadsAtEveryScaleAndInTheDark) {
     // On a scaled screen the condition picture is drawn from its double-size
     // file: it matches that file closely, and the single-size file less.
     CallMenuItem(GetPanelMenuBar(PanelMenu), MENU_ITEM_LIVE);
-    Settle([] { return false; }, 1);
+    Wait_for([] { return false; }, 1);
     const QImage live = Grab(PanelLive);
     std::string file;
     GetCtrlAttribute(PanelLive, LIVE_CONDITION_PICTURE, CtrlAttr::ImageFile, file);

@@ -1,12 +1,12 @@
 // The advisory and alarm indicators: alert_gray (nothing in force) and one
 // warning sign per advisory level, green, yellow, amber and red (red also
 // marks an alarm). Big shapes and a thick mark, so they read at 16 pixels.
-#include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <iostream>
+
+#include "icon_writer.h"
 
 namespace {
 
@@ -40,24 +40,13 @@ struct Alert_icon {
     QColor fill, edge, mark;
 };
 
-// NAME.ico at 32 x 32 and NAME@2x.ico at 64 x 64.
 bool Write_alert(const QString& folder, const char* name, const Alert_icon* sign) {
-    for (int scale : {1, 2}) {
-        QImage img(32 * scale, 32 * scale, QImage::Format_ARGB32);
-        img.fill(Qt::transparent);
-        {
-            QPainter p(&img);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.scale(scale, scale);
-            if (sign)
-                Draw_sign(p, sign->fill, sign->edge, sign->mark);
-            else
-                Draw_quiet(p);
-        }
-        QImageWriter w(QString("%1/%2%3.ico").arg(folder, name, scale == 1 ? "" : "@2x"), "ico");
-        if (!w.write(img)) return false;
-    }
-    return true;
+    return Write_icon(folder, name, [sign](QPainter& p) {
+        if (sign)
+            Draw_sign(p, sign->fill, sign->edge, sign->mark);
+        else
+            Draw_quiet(p);
+    });
 }
 
 } // namespace

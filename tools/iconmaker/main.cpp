@@ -16,14 +16,14 @@
 #include <iostream>
 #include <vector>
 
+#include "icon_writer.h"
+
 // The advisory and alarm indicators (alerts.cpp).
 int Write_alert_icons(const char* folder);
 // The condition pictures of the live view (conditions.cpp).
 bool Write_condition_pictures(const QString& folder);
 
 namespace {
-
-using Draw = std::function<void(QPainter&)>;
 
 void Sun(QPainter& p, QPointF c, qreal r) {
     p.setPen(QPen(QColor(0xF5, 0xA6, 0x00), 2.2, Qt::SolidLine, Qt::RoundCap));
@@ -198,6 +198,8 @@ const std::vector<std::pair<const char*, Draw>> kIcons = {
      }},
 };
 
+} // namespace
+
 bool Write_icon(const QString& folder, const QString& name, const Draw& draw) {
     for (int scale : {1, 2}) {
         QImage img(32 * scale, 32 * scale, QImage::Format_ARGB32);
@@ -213,8 +215,6 @@ bool Write_icon(const QString& folder, const QString& name, const Draw& draw) {
     }
     return true;
 }
-
-} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
