@@ -36,8 +36,9 @@ QColor Readable_text(const QColor& wanted, const QColor& background) {
     const QColor black(0, 0, 0), white(255, 255, 255);
     const QColor end =
         Contrast_ratio(black, background) >= Contrast_ratio(white, background) ? black : white;
-    // The least change of the wanted colour that reads: keep its hue where
-    // the background allows it.
+    // A grey has no hue to keep: black or white reads best. A colour moves
+    // only as far as it must, so a brand's hue stays where it can.
+    if (wanted.hsvSaturation() < 32) return end;
     for (int step = 1; step <= 20; ++step) {
         const QColor c = Mix(wanted, end, step / 20.0);
         if (Contrast_ratio(c, background) >= kReadableContrast) return c;
