@@ -21,21 +21,21 @@ const Param_entry Param_list[kParamCount] = {
 // Unit labels by [group][unit]; groups 10 to 24 are unused and stay empty.
 const char Unit_list[kUnitGroups][kUnitsPerGroup][20] = {
     {"", "", "", ""},
-    {"\xB0", "\xB0", "\xB0", "\xB0"},
+    {"\xC2\xB0", "\xC2\xB0", "\xC2\xB0", "\xC2\xB0"},
     {"mph", "kts", "km/h", "m/s"},
     {"%", "%", "%", "%"},
-    {"\xB0"
+    {"\xC2\xB0"
      "F",
-     "\xB0"
+     "\xC2\xB0"
      "C",
      "", ""},
     {"in", "mm", "mb", "hPa"},
     {"in/h", "mm/h", "", ""},
     {"miles", "km", "", ""},
     {"in", "mm", "", ""},
-    {"\xB0"
+    {"\xC2\xB0"
      "F/h",
-     "\xB0"
+     "\xC2\xB0"
      "C/h",
      "", ""},
 };

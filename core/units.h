@@ -36,7 +36,7 @@ struct Param_entry {
 };
 
 extern const Param_entry Param_list[kParamCount]; // every parameter by its number
-// Unit labels (Latin-1; the degree sign is the byte 0xB0), by [group][unit].
+// Unit labels (UTF-8, like every text of the program), by [group][unit].
 extern const char Unit_list[kUnitGroups][kUnitsPerGroup][20];
 extern const float Gain_list[kUnitGroups][kUnitsPerGroup];   // multiplier from the US unit
 extern const float Offset_list[kUnitGroups][kUnitsPerGroup]; // added after the gain

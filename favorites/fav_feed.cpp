@@ -146,7 +146,7 @@ void Update_fav_display(int i) {
     if (i < 1 || i > kMaxFavorites) return;
     const StationRecord& r = FavData[i];
     char part[260];
-    std::snprintf(part, sizeof part, "%0.*f\xB0 %0.0f%% %s@%0.*f",
+    std::snprintf(part, sizeof part, "%0.*f\xC2\xB0 %0.0f%% %s@%0.*f",
                   Units_decimals(PARAM_TEMPERATURE), static_cast<double>(r.TempDisp),
                   static_cast<double>(r.HumidityDisp), r.WindDir, Units_decimals(PARAM_WIND_SPEED),
                   static_cast<double>(r.WindDisp));

@@ -35,12 +35,15 @@ struct Feed_line_reader {
     bool Next(char* line, size_t size);
 };
 
-// Bounded copies into a record's fields (cut to fit, always terminated).
+// Bounded copies into a record's fields (cut to fit, always terminated). The
+// records keep UTF-8: a feed text that is not valid UTF-8 is read as Latin-1
+// (older feeds, the degree sign 0xB0).
+void Feed_copy_text(char* dest, size_t size, std::string_view text);
 template <size_t N> void Feed_copy(char (&dest)[N], const char* text, size_t length) {
-    Copy_text(dest, std::string_view(text, length));
+    Feed_copy_text(dest, N, std::string_view(text, length));
 }
 template <size_t N> void Feed_copy(char (&dest)[N], const char* text) {
-    Copy_text(dest, text);
+    Feed_copy_text(dest, N, text);
 }
 
 bool Feed_is_blank(char c);

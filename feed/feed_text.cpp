@@ -30,6 +30,15 @@ bool Feed_line_reader::Next(char* line, size_t size) {
     return n > 0;
 }
 
+void Feed_copy_text(char* dest, size_t size, std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        Copy_text(dest, size, text);
+    else
+        Copy_text(dest, size, Utf8_text(text));
+}
+
 bool Feed_is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }

@@ -81,7 +81,7 @@ bool Feed_first_word(const char* text, char* word, size_t size) {
     while (*end && !Feed_is_blank(*end))
         end++;
     if (end == text) return false;
-    Copy_text(word, size, std::string_view(text, static_cast<size_t>(end - text)));
+    Feed_copy_text(word, size, std::string_view(text, static_cast<size_t>(end - text)));
     return true;
 }
 

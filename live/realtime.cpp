@@ -54,7 +54,7 @@ void Update_title() {
     if (Live_station_no < 1 || Live_station_no > No_rows) return;
     const StationRecord& r = MesoData[Live_station_no];
     char title[120];
-    std::snprintf(title, sizeof title, "%s\xB0 %s%% %s@%s", Whole(r.TempDisp).c_str(),
+    std::snprintf(title, sizeof title, "%s\xC2\xB0 %s%% %s@%s", Whole(r.TempDisp).c_str(),
                   Whole(r.HumidityDisp).c_str(), r.WindDir, Whole(r.WindDisp).c_str());
     SetPanelAttribute(PanelMenu, PanelAttr::Title, title);
 }

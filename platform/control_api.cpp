@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/internal.h"
+#include "platform/text.h"
 
 using namespace platform;
 
@@ -94,9 +95,7 @@ int GetCtrlVal(int panel, int control, char* buffer, size_t size) {
     std::string s;
     int status = GetCtrlVal(panel, control, s);
     if (status != UI_OK || size == 0) return status;
-    size_t n = std::min(s.size(), size - 1);
-    std::memcpy(buffer, s.data(), n);
-    buffer[n] = '\0';
+    Copy_text(buffer, size, s);
     return UI_OK;
 }
 

@@ -12,7 +12,10 @@
 
 #include <cmath>
 
+#include "platform/contrast.h"
+#include "platform/elided_label.h"
 #include "platform/internal.h"
+#include "platform/qt_text.h"
 
 namespace platform {
 
@@ -83,18 +86,27 @@ void Control::fire(int event, int data1, int data2) {
 }
 
 // Rings draw their text and box with the button roles, lists and fields with
-// the text and base roles, texts with the window roles: set them all.
-static void Apply_colors(QWidget* w, int text, int back) {
+// the text and base roles, texts with the window roles: set them all. Each
+// text colour is fitted to the background it is drawn on, so that a brand or
+// panel colour stays readable in a dark desktop theme too; a panel drawn as
+// a picture ("exact_colors=1", the tray icon's) keeps its colours as given.
+static void Apply_colors(QWidget* w, int text, int back, bool fit) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, To_qcolor(text));
-    pal.setColor(QPalette::Text, To_qcolor(text));
-    if (!qobject_cast<QAbstractButton*>(w)) pal.setColor(QPalette::ButtonText, To_qcolor(text));
+    const bool button = qobject_cast<QAbstractButton*>(w) != nullptr;
     if (back >= 0) {
         pal.setColor(QPalette::Window, To_qcolor(back));
         pal.setColor(QPalette::Base, To_qcolor(back));
-        if (!qobject_cast<QAbstractButton*>(w)) pal.setColor(QPalette::Button, To_qcolor(back));
+        if (!button) pal.setColor(QPalette::Button, To_qcolor(back));
         w->setAutoFillBackground(true);
     }
+    const QColor wanted = To_qcolor(text);
+    const QColor window = back >= 0 ? To_qcolor(back) : Background_behind(w);
+    auto on = [&](const QColor& background) {
+        return fit ? Readable_text(wanted, background) : wanted;
+    };
+    pal.setColor(QPalette::WindowText, on(window));
+    pal.setColor(QPalette::Text, on(pal.color(QPalette::Base)));
+    if (!button) pal.setColor(QPalette::ButtonText, on(pal.color(QPalette::Button)));
     w->setPalette(pal);
 }
 
@@ -102,9 +114,20 @@ static void Apply_colors(QWidget* w, int text, int back) {
 static void Apply_label_color(QWidget* w, int color) {
     if (!qobject_cast<QAbstractButton*>(w)) return;
     QPalette pal = w->palette();
-    pal.setColor(QPalette::ButtonText, To_qcolor(color));
-    pal.setColor(QPalette::WindowText, To_qcolor(color));
+    const QColor wanted = To_qcolor(color);
+    pal.setColor(QPalette::ButtonText, Readable_text(wanted, pal.color(QPalette::Button)));
+    pal.setColor(QPalette::WindowText, Readable_text(wanted, Background_behind(w)));
     w->setPalette(pal);
+}
+
+bool Control::fits_colors() const {
+    return !panel_.def || panel_.def->int_attr("exact_colors", 0) == 0;
+}
+
+void Control::refit_colors() {
+    if (!widget_ || !fits_colors()) return;
+    if (colors_set_) Apply_colors(widget_, text_color_, back_color_, true);
+    if (label_color_set_) Apply_label_color(widget_, label_color_);
 }
 
 int Control::set_attr(CtrlAttr attr, int value) {
@@ -123,15 +146,18 @@ int Control::set_attr(CtrlAttr attr, int value) {
         return UI_OK;
     case CtrlAttr::TextColor:
         text_color_ = value;
-        Apply_colors(w, text_color_, back_color_);
+        colors_set_ = true;
+        Apply_colors(w, text_color_, back_color_, fits_colors());
         return UI_OK;
     case CtrlAttr::BackColor:
     case CtrlAttr::TextBgColor:
         back_color_ = value;
-        Apply_colors(w, text_color_, back_color_);
+        colors_set_ = true;
+        Apply_colors(w, text_color_, back_color_, fits_colors());
         return UI_OK;
     case CtrlAttr::LabelColor:
         label_color_ = value;
+        label_color_set_ = true;
         Apply_label_color(w, value);
         return UI_OK;
     case CtrlAttr::Top:
@@ -156,13 +182,12 @@ int Control::set_attr(CtrlAttr attr, int value) {
 int Control::set_attr(CtrlAttr attr, const std::string& value) {
     if (!widget_) return UI_ERR_BAD_ATTR;
     if (attr == CtrlAttr::Tooltip) {
-        widget_->setToolTip(QString::fromStdString(value));
+        widget_->setToolTip(Qt_text(value));
         return UI_OK;
     }
     if (attr == CtrlAttr::LabelText) {
         label_ = value;
-        if (auto b = qobject_cast<QAbstractButton*>(widget_.data()))
-            b->setText(QString::fromStdString(value));
+        if (auto b = qobject_cast<QAbstractButton*>(widget_.data())) b->setText(Qt_text(value));
         return UI_OK;
     }
     return UI_ERR_BAD_ATTR;
@@ -234,13 +259,12 @@ int Control::get_attr(CtrlAttr attr, std::string& value) const {
 
 namespace {
 
-// Texts cross the Qt boundary as Latin-1 bytes: feeds carry the degree sign
-// as the single byte 0xB0, and every byte maps to one character.
+// Texts cross the Qt boundary as UTF-8; older Latin-1 texts still show right.
 QString From_bytes(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
+    return platform::Qt_text(s);
 }
 std::string To_bytes(const QString& s) {
-    return s.toLatin1().toStdString();
+    return platform::Std_text(s);
 }
 
 // A number field. It keeps the exact value it was given (the spin box only
@@ -319,26 +343,45 @@ class StringControl : public Control {
 class TextMsgControl : public Control {
   public:
     TextMsgControl(Panel& p, const uir::ControlDef& def) : Control(p, def) {
-        label_widget_ = new QLabel(p.content);
-        label_widget_->setWordWrap(def.int_attr("wrap", 0) != 0);
+        // A one-line text of a strip ("elide=1") ends in "..." when it is too
+        // long and shows the whole text as its tooltip.
+        if (def.int_attr("elide", 0)) elided_ = new ElidedLabel(p.content);
+        label_widget_ = elided_ ? elided_ : new QLabel(p.content);
+        label_widget_->setWordWrap(!elided_ && def.int_attr("wrap", 0) != 0);
         if (def.attr("align") == "center") label_widget_->setAlignment(Qt::AlignCenter);
         if (def.attr("align") == "right")
             label_widget_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label_widget_->setText(From_bytes(def.attr("value")));
+        Show(From_bytes(def.attr("value")));
         adopt(label_widget_, def);
+        if (elided_) elided_->Set_own_tooltip(elided_->toolTip());
         autosize_ = def.int_attr("autosize", 0) != 0;
         if (autosize_) label_widget_->adjustSize();
     }
-    Value value() const override { return To_bytes(label_widget_->text()); }
+    Value value() const override {
+        return To_bytes(elided_ ? elided_->Full_text() : label_widget_->text());
+    }
     // An autosized text takes the size its text needs, as a caption does.
     bool set_value(const Value& v) override {
-        label_widget_->setText(From_bytes(To_text(v)));
+        Show(From_bytes(To_text(v)));
         if (autosize_) label_widget_->adjustSize();
         return true;
     }
+    int set_attr(CtrlAttr attr, const std::string& value) override {
+        const int status = Control::set_attr(attr, value);
+        if (elided_ && attr == CtrlAttr::Tooltip) elided_->Set_own_tooltip(From_bytes(value));
+        return status;
+    }
+    using Control::set_attr;
 
   private:
+    void Show(const QString& text) {
+        if (elided_)
+            elided_->Set_full_text(text);
+        else
+            label_widget_->setText(text);
+    }
     QLabel* label_widget_;
+    ElidedLabel* elided_ = nullptr;
     bool autosize_ = false;
 };
 

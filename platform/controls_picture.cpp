@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
+#include "platform/hidpi.h"
 #include "platform/internal.h"
 
 namespace platform {
@@ -19,6 +21,7 @@ class PictureWidget : public QWidget {
   public:
     using QWidget::QWidget;
     QImage image;
+    QImage sharp;   // the double-size picture, for screens scaled above 1
     int frame = -1; // outline colour, -1 for none
     std::function<void()> clicked;
 
@@ -29,7 +32,8 @@ class PictureWidget : public QWidget {
         if (!image.isNull()) {
             QSize size = image.size().scaled(this->size() - QSize(2, 2), Qt::KeepAspectRatio);
             QRect at(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-            p.drawImage(at, image);
+            const bool scaled_screen = devicePixelRatioF() > 1 && !sharp.isNull();
+            p.drawImage(at, scaled_screen ? sharp : image);
         }
         if (frame >= 0) {
             p.setPen(QPen(To_qcolor(frame), 1));
@@ -65,8 +69,10 @@ class PictureControl : public Control {
 
     // A file that cannot be read clears the picture.
     int display_image(const std::string& path) override {
-        QImage image = QImageReader(QString::fromStdString(path)).read();
+        const QString file = QString::fromStdString(path);
+        QImage image = QImageReader(file).read();
         picture_->image = image;
+        picture_->sharp = image.isNull() ? QImage() : Image_for_ratio(file, 2);
         file_ = image.isNull() ? std::string() : path;
         picture_->update();
         return image.isNull() ? UI_ERR_FILE : UI_OK;
@@ -188,8 +194,12 @@ int GetPanelDisplayPixels(int panel, int width, int height, std::vector<int>& pi
     Panel* p = Find_panel(panel);
     if (!p || !p->content || width <= 0 || height <= 0) return UI_ERR_BAD_HANDLE;
     QWidget* area = p->content;
-    QImage shot(area->size(), QImage::Format_RGB32);
+    // Drawn at the screen's pixel ratio, so that a larger target (the tray
+    // icon of a scaled screen) gets the detail.
+    const qreal ratio = std::max<qreal>(1, area->devicePixelRatioF());
+    QImage shot(area->size() * ratio, QImage::Format_RGB32);
     if (shot.isNull()) return UI_ERR_BAD_ATTR;
+    shot.setDevicePixelRatio(ratio);
     shot.fill(area->palette().color(QPalette::Window));
     // Drawn even while the panel is hidden: the tray icon's panel never shows.
     area->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);

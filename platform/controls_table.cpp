@@ -4,13 +4,16 @@
 // number cells), precision=N (decimals shown in number cells),
 // widths="60|80|..." (pixels per column).
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "platform/contrast.h"
 #include "platform/internal.h"
+#include "platform/qt_text.h"
 
 namespace platform {
 
@@ -30,6 +33,26 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 
 constexpr int kNumberRole = Qt::UserRole + 1;
 
+// A tinted cell keeps its text readable in any theme: the text colour is
+// fitted to the cell's own background as the cell is drawn (the colours the
+// program set stay as they were).
+class ReadableCells : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const bool tinted = option->backgroundBrush.style() != Qt::NoBrush;
+        const bool alternate = option->features & QStyleOptionViewItem::Alternate;
+        const QColor back = tinted      ? option->backgroundBrush.color()
+                            : alternate ? option->palette.color(QPalette::AlternateBase)
+                                        : option->palette.color(QPalette::Base);
+        option->palette.setColor(QPalette::Text,
+                                 Readable_text(option->palette.color(QPalette::Text), back));
+    }
+};
+
 } // namespace
 
 class TableControl : public Control {
@@ -37,6 +60,7 @@ class TableControl : public Control {
     TableControl(Panel& p, const uir::ControlDef& def) : Control(p, def) {
         table_ = new QTableWidget(0, 0, p.content);
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table_->setItemDelegate(new ReadableCells(table_));
         table_->setSelectionMode(QAbstractItemView::SingleSelection);
         table_->verticalHeader()->setDefaultSectionSize(20);
         table_->verticalHeader()->setVisible(false);
@@ -46,8 +70,8 @@ class TableControl : public Control {
             if (!n.empty()) numeric_.insert(std::atoi(n.c_str()));
         auto headers = Split(def.attr("headers"), '|');
         for (size_t i = 0; i < headers.size() && static_cast<int>(i) < table_->columnCount(); ++i)
-            table_->setHorizontalHeaderItem(
-                static_cast<int>(i), new QTableWidgetItem(QString::fromLatin1(headers[i].c_str())));
+            table_->setHorizontalHeaderItem(static_cast<int>(i),
+                                            new QTableWidgetItem(platform::Qt_text(headers[i])));
         auto widths = Split(def.attr("widths"), '|');
         for (size_t i = 0; i < widths.size() && static_cast<int>(i) < table_->columnCount(); ++i)
             table_->setColumnWidth(static_cast<int>(i), std::atoi(widths[i].c_str()));
@@ -112,7 +136,7 @@ class TableControl : public Control {
     bool Is_number_column(int col) const { return numeric_.count(col) > 0; }
 
     void Set_text(int row, int col, const std::string& text) {
-        Item(row, col)->setText(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+        Item(row, col)->setText(platform::Qt_text(text));
     }
     void Set_number(int row, int col, double v) {
         QTableWidgetItem* it = Item(row, col);
@@ -121,7 +145,7 @@ class TableControl : public Control {
     }
     std::string Text(int row, int col) const {
         QTableWidgetItem* it = table_->item(row - 1, col - 1);
-        return it ? it->text().toLatin1().toStdString() : "";
+        return it ? platform::Std_text(it->text()) : "";
     }
     double Number(int row, int col) const {
         QTableWidgetItem* it = table_->item(row - 1, col - 1);

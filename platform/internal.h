@@ -73,6 +73,12 @@ class Control {
     virtual int display_image(const std::string& /*path*/) { return UI_ERR_BAD_ATTR; }
 
     QWidget* widget() const { return widget_; }
+    // Fits the text colours set on it to its background again (after the
+    // panel's background changed).
+    void refit_colors();
+    // Whether text colours are fitted to their background (not on a panel
+    // drawn as a picture).
+    bool fits_colors() const;
     // Sends an event to the control's callback, if it has one.
     void fire(int event, int data1 = 0, int data2 = 0);
 
@@ -86,6 +92,7 @@ class Control {
     int text_color_ = 0x000000;
     int back_color_ = -1;
     int label_color_ = 0x000000;
+    bool colors_set_ = false, label_color_set_ = false;
 
   private:
     int id_;

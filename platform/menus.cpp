@@ -7,7 +7,9 @@
 
 #include <map>
 
+#include "platform/hidpi.h"
 #include "platform/internal.h"
+#include "platform/qt_text.h"
 #include "platform/tray.h"
 
 namespace platform {
@@ -127,7 +129,7 @@ int SetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, const std::str
     QAction* a = Find_action(menuBar, menuItem);
     if (!a) return UI_ERR_BAD_HANDLE;
     if (attr != MenuAttr::ItemName) return UI_ERR_BAD_ATTR;
-    a->setText(QString::fromLatin1(value.data(), static_cast<int>(value.size())));
+    a->setText(platform::Qt_text(value));
     return UI_OK;
 }
 
@@ -147,7 +149,7 @@ int GetMenuBarAttribute(int menuBar, int menuItem, MenuAttr attr, std::string& v
     QAction* a = Find_action(menuBar, menuItem);
     if (!a) return UI_ERR_BAD_HANDLE;
     if (attr != MenuAttr::ItemName) return UI_ERR_BAD_ATTR;
-    value = a->text().toLatin1().toStdString();
+    value = platform::Std_text(a->text());
     return UI_OK;
 }
 
@@ -187,7 +189,7 @@ int Toolbar_InsertItem(int toolbar, ToolbarItemKind kind, int active,
     } else {
         item.description = description;
         item.menu_item = menuItem;
-        item.action = tb.bar->addAction(QIcon(QString::fromStdString(iconFile)),
+        item.action = tb.bar->addAction(Icon_from_file(QString::fromStdString(iconFile)),
                                         QString::fromStdString(description));
         item.action->setToolTip(QString::fromStdString(description));
         item.action->setEnabled(active != 0);

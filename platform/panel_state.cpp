@@ -22,6 +22,7 @@
 #include "platform/internal.h"
 #include "platform/panel_state.h"
 #include "platform/system.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int Hex_digit(char c) {
     return -1;
 }
 
+// Texts come back as UTF-8; older builds wrote Latin-1, which still reads.
 std::string Unescape(const std::string& s) {
     if (s == "%") return "";
     std::string out;
@@ -80,7 +82,7 @@ std::string Unescape(const std::string& s) {
             out += s[i];
         }
     }
-    return out;
+    return Utf8_text(out);
 }
 
 std::string Encode_value(const Value& v) {

@@ -10,7 +10,9 @@
 #include <map>
 #include <memory>
 
+#include "platform/contrast.h"
 #include "platform/internal.h"
+#include "platform/qt_text.h"
 
 namespace platform {
 namespace {
@@ -127,6 +129,7 @@ void Build_frame(Panel& p, Panel* parent) {
         QPalette pal = p.content->palette();
         pal.setColor(QPalette::Window, To_qcolor(std::stoi(d.attr("bgcolor"), nullptr, 16)));
         p.content->setPalette(pal);
+        if (!d.int_attr("exact_colors", 0)) Fit_panel_text(p.content);
     }
     p.frame->hide();
 }
@@ -349,6 +352,9 @@ int SetPanelAttribute(int panel, PanelAttr attr, int value) {
         QPalette pal = p->content->palette();
         pal.setColor(QPalette::Window, To_qcolor(value));
         p->content->setPalette(pal);
+        if (!p->def || !p->def->int_attr("exact_colors", 0)) Fit_panel_text(p->content);
+        for (auto& c : p->controls)
+            c->refit_colors();
         break;
     }
     default:
@@ -361,7 +367,7 @@ int SetPanelAttribute(int panel, PanelAttr attr, const std::string& value) {
     Panel* p = Find_panel(panel);
     if (!p) return UI_ERR_BAD_HANDLE;
     if (attr != PanelAttr::Title) return UI_ERR_BAD_ATTR;
-    p->frame->setWindowTitle(QString::fromLatin1(value.data(), static_cast<int>(value.size())));
+    p->frame->setWindowTitle(platform::Qt_text(value));
     return UI_OK;
 }
 
@@ -428,7 +434,7 @@ int GetPanelAttribute(int panel, PanelAttr attr, std::string& value) {
     Panel* p = Find_panel(panel);
     if (!p) return UI_ERR_BAD_HANDLE;
     if (attr != PanelAttr::Title) return UI_ERR_BAD_ATTR;
-    value = p->frame->windowTitle().toLatin1().toStdString();
+    value = platform::Std_text(p->frame->windowTitle());
     return UI_OK;
 }
 

@@ -8,11 +8,12 @@
 #include <cstring>
 
 #include "platform/popup.h"
+#include "platform/qt_text.h"
 
 namespace {
 
 QString From_bytes(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
+    return platform::Qt_text(s);
 }
 
 class DialogResponder : public PopupResponder {
@@ -30,7 +31,7 @@ class DialogResponder : public PopupResponder {
         QString s = QInputDialog::getText(nullptr, From_bytes(title), From_bytes(text),
                                           QLineEdit::Normal, QString(), &ok);
         if (!ok) return -1;
-        answer = s.left(maxLength).toLatin1().toStdString();
+        answer = platform::Std_text(s); // PromptPopup cuts it to fit
         return 0;
     }
     int SelectFile(const std::string& title, const std::string& startFolder,
@@ -82,7 +83,7 @@ int PromptPopup(const std::string& title, const std::string& text, char* buffer,
     std::string answer;
     int status = g_responder->Prompt(title, text, answer, maxLength);
     if (status < 0 || maxLength < 0) return status;
-    size_t n = std::min(answer.size(), static_cast<size_t>(maxLength));
+    const size_t n = Utf8_cut(answer, static_cast<size_t>(maxLength));
     std::memcpy(buffer, answer.data(), n);
     buffer[n] = '\0';
     return 0;

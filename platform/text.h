@@ -1,5 +1,6 @@
 // Fixed-width texts: every copy into a field is bounded, cut to fit and
-// always terminated, so no outside input can write past a record.
+// always terminated, so no outside input can write past a record. A cut
+// never splits a UTF-8 character.
 #pragma once
 
 #include <cstddef>
@@ -7,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 inline void Copy_text(char* dest, size_t size, std::string_view text) {
     if (size == 0) return;
-    size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    const size_t n = Utf8_cut(text, size - 1);
     std::memcpy(dest, text.data(), n);
     dest[n] = '\0';
 }

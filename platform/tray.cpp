@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/hidpi.h"
+#include "platform/qt_text.h"
 #include "platform/tray.h"
 #include "platform/ui.h"
 
@@ -32,13 +34,6 @@ struct Tray {
 
 TrayMessageFn g_message_hook = nullptr;
 
-// The file is read now, in full: an icon rewritten under the same name
-// (the temperature icon) must not come from a cache of the old picture.
-QIcon Icon_from_file(const std::string& path) {
-    QImage image(QString::fromStdString(path));
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
-
 std::map<int, Tray>& Trays() {
     static std::map<int, Tray> m;
     return m;
@@ -49,8 +44,8 @@ std::string g_program_icon_file; // the file the themed program icon stands in f
 QIcon Icon_from(const std::string& file) {
     const QString path = QString::fromStdString(file);
     if (!file.empty() && file == g_program_icon_file)
-        return QIcon::fromTheme(PELU_APP_ID, QIcon(path));
-    return Icon_from_file(file);
+        return QIcon::fromTheme(PELU_APP_ID, platform::Icon_from_file(path));
+    return platform::Icon_from_file(path);
 }
 
 Tray* Find(int handle) {
@@ -83,7 +78,7 @@ int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
     Tray& t = Trays()[handle];
     t.icon = std::make_unique<QSystemTrayIcon>();
     if (!iconFile.empty()) t.icon->setIcon(Icon_from(iconFile));
-    t.icon->setToolTip(QString::fromLatin1(tooltip.data(), static_cast<int>(tooltip.size())));
+    t.icon->setToolTip(platform::Qt_text(tooltip));
     t.image = iconFile;
     t.tooltip = tooltip;
     t.callback = callback;
@@ -110,7 +105,7 @@ int SetTrayIconAttr(int iconHandle, TrayAttr attr, const std::string& value) {
         t->icon->show();
         t->image = value;
     } else {
-        t->icon->setToolTip(QString::fromLatin1(value.data(), static_cast<int>(value.size())));
+        t->icon->setToolTip(platform::Qt_text(value));
         t->tooltip = value;
     }
     return 0;
@@ -130,8 +125,7 @@ int ShowTrayIconMessage(int iconHandle, const std::string& title, const std::str
         g_message_hook(title, text);
         return 0;
     }
-    t->icon->showMessage(QString::fromLatin1(title.data(), static_cast<int>(title.size())),
-                         QString::fromLatin1(text.data(), static_cast<int>(text.size())),
+    t->icon->showMessage(platform::Qt_text(title), platform::Qt_text(text),
                          QSystemTrayIcon::Warning, 10000);
     return 0;
 }
@@ -151,8 +145,7 @@ int AttachTrayIconMenu(int iconHandle) {
 int InsertTrayIconMenuItem(int iconHandle, const std::string& text, int& itemIndex) {
     Tray* t = Find(iconHandle);
     if (!t || !t->menu) return UI_ERR_BAD_HANDLE;
-    QAction* a =
-        t->menu->addAction(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+    QAction* a = t->menu->addAction(platform::Qt_text(text));
     a->setCheckable(true);
     t->items.push_back(a);
     itemIndex = static_cast<int>(t->items.size());

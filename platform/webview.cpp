@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/internal.h"
+#include "platform/qt_text.h"
 #include "platform/system.h"
 #include "platform/web_fetch.h"
 #include "platform/webview_testing.h"
@@ -469,7 +470,7 @@ class WebView : public QWidget {
                 doc->addResource(QTextDocument::ImageResource, QUrl(QString::fromStdString(src)),
                                  image);
         }
-        browser_->setHtml(QString::fromUtf8(r.main.body.data(), r.main.body.size()));
+        browser_->setHtml(Qt_text(r.main.body)); // older Latin-1 pages read too
         content_ = "page";
         if (doc->textWidth() <= 0) doc->setTextWidth(std::max(1, browser_->viewport()->width()));
         content_size_ = doc->size().toSize();

@@ -15,6 +15,7 @@
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "location/location.h"
+#include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/tray.h"
 #include "platform/ui.h"
@@ -37,7 +38,8 @@ int g_flash_phase;                              // toggled on every Update_tray
 struct Icon_type {
     int height, width, colors;
 };
-// Type 0 is the one the program draws.
+// Type 0 is the one the program draws; type 8 is 48 x 48 in 16 colours.
+constexpr int kIconType48 = 8;
 Icon_type Icon_type_of(int type) {
     static const int sizes[3] = {32, 16, 48};
     static const int colors[3] = {16, 2, 256};
@@ -168,6 +170,12 @@ void Tray_show_temperature() {
     IconFile* file = IconFile_New();
     Icon_New(file, 0);
     Paste_callback();
+    // A scaled screen's tray shows the icon larger: give it a 48 x 48 picture
+    // of 16 colours as well, drawn from the same panel.
+    if (Screen_scale() > 1) {
+        Icon_New(file, kIconType48);
+        Paste_callback();
+    }
     IconFile_Save(file);
     IconFile_Dispose(file);
     const StationRecord& r = Tray_station();
@@ -227,23 +235,12 @@ void IconFile_Dispose(IconFile* file) {
         }
 }
 
-std::string Icon_file_bytes(const IconFile& file) {
-    if (file.images.empty()) return {};
-    const Icon& icon = file.images.front();
+namespace {
+
+// The bitmap of one image: its header, palette, pixels and mask.
+std::string Icon_image_bytes(const Icon& icon) {
     const std::string image = Image_rows(icon), mask = Mask_rows(icon);
-    const int bytes = 40 + 4 * icon.colors + static_cast<int>(image.size() + mask.size());
     std::string out;
-    Put16(out, 0); // reserved
-    Put16(out, 1); // an icon
-    Put16(out, 1); // one image
-    out += static_cast<char>(icon.width);
-    out += static_cast<char>(icon.height);
-    out += static_cast<char>(icon.colors >= 256 ? 0 : icon.colors);
-    out += '\0';
-    Put16(out, 0); // planes
-    Put16(out, 0); // bits per pixel
-    Put32(out, bytes);
-    Put32(out, 22);
     Put32(out, 40);
     Put32(out, icon.width);
     Put32(out, icon.height * 2); // the image and its mask
@@ -256,6 +253,31 @@ std::string Icon_file_bytes(const IconFile& file) {
     for (int color : icon.palette)
         Put32(out, color & 0xFFFFFF); // blue, green, red, 0
     return out + image + mask;
+}
+
+} // namespace
+
+// Every image of the file, in order (a scaled screen's tray takes the larger one).
+std::string Icon_file_bytes(const IconFile& file) {
+    if (file.images.empty()) return {};
+    std::string out, data;
+    Put16(out, 0); // reserved
+    Put16(out, 1); // an icon
+    Put16(out, static_cast<int>(file.images.size()));
+    const int first = 6 + 16 * static_cast<int>(file.images.size());
+    for (const Icon& icon : file.images) {
+        const std::string bytes = Icon_image_bytes(icon);
+        out += static_cast<char>(icon.width);
+        out += static_cast<char>(icon.height);
+        out += static_cast<char>(icon.colors >= 256 ? 0 : icon.colors);
+        out += '\0';
+        Put16(out, 0); // planes
+        Put16(out, 0); // bits per pixel
+        Put32(out, static_cast<int>(bytes.size()));
+        Put32(out, first + static_cast<int>(data.size()));
+        data += bytes;
+    }
+    return out + data;
 }
 
 // An unchanged picture is neither written nor handed to the tray again: the

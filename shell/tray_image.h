@@ -34,15 +34,16 @@ IconFile* IconFile_New();
 // Adds an image of the type (0: 32 x 32, 16 colours), every pixel transparent,
 // and selects it.
 Icon* Icon_New(IconFile* file, int type);
-// Writes the first image to Data_dir/icons/temp.ico (replaced atomically) and
-// shows it in the tray. 0, or negative when it cannot be written.
+// Writes the file's images to Data_dir/icons/temp.ico (replaced atomically)
+// and shows it in the tray. 0, or negative when it cannot be written.
 int IconFile_Save(IconFile* file);
 // Frees the file; when it was the active one, no file is active afterwards.
 void IconFile_Dispose(IconFile* file);
 IconFile* ActiveIconFile();
 Icon* SelectedIcon(IconFile* file);
-// The ICO file of the first image: header, one directory entry, bitmap
-// header, palette, image rows and mask rows (766 bytes for type 0).
+// The ICO file of every image: header, a directory entry each, then each
+// image's bitmap header, palette, image rows and mask rows (766 bytes for one
+// image of type 0).
 std::string Icon_file_bytes(const IconFile& file);
 
 // ---- The temperature icon -----------------------------------------------------------

@@ -43,8 +43,8 @@ TEST_F(IconsTest, ShowsTheConditionAndEveryForecastDay) {
     EXPECT_EQ(Text(PanelLive, LIVE_CONDITION), "Partly Cloudy");
     EXPECT_EQ(Shown(LIVE_CONDITION_PICTURE), Icon("partlycloudy"));
     EXPECT_EQ(Text(PanelLive, LIVE_DAY_NAME_2), "Day2");
-    EXPECT_EQ(Text(PanelLive, LIVE_DAY_HILO_2), "72\xB0"
-                                                "F | 52\xB0"
+    EXPECT_EQ(Text(PanelLive, LIVE_DAY_HILO_2), "72\xC2\xB0"
+                                                "F | 52\xC2\xB0"
                                                 "F");
     EXPECT_EQ(Text(PanelLive, LIVE_DAY_TEXT_2), "Text2");
     EXPECT_EQ(Shown(LIVE_DAY_PICTURE_4), Icon("tstorms"));

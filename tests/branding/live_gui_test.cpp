@@ -19,57 +19,22 @@
 #include "platform/bitmap.h"
 #include "platform/threads.h"
 #include "shell/reset_state.h"
-#include "tests/common/demo_service.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/branding/gui_fixture.h"
 
 namespace {
 
-class LiveGuiTest : public ShellTest {
+class LiveGuiTest : public DemoGuiTest {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "no X display (the README's test command gives one)";
-        ShellTest::SetUp();
-        ASSERT_GT(service_.start(), 0);
-        started_ = true;
-        SetNetworkOverride(1);
-    }
-    void TearDown() override {
-        if (!started_) return;
-        for (int i = 0; i < 200 && (PoolMetar || PoolSponsor); ++i)
-            WaitForSystemEvents(20);
-        service_.stop();
-        Reset_fetch_state();
-        Reset_branding_state();
-        No_rows = 0;
-        ShellTest::TearDown();
-    }
-    void Save_settings() {
-        Save_home_location("85048");
-        const std::string host = service_.host();
-        int program = LoadPanel(0, "menu.uir", PNL_PROGRAM);
-        for (int control : {PROGRAM_FEED_HOST, PROGRAM_MAP_HOST, PROGRAM_RADAR_HOST,
-                            PROGRAM_ICON_HOST, PROGRAM_MAKER_SITE})
-            SetCtrlVal(program, control, host);
-        SavePanelState(program, settings_file(), STATE_PROGRAM);
-        DiscardPanel(program);
-    }
-    static bool Wait_for(bool (*done)(), int seconds) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            WaitForSystemEvents(50);
-            ProcessSystemEvents();
-        }
-        return done();
+        DemoGuiTest::SetUp();
     }
     static int Attr(int control, CtrlAttr attr) {
         int value = -1;
         GetCtrlAttribute(PanelLive, control, attr, value);
         return value;
     }
-
-    Demo_service service_;
-    bool started_ = false;
 };
 
 // The colour of one pixel of a BMP file that Qt wrote (24 or 32 bits, rows
@@ -93,12 +58,8 @@ int Bmp_pixel(const std::string& bmp, int x, int y) {
 }
 
 TEST_F(LiveGuiTest, TheLiveViewShowsTheDemoBrandTheConditionAndTheForecast) {
-    Save_settings();
-    ASSERT_EQ(Start_program(), 0);
-    ASSERT_TRUE(
-        Wait_for([] { return No_rows > 0 && Sponsor_update_flag && !Update_metar_flag; }, 40))
-        << "no feed or no brand file";
-    Wait_for([] { return false; }, 2); // the header pages and pictures settle
+    Start_and_settle();
+    ASSERT_FALSE(HasFatalFailure());
 
     int back = 0;
     GetPanelAttribute(PanelLive, PanelAttr::BackColor, back);

@@ -2,6 +2,9 @@
 // started off screen in a temporary home whose settings hold a zip code.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +15,7 @@
 #include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "live/units.h"
+#include "location/location.h"
 #include "neighborhood/neighborhood.h"
 #include "tests/e2e/e2e_fixture.h"
 
@@ -60,7 +64,7 @@ TEST_F(EndToEndTest, AZipCodeBecomesTheLiveViewTheTableAndTheCsvLine) {
     ASSERT_FALSE(temp_f.empty()) << id;
     char expected[40];
     std::snprintf(expected, sizeof expected,
-                  "%0.1f \xB0"
+                  "%0.1f \xC2\xB0"
                   "F",
                   std::strtod(temp_f.c_str(), nullptr));
     if (temp_f != "N/A") {
@@ -118,6 +122,51 @@ TEST_F(EndToEndTest, AnAmbiguousSearchOffersItsPlacesAndAChoiceIsShown) {
     ASSERT_TRUE(Wait_for([] { return !Update_metar_flag && !PoolMetar; }, 20));
     EXPECT_STREQ(Zip, "85048");
     EXPECT_EQ(Search_location_flag, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The text field behind a control, found by a text put there for the search,
+// so that the user's typing can go into the field itself.
+QLineEdit* Field_of(int panel, int control) {
+    SetCtrlVal(panel, control, std::string("the field to type in"));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (auto* field : top->findChildren<QLineEdit*>())
+            if (field->text() == "the field to type in") return field;
+    return nullptr;
+}
+
+// A city typed with letters outside Latin-1 leaves as percent-encoded UTF-8,
+// the service reads it so and finds the place, and its name comes back whole.
+TEST_F(EndToEndTest, ACityTypedInAnyLanguageReachesTheServiceAsUtf8) {
+    Save_settings();
+    ASSERT_EQ(Start_program(), 0);
+    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 20));
+    ASSERT_GE(Settings_menu_callback(), 0);
+    QLineEdit* search = Field_of(PanelSettings, SETTINGS_SEARCH);
+    ASSERT_NE(search, nullptr);
+
+    const std::string lodz = "\xC5\x81\xC3\xB3"
+                             "d\xC5\xBA"; // Łódź
+    search->clear();
+    search->insert(QString::fromUtf8(lodz.c_str()));
+    CallCtrlCallback(PanelSettings, SETTINGS_SEARCH, EVENT_COMMIT, 0, 0);
+    const std::string url = Conditions_request_url();
+    EXPECT_NE(url.find("query=%C5%81%C3%B3d%C5%BA"), std::string::npos) << url;
+
+    // The service reads the query as UTF-8, finds the place and its feed
+    // names it: the live view shows the name whole.
+    EXPECT_TRUE(Wait_for(
+        [] {
+            return Text(PanelLive, LIVE_LOCATION)
+                       .rfind("\xC5\x81\xC3\xB3"
+                              "d",
+                              0) == 0;
+        },
+        20))
+        << Text(PanelLive, LIVE_LOCATION);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(LiveSourceTest, TheRecordedPlaceFillsTheLiveViewTableForecastAndAlmanac) 
     SetCtrlVal(PanelLive, LIVE_STATION_LIST, 1);
     CallCtrlCallback(PanelLive, LIVE_STATION_LIST, EVENT_COMMIT, 0, 0);
     EXPECT_EQ(Text(PanelLive, LIVE_STATION_ID), "KTCL");
-    EXPECT_EQ(Text(PanelLive, LIVE_TEMPERATURE), "70.0 \xB0"
+    EXPECT_EQ(Text(PanelLive, LIVE_TEMPERATURE), "70.0 \xC2\xB0"
                                                  "F");
     EXPECT_EQ(Text(PanelLive, LIVE_LOCATION).rfind("Tuscaloosa", 0), 0u)
         << Text(PanelLive, LIVE_LOCATION);

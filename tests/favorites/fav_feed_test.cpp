@@ -40,27 +40,27 @@ TEST_F(FavFeedTest, TheRowShowsTheFavouritesOwnBlockTintedByTemperature) {
     // 71.6 F scores 70.46 on the colour scale: (255, 249, 0) plus 150, cut at 255.
     const int warm = 0xFFFF96;
     const FavCase cases[] = {
-        {"US units", kAirport, kHead + Block("Station:KPHX", "71.6"), false, "72\xB0 45% NNW@5",
+        {"US units", kAirport, kHead + Block("Station:KPHX", "71.6"), false, "72\xC2\xB0 45% NNW@5",
          warm},
         {"US units with rain", kAirport, kHead + Block("Station:KPHX", "71.6", "PrecipRate:0.12\n"),
-         false, "72\xB0 45% NNW@5 0.12", warm},
+         false, "72\xC2\xB0 45% NNW@5 0.12", warm},
         {"metric with rain", kAirport, kHead + Block("Station:KPHX", "71.6", "PrecipRate:0.12\n"),
-         true, "22\xB0 45% NNW@8 3", warm},
+         true, "22\xC2\xB0 45% NNW@8 3", warm},
         {"N/A temperature and humidity", kAirport,
          kHead + "Station:KPHX\nTempF:N/A\nHumidity:N/A\nWindDir:NNW\nWindMPH:5\n", false, "---",
          0xA0A0A0},
         {"airport: personal blocks around it are skipped", kAirport,
          kHead + Block("StationID:KAZPHX007", "40") + Block("Station:KPHX", "71.6") +
              Block("StationID:KAZPHX008", "40"),
-         false, "72\xB0 45% NNW@5", warm},
+         false, "72\xC2\xB0 45% NNW@5", warm},
         {"personal station: every block counts, the last wins", kPersonal,
          kHead + Block("Station:KPHX", "40") + Block("StationID:KAZPHX007", "71.6"), false,
-         "72\xB0 45% NNW@5", warm},
+         "72\xC2\xB0 45% NNW@5", warm},
         {"international airport: every block counts", kInternational,
-         kHead + Block("Station:EGLL", "71.6"), false, "72\xB0 45% NNW@5", warm},
+         kHead + Block("Station:EGLL", "71.6"), false, "72\xC2\xB0 45% NNW@5", warm},
         {"the last matching block wins", kAirport,
          kHead + Block("Station:KPHX", "40") + Block("Station:KPHX", "71.6"), false,
-         "72\xB0 45% NNW@5", warm},
+         "72\xC2\xB0 45% NNW@5", warm},
     };
     for (const FavCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,8 +88,8 @@ TEST_F(FavFeedTest, AGustBelowTheWindIsRaisedAndNaGivesZero) {
     EXPECT_FLOAT_EQ(r.PressureIn, 29.92f);
     EXPECT_EQ(r.DewpointF, 40);
     EXPECT_STREQ(r.WindDir, "SW");
-    EXPECT_EQ(Text(LIVE_FAV_DATA_1), "0\xB0 30% SW@10");
-    EXPECT_STREQ(Fav_data[1], "0\xB0 30% SW@10");
+    EXPECT_EQ(Text(LIVE_FAV_DATA_1), "0\xC2\xB0 30% SW@10");
+    EXPECT_STREQ(Fav_data[1], "0\xC2\xB0 30% SW@10");
 }
 
 TEST_F(FavFeedTest, AFailedDownloadKeepsTheLastValuesOrShowsTheEmptyRow) {
@@ -101,7 +101,7 @@ TEST_F(FavFeedTest, AFailedDownloadKeepsTheLastValuesOrShowsTheEmptyRow) {
     std::remove((std::string(Directory_data) + "/fav1.txt").c_str());
     Process_fav_data(1);
     // The rain rate shown starts from 0 with every read.
-    EXPECT_EQ(Text(LIVE_FAV_DATA_1), "72\xB0 45% NNW@5");
+    EXPECT_EQ(Text(LIVE_FAV_DATA_1), "72\xC2\xB0 45% NNW@5");
 }
 
 } // namespace

@@ -65,7 +65,8 @@ class FavoritesDemoTest : public ShellTest {
         const size_t at = feed.find("\nTempF:");
         ASSERT_NE(at, std::string::npos) << feed;
         char temp[32];
-        std::snprintf(temp, sizeof temp, "%0.0f\xB0 ", std::strtod(feed.c_str() + at + 7, nullptr));
+        std::snprintf(temp, sizeof temp, "%0.0f\xC2\xB0 ",
+                      std::strtod(feed.c_str() + at + 7, nullptr));
         const std::string row = Text(Live_data_display[i]);
         if (row != "---") {
             EXPECT_EQ(row.rfind(temp, 0), 0u) << row;

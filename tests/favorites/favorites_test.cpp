@@ -79,7 +79,7 @@ TEST_F(FavoritesTest, RemovingShiftsTheRowsAndGreysTheRest) {
         Press(LIVE_ADD_FAVORITE);
     }
     for (int i = 1; i <= 3; ++i) {
-        SetCtrlVal(PanelLive, Live_data_display[i], "70\xB0 40% N@3");
+        SetCtrlVal(PanelLive, Live_data_display[i], "70\xC2\xB0 40% N@3");
         SetCtrlAttribute(PanelLive, Live_data_display[i], CtrlAttr::BackColor, 0xFFFFFF);
     }
     Choose(2); // KAZ002
@@ -91,7 +91,7 @@ TEST_F(FavoritesTest, RemovingShiftsTheRowsAndGreysTheRest) {
     EXPECT_EQ(Text(LIVE_FAV_TITLE_2), "KAZ001");
     EXPECT_EQ(Visible(LIVE_FAV_TITLE_3), 0);
     EXPECT_EQ(Visible(LIVE_FAV_DATA_3), 0);
-    EXPECT_EQ(Text(LIVE_FAV_DATA_1), "70\xB0 40% N@3"); // rows above keep their data
+    EXPECT_EQ(Text(LIVE_FAV_DATA_1), "70\xC2\xB0 40% N@3"); // rows above keep their data
     for (int i = 2; i <= 8; ++i) {
         EXPECT_EQ(Text(Live_data_display[i]), "---") << i;
         EXPECT_EQ(Back_color(Live_data_display[i]), 0xA0A0A0) << i;

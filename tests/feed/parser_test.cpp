@@ -70,7 +70,7 @@ TEST_F(ParserTest, ConvertsAlmanacAndForecastWithTheUnitsInForce) {
     EXPECT_STREQ(Flo[1], "7");  // 44 F
     Almanac_texts t;
     Feed_almanac_texts(true, t);
-    EXPECT_STREQ(t.AverageHigh, "13 \xB0"
+    EXPECT_STREQ(t.AverageHigh, "13 \xC2\xB0"
                                 "C");
     EXPECT_STREQ(t.RecordHighYear, "1975");
     EXPECT_STREQ(t.MonthToDatePrecip, "32");

@@ -31,13 +31,13 @@ class UnitsTest : public FeedTest {};
 TEST_F(UnitsTest, ConvertsEveryListedValueWithItsDecimalsAndLabel) {
     const Conversion_case cases[] = {
         {PARAM_TEMPERATURE, 0, 32,
-         "32 \xB0"
+         "32 \xC2\xB0"
          "F"},
         {PARAM_TEMPERATURE, 1, 32,
-         "0 \xB0"
+         "0 \xC2\xB0"
          "C"},
         {PARAM_TEMPERATURE, 1, 212,
-         "100 \xB0"
+         "100 \xC2\xB0"
          "C"},
         {PARAM_BAROMETER, 0, 29.92f, "29.92 in"},
         {PARAM_BAROMETER, 1, 29.92f, "760 mm"},
@@ -52,7 +52,7 @@ TEST_F(UnitsTest, ConvertsEveryListedValueWithItsDecimalsAndLabel) {
         {PARAM_DISTANCE, 1, 1, "1.61 km"},
         {PARAM_RAIN_RATE, 1, 1.25f, "32 mm/h"},
         {PARAM_DEWPOINT, 1, 212,
-         "100 \xB0"
+         "100 \xC2\xB0"
          "C"},
     };
     for (const Conversion_case& c : cases) {

@@ -310,6 +310,10 @@ TEST_F(LiveTest, SearchesGiveAFeedAListOrCityNotFound) {
     EXPECT_NE(search("Alabama").body.find("/Region/Alabama/"), std::string::npos);
     // Two Dutch places: the nearest shipped WMO station stands for each.
     EXPECT_NE(search("Enschede").body.find("DB.0.wmo=06290"), std::string::npos);
+    // The program's query arrives as UTF-8 and goes on to the geocoder so.
+    search("\xC5\x81\xC3\xB3"
+           "d\xC5\xBA"); // Łódź
+    EXPECT_GE(up_->count("/v1/search?name=%C5%81%C3%B3d%C5%BA&"), 1);
 }
 
 TEST_F(LiveTest, AStationOutsideTheUsReadsItsMetarAndOpenMeteo) {
@@ -339,7 +343,7 @@ TEST_F(LiveTest, RadarPicturesComeFromTheNwsAndAMapWithoutOneIsOurOwnPicture) {
     EXPECT_EQ(up_->count("/graphical.weather.gov/images/conus/T1_conus.png"), 1);
     // The header page beside the logo shows the observed temperature.
     feedserver::Answer promo = get("/auto/korvale/AL/Tuscaloosa.html", query({{"PROMO", "RIGHT"}}));
-    EXPECT_NE(promo.body.find("<b>Tuscaloosa</b><br>70\xB0"
+    EXPECT_NE(promo.body.find("<b>Tuscaloosa</b><br>70\xC2\xB0"
                               "F, rain"),
               std::string::npos)
         << promo.body;
@@ -657,6 +661,16 @@ TEST(LiveReaders, ConditionWordsFromNwsIconsAndWeatherCodes) {
 
 // Numbers far outside their range (found by fuzzing) read as unknown or as
 // no report, never as a wrapped value.
+TEST(LiveReaders, NamesStayUtf8OnOneLineAndAreCutBetweenLetters) {
+    const std::string lodz = "\xC5\x81\xC3\xB3"
+                             "d\xC5\xBA"; // Łódź
+    EXPECT_EQ(live::feed_text(lodz + "\nK\xC3\xB6ln\xC2\xA0"
+                                     "East\xFF"),
+              lodz + " K\xC3\xB6ln East?");
+    EXPECT_EQ(live::cut_text(lodz, 3), "\xC5\x81");
+    EXPECT_EQ(live::cut_text(lodz, 4), "\xC5\x81\xC3\xB3");
+}
+
 TEST(LiveReaders, AbsurdNumbersReadAsUnknown) {
     json model = {{"utc_offset_seconds", 1e30},
                   {"current", {{"time", "2024-02-24T12:00"}, {"weather_code", 2.67e16}}},

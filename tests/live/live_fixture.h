@@ -67,7 +67,7 @@ class LiveTest : public FeedTest {
     }
 };
 
-// The degree sign of the unit labels is the Latin-1 byte 0xB0.
+// The degree sign of the unit labels, in UTF-8.
 inline std::string Deg(const std::string& unit) {
-    return "\xB0" + unit;
+    return "\xC2\xB0" + unit;
 }

@@ -104,6 +104,28 @@ TEST_F(LocationTest, SearchesForAZipAndForACityAndState) {
               Host() + "/cgi-bin/findweather/getForecast?brand=korvale&query=Phoenix++AZ");
 }
 
+// Typed text crosses the text field as UTF-8, and its bytes are what the
+// request percent-encodes: a geocoder reads UTF-8.
+TEST_F(LocationTest, ACityInAnyLanguageLeavesAsPercentEncodedUtf8) {
+    const struct {
+        const char *typed, *query;
+    } cases[] = {
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "%C5%81%C3%B3d%C5%BA"},                            // Łódź
+        {"K\xC3\xB6ln", "K%C3%B6ln"},                       // Köln
+        {"\xE6\x9D\xB1\xE4\xBA\xAC", "%E6%9D%B1%E4%BA%AC"}, // 東京
+    };
+    for (const auto& c : cases) {
+        Reset_fetch_state();
+        Type(SETTINGS_SEARCH, c.typed);
+        EXPECT_EQ(Field(SETTINGS_SEARCH), c.typed);
+        CallCtrlCallback(PanelSettings, SETTINGS_SEARCH, EVENT_COMMIT, 0, 0);
+        EXPECT_EQ(Conditions_request_url(),
+                  Host() + "/cgi-bin/findweather/getForecast?brand=korvale&query=" + c.query);
+    }
+}
+
 TEST_F(LocationTest, NoSearchTextCanAddAParameterOrLeaveTheQuery) {
     for (const char* text :
          {"a&b=c", "x#frag", "what?now", "Z\xFCrich", "../../etc", "100% sure"}) {

@@ -2,6 +2,7 @@
 // and a damaged or interrupted file never restores half a panel.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/panel_state.h"
@@ -34,7 +35,9 @@ class PanelStateTest : public PeluTest {
     void Change_every_value(int panel) {
         SetCtrlVal(panel, COUNT, -17);
         SetCtrlVal(panel, RATIO, 0.1 + 0.2); // not representable in two decimals
-        SetCtrlVal(panel, NAME, std::string("New York \xB0 100%"));
+        SetCtrlVal(panel, NAME,
+                   std::string("\xC5\x81\xC3\xB3"
+                               "d\xC5\xBA \xC2\xB0 100%")); // Łódź ° 100%
         SetCtrlVal(panel, NOTE, "");
         SetCtrlVal(panel, TEXT, "two\nlines");
         SetCtrlVal(panel, ON, 1);
@@ -64,7 +67,8 @@ TEST_F(PanelStateTest, EveryKindComesBackExactlyAsSaved) {
     GetCtrlVal(fresh, RATIO, d);
     EXPECT_EQ(d, 0.1 + 0.2);
     GetCtrlVal(fresh, NAME, s);
-    EXPECT_EQ(s, "New York \xB0 100%");
+    EXPECT_EQ(s, "\xC5\x81\xC3\xB3"
+                 "d\xC5\xBA \xC2\xB0 100%");
     GetCtrlVal(fresh, NOTE, s);
     EXPECT_EQ(s, "");
     GetCtrlVal(fresh, TEXT, s);
@@ -177,6 +181,34 @@ TEST_F(PanelStateTest, ASaveInterruptedBeforeItsRenameLeavesThePreviousFile) {
     ASSERT_EQ(RecallPanelState(panel_, file_, 1), 0);
     GetCtrlVal(panel_, COUNT, value);
     EXPECT_EQ(value, 1);
+}
+
+// Older builds kept texts as Latin-1 bytes: such a file still loads, and its
+// texts come back as the same letters in UTF-8.
+TEST_F(PanelStateTest, AFileOfAnOlderBuildWithLatin1TextsLoads) {
+    const std::string body = "pelu-settings 1\n[1]\n"
+                             "NAME s K%F6ln%20%B0%20100%25\n"
+                             "PLACES L 0 1 Z%FCrich s 8000\n";
+    uint32_t h = 2166136261u; // the file's FNV-1a check of everything above it
+    for (unsigned char c : body)
+        h = (h ^ c) * 16777619u;
+    char check[32];
+    std::snprintf(check, sizeof check, "#check %08x\n", h);
+    Write_file(file_, body + check);
+
+    ASSERT_EQ(RecallPanelState(panel_, file_, 1), 0);
+    std::string s;
+    GetCtrlVal(panel_, NAME, s);
+    EXPECT_EQ(s, "K\xC3\xB6ln \xC2\xB0 100%");
+    GetLabelFromIndex(panel_, PLACES, 0, s);
+    EXPECT_EQ(s, "Z\xC3\xBCrich");
+
+    // Saved again, the file holds UTF-8 from then on and reads the same.
+    ASSERT_EQ(SavePanelState(panel_, file_, 1), 0);
+    EXPECT_NE(Read_file(file_).find("K%C3%B6ln"), std::string::npos);
+    ASSERT_EQ(RecallPanelState(panel_, file_, 1), 0);
+    GetCtrlVal(panel_, NAME, s);
+    EXPECT_EQ(s, "K\xC3\xB6ln \xC2\xB0 100%");
 }
 
 TEST_F(PanelStateTest, CallsOnAPanelThatIsNotLoadedFailWithoutEffect) {

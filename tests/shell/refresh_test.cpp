@@ -207,12 +207,12 @@ TEST_F(RefreshTest, InRealTimeModeAChangedValueOfTheSameStationTurnsRed) {
     };
     Live_station_no = 1;
     SetCtrlVal(PanelLive, LIVE_TEMPERATURE,
-               "70.1 \xB0"
+               "70.1 \xC2\xB0"
                "F");
     Realtime_update();
     EXPECT_EQ(color(), BrandData.font_textcolor); // first update: nothing to compare
     SetCtrlVal(PanelLive, LIVE_TEMPERATURE,
-               "70.3 \xB0"
+               "70.3 \xC2\xB0"
                "F");
     Realtime_update();
     EXPECT_EQ(color(), 0xFF0000);
@@ -220,7 +220,7 @@ TEST_F(RefreshTest, InRealTimeModeAChangedValueOfTheSameStationTurnsRed) {
     EXPECT_EQ(color(), BrandData.font_textcolor);
     Live_station_no = 2; // another station: a change is not marked
     SetCtrlVal(PanelLive, LIVE_TEMPERATURE,
-               "50.0 \xB0"
+               "50.0 \xC2\xB0"
                "F");
     Realtime_update();
     EXPECT_EQ(color(), BrandData.font_textcolor);

@@ -1,5 +1,6 @@
 // Line writers shared by the made-up feeds and the live feeds: one
-// "Key:value" line at a time, in the feed's Latin-1.
+// "Key:value" line at a time (place names in UTF-8, the degree sign as the
+// older feeds' Latin-1 byte 0xB0).
 #pragma once
 
 #include <algorithm>

@@ -142,7 +142,7 @@ std::string candidate_list(const std::vector<Place>& places) {
 
 std::string html_page(const std::string& title, const std::string& body) {
     return "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
-           "charset=iso-8859-1\">\n<title>" +
+           "charset=utf-8\">\n<title>" +
            title + "</title>\n</head>\n<body>\n" + body + "\n</body>\n</html>\n";
 }
 

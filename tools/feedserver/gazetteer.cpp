@@ -49,6 +49,8 @@ const std::vector<Place> kPlaces = {
     {"", "Edinburgh", "", "GB", 55.9500, -3.3725, "Europe/London", 0, D::Europe, "EGPH", "03160", "", "eu", 80},
     {"", "Paris", "", "FR", 48.9694, 2.4414, "Europe/Paris", 1, D::Europe, "LFPB", "07150", "", "eu", 74},
     {"", "Berlin", "", "DE", 52.4675, 13.4021, "Europe/Berlin", 1, D::Europe, "EDDT", "10384", "", "eu", 74},
+    {"", "K\xC3\xB6ln", "", "DE", 50.8659, 7.1427, "Europe/Berlin", 1, D::Europe, "EDDK", "10513", "", "eu", 76},
+    {"", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "", "PL", 51.7219, 19.3981, "Europe/Warsaw", 1, D::Europe, "EPLL", "12465", "", "eu", 80},
     {"", "Tokyo", "", "JP", 35.6895, 139.6917, "Asia/Tokyo", 9, D::None, "RJTD", "47662", "", "as", 66},
     {"", "Sydney", "", "AU", -33.9461, 151.1772, "Australia/Sydney", 10, D::None, "YSSY", "94767", "", "au", 68},
     {"", "Mexico City", "", "MX", 19.4363, -99.0721, "America/Mexico_City", -6, D::None, "MMMX", "76679", "", "mx", 55},
@@ -133,7 +135,8 @@ const struct {
     const char* code;
 } kCountries[] = {{"united kingdom", "GB"}, {"uk", "GB"},      {"england", "GB"},
                   {"great britain", "GB"},  {"france", "FR"},  {"germany", "DE"},
-                  {"japan", "JP"},          {"australia", "AU"}, {"mexico", "MX"}};
+                  {"poland", "PL"},         {"japan", "JP"},   {"australia", "AU"},
+                  {"mexico", "MX"}};
 
 const struct {
     const char* name;

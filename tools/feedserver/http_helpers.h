@@ -8,9 +8,12 @@
 
 namespace feedserver {
 
-// The feeds and pages are Latin-1, as the program reads them.
-inline constexpr char kText[] = "text/plain; charset=iso-8859-1";
-inline constexpr char kHtml[] = "text/html; charset=iso-8859-1";
+// Place names are UTF-8; the feeds' own texts keep the older feeds' Latin-1
+// degree sign (0xB0). The program reads each text as UTF-8 when it is valid
+// UTF-8 and as Latin-1 otherwise, so a feed names no single character set.
+// The pages are UTF-8 (their degree sign is "&deg;").
+inline constexpr char kText[] = "text/plain";
+inline constexpr char kHtml[] = "text/html; charset=utf-8";
 
 // Repeated here so that this header stays free of the image code (images.h
 // declares the same alias).

@@ -1,6 +1,7 @@
 #include "tools/feedserver/server.h"
 
 #include "tools/feedserver/cache_headers.h"
+#include "tools/feedserver/http_helpers.h"
 #include "tools/feedserver/router.h"
 
 #include <httplib.h>
@@ -208,7 +209,7 @@ struct FeedServer::Impl {
         case Scenario::Error500:
             res.set_header("Cache-Control", "no-store");
             res.status = 500;
-            res.set_content(server_error_page(), "text/html; charset=iso-8859-1");
+            res.set_content(server_error_page(), kHtml);
             log(req, 500, res.body.size(), tag);
             return;
         default:

@@ -1,12 +1,12 @@
 // The advisory and alarm indicators: alert_gray (nothing in force) and one
 // warning sign per advisory level, green, yellow, amber and red (red also
 // marks an alarm). Big shapes and a thick mark, so they read at 16 pixels.
-#include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <iostream>
+
+#include "icon_writer.h"
 
 namespace {
 
@@ -40,19 +40,13 @@ struct Alert_icon {
     QColor fill, edge, mark;
 };
 
-bool Write_alert(const QString& path, const Alert_icon* sign) {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
+bool Write_alert(const QString& folder, const char* name, const Alert_icon* sign) {
+    return Write_icon(folder, name, [sign](QPainter& p) {
         if (sign)
             Draw_sign(p, sign->fill, sign->edge, sign->mark);
         else
             Draw_quiet(p);
-    }
-    QImageWriter w(path, "ico");
-    return w.write(img);
+    });
 }
 
 } // namespace
@@ -65,9 +59,9 @@ int Write_alert_icons(const char* folder) {
         {"alert_amber", QColor(0xFF, 0x98, 0x10), QColor(0x7A, 0x40, 0x00), Qt::black},
         {"alert_red", QColor(0xE0, 0x1E, 0x1E), QColor(0x6A, 0x00, 0x00), Qt::white},
     };
-    bool ok = Write_alert(QString("%1/alert_gray.ico").arg(folder), nullptr);
+    bool ok = Write_alert(folder, "alert_gray", nullptr);
     for (const Alert_icon& sign : kSigns)
-        ok = Write_alert(QString("%1/%2.ico").arg(folder, sign.name), &sign) && ok;
+        ok = Write_alert(folder, sign.name, &sign) && ok;
     if (!ok) std::cerr << "cannot write the alert icons in " << folder << "\n";
     return ok ? 0 : 1;
 }

@@ -204,16 +204,22 @@ void Draw_condition(QPainter& p, const Condition_picture& c) {
 
 } // namespace
 
-// Writes FOLDER/WORD.bmp for every condition word; false when one cannot be written.
+// Writes FOLDER/WORD.bmp (64 x 64) and FOLDER/WORD@2x.bmp (128 x 128) for
+// every condition word; false when one cannot be written.
 bool Write_condition_pictures(const QString& folder) {
     for (const Condition_picture& c : kConditionPictures) {
-        QImage image(64, 64, QImage::Format_RGB32);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            Draw_condition(p, c);
+        for (int scale : {1, 2}) {
+            QImage image(64 * scale, 64 * scale, QImage::Format_RGB32);
+            {
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.scale(scale, scale);
+                Draw_condition(p, c);
+            }
+            const QString path =
+                QString("%1/%2%3.bmp").arg(folder, c.word, scale == 1 ? "" : "@2x");
+            if (!image.save(path, "BMP")) return false;
         }
-        if (!image.save(QString("%1/%2.bmp").arg(folder, c.word), "BMP")) return false;
     }
     return true;
 }

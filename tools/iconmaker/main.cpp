@@ -1,5 +1,7 @@
 // Build-time tool: draws the program's icons (toolbar and tray) as 32x32 ICO
-// files with simple, bold shapes that stay recognisable at 16 pixels.
+// files with simple, bold shapes that stay recognisable at 16 pixels. Every
+// picture also comes drawn at twice the size, as NAME@2x beside NAME, for
+// screens with a scale factor above 1.
 //
 //   pelu-iconmaker OUTPUT_FOLDER
 #include <QDir>
@@ -14,14 +16,14 @@
 #include <iostream>
 #include <vector>
 
+#include "icon_writer.h"
+
 // The advisory and alarm indicators (alerts.cpp).
 int Write_alert_icons(const char* folder);
 // The condition pictures of the live view (conditions.cpp).
 bool Write_condition_pictures(const QString& folder);
 
 namespace {
-
-using Draw = std::function<void(QPainter&)>;
 
 void Sun(QPainter& p, QPointF c, qreal r) {
     p.setPen(QPen(QColor(0xF5, 0xA6, 0x00), 2.2, Qt::SolidLine, Qt::RoundCap));
@@ -196,19 +198,23 @@ const std::vector<std::pair<const char*, Draw>> kIcons = {
      }},
 };
 
-bool Write_icon(const QString& path, const Draw& draw) {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p);
-    }
-    QImageWriter w(path, "ico");
-    return w.write(img);
-}
-
 } // namespace
+
+bool Write_icon(const QString& folder, const QString& name, const Draw& draw) {
+    for (int scale : {1, 2}) {
+        QImage img(32 * scale, 32 * scale, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
+            draw(p);
+        }
+        QImageWriter w(QString("%1/%2%3.ico").arg(folder, name, scale == 1 ? "" : "@2x"), "ico");
+        if (!w.write(img)) return false;
+    }
+    return true;
+}
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -219,9 +225,8 @@ int main(int argc, char** argv) {
     }
     QDir().mkpath(argv[1]);
     for (const auto& [name, draw] : kIcons) {
-        QString path = QString("%1/%2.ico").arg(argv[1], name);
-        if (!Write_icon(path, draw)) {
-            std::cerr << "cannot write " << path.toStdString() << "\n";
+        if (!Write_icon(argv[1], name, draw)) {
+            std::cerr << "cannot write the icon " << name << " in " << argv[1] << "\n";
             return 1;
         }
     }

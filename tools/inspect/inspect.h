@@ -19,8 +19,8 @@ bool Inspect_parse_double(const char* text, double& value);
 // A whole argument as a whole number from `low` to `high`.
 bool Inspect_parse_int(const char* text, int low, int high, int& value);
 
-// A text as a JSON string literal, quotes included (bytes above 0x7F are
-// taken as Latin-1, as the program's texts are).
+// A text as a JSON string literal, quotes included (UTF-8; a text that is not
+// valid UTF-8 is read as Latin-1, as the program reads older texts).
 std::string Inspect_json_string(const char* text);
 // A float as a JSON number ("null" when not finite); nine significant digits
 // bring it back exactly.

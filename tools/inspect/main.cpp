@@ -10,6 +10,7 @@
 #include <string>
 
 #include "pelu_version.h"
+#include "platform/utf8.h"
 
 int Inspect_astro_command(int argc, char** argv);
 int Inspect_feed_command(int argc, char** argv);
@@ -62,8 +63,8 @@ int Inspect_usage_error(const std::string& message) {
 
 std::string Inspect_json_string(const char* text) {
     std::string out = "\"";
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        const unsigned char c = *p;
+    for (const char byte : Utf8_text(text)) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
@@ -71,9 +72,6 @@ std::string Inspect_json_string(const char* text) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\u%04x", c);
             out += buf;
-        } else if (c >= 0x80) { // Latin-1 to UTF-8
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
         } else {
             out += static_cast<char>(c);
         }

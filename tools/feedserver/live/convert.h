@@ -43,9 +43,13 @@ MetarGroups read_metar(std::string_view raw);
 std::string word_for_nws_icon(std::string_view icon_url, bool forecast);
 std::string word_for_wmo_code(int code, bool day, bool forecast);
 
-// UTF-8 to the feeds' Latin-1; characters outside it become '?', control
-// characters (a line end included) become blanks.
-std::string latin1(std::string_view utf8);
+// A text of the public sources for a feed or page, in UTF-8 as the program
+// reads it: control characters (a line end included) and the no-break space
+// become blanks, bytes that are not UTF-8 become '?'.
+std::string feed_text(std::string_view utf8);
+// The longest start of `text` of at most `max` bytes that ends on a whole
+// UTF-8 character.
+std::string cut_text(std::string text, size_t max);
 
 std::string upper_case(std::string text);
 

@@ -14,9 +14,7 @@ namespace {
 // A feed line holds one value: texts lose line ends and are cut to what the
 // program's 200-byte line reader takes.
 std::string one_line(const std::string& text, size_t max = 150) {
-    std::string s = latin1(text);
-    if (s.size() > max) s.resize(max);
-    return s;
+    return cut_text(feed_text(text), max);
 }
 
 void add_station(std::string& out, const Place& place, const StationBlock& b) {
@@ -182,10 +180,10 @@ std::string when_text(const std::string& iso) {
 void add_paragraphs(std::string& out, const std::string& text, size_t width = 100) {
     std::istringstream in(text);
     for (std::string raw; std::getline(in, raw);) {
-        std::string line = latin1(raw);
+        std::string line = feed_text(raw);
         while (line.size() > width) {
             size_t cut = line.rfind(' ', width);
-            if (cut == std::string::npos || cut == 0) cut = width;
+            if (cut == std::string::npos || cut == 0) cut = cut_text(line, width).size();
             out += "  " + line.substr(0, cut) + "\n";
             line.erase(0, line.find_first_not_of(' ', cut));
         }

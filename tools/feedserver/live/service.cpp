@@ -182,7 +182,7 @@ struct LiveService::Impl {
 
     static Place place_of(const Found& f) {
         Place p;
-        p.city = latin1(f.name);
+        p.city = feed_text(f.name);
         p.lat = f.lat;
         p.lon = f.lon;
         p.tz_name = f.time_zone;
@@ -555,14 +555,16 @@ struct LiveService::Impl {
         std::string line = "no observation";
         if (feed && !feed->stations.empty() && feed->stations[0].report.temp_f) {
             char text[64];
-            std::snprintf(text, sizeof text, "%.0f%cF", *feed->stations[0].report.temp_f,
-                          char(0xB0));
+            std::snprintf(text, sizeof text,
+                          "%.0f\xC2\xB0"
+                          "F",
+                          *feed->stations[0].report.temp_f);
             line = text;
             if (!feed->icon.empty()) line += ", " + feed->icon;
         }
         return {200, kHtml,
                 html_page("Pelu", "<div style=\"font:12px sans-serif\"><b>" +
-                                      escaped_html(latin1(place.city)) + "</b><br>" + line +
+                                      escaped_html(feed_text(place.city)) + "</b><br>" + line +
                                       "</div>")};
     }
 

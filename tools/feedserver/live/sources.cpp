@@ -71,10 +71,10 @@ std::optional<double> degrees(double v, std::string_view unit) {
 
 void split_station_name(const std::string& name, std::string& city, std::string& area) {
     size_t comma = name.find(',');
-    city = latin1(comma == std::string::npos ? name : name.substr(0, comma));
+    city = feed_text(comma == std::string::npos ? name : name.substr(0, comma));
     std::string rest = comma == std::string::npos ? name : name.substr(comma + 1);
     rest.erase(0, rest.find_first_not_of(' '));
-    area = latin1(rest);
+    area = feed_text(rest);
 }
 
 namespace {
@@ -123,7 +123,7 @@ std::optional<PointInfo> read_points(const json& j) {
     info.stations_path = path_of(text(p, "observationStations"));
     if (info.stations_path.empty()) return std::nullopt;
     const json& rel = member(member(p, "relativeLocation"), "properties");
-    info.city = latin1(text(rel, "city"));
+    info.city = feed_text(text(rel, "city"));
     info.state = text(rel, "state");
     info.time_zone = text(p, "timeZone");
     info.radar = text(p, "radarStation");

@@ -1,0 +1,23 @@
+// Private to the platform layer: sharp pictures on screens with a scale
+// factor above 1. The program's pictures come in two sizes, NAME.ext and
+// NAME@2x.ext drawn at twice the size; the larger one is used where the
+// screen has more than one device pixel per pixel.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+// The double-size file beside `path`, or an empty text when there is none.
+QString Double_size_file(const QString& path);
+// An icon of every picture in the file and, where it exists, in its
+// double-size file. The files are read now, in full: an icon rewritten under
+// the same name (the temperature icon) must not come from a cache.
+QIcon Icon_from_file(const QString& path);
+// The image of the file for drawing at `ratio` device pixels per pixel: the
+// double-size file above 1 where it exists (its pixel ratio set to 2).
+QImage Image_for_ratio(const QString& path, qreal ratio);
+
+} // namespace platform
