@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "platform/accessibility.h"
 #include "platform/internal.h"
 
 namespace platform {
@@ -60,6 +61,7 @@ Control::Control(Panel& panel, const uir::ControlDef& def)
 void Control::adopt(QWidget* w, const uir::ControlDef& def) {
     widget_ = w;
     w->setObjectName(QString::fromStdString(def.name));
+    Mark_for_accessibility(w, *this, panel_.handle);
     int width = def.int_attr("width", w->sizeHint().width());
     int height = def.int_attr("height", w->sizeHint().height());
     w->setGeometry(def.int_attr("left"), def.int_attr("top"), width, height);
