@@ -173,7 +173,12 @@ def main():
         focus(main_x)
         keys("alt+v", letter)
         time.sleep(1.0)
-        check_alike(collect(), problems)
+        found = collect()
+        check_alike(found, problems)
+        if letter == "c":
+            check_table_headers(found, problems)
+        if letter == "m":
+            check_named(found, "Temperature map, United States", problems)
     # The dialogs of the File menu, each closed again with Escape or its OK.
     for letter, title in (("l", "Location Settings"), ("u", "Units"),
                           ("c", "CSV Data Log"), ("p", "Program Options")):
@@ -216,6 +221,31 @@ def where(node):
     except Exception:
         pass
     return " < ".join(parts)
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def check_named(found, name, problems):
+    """A picture says what it shows."""
+    if not any(n == name and showing(node) for _, _, n, node in found):
+        problems.append('no picture named "%s" on screen' % name)
+
+
+def check_table_headers(found, problems):
+    """The station table reads its column headers with its cells."""
+    tables = [node for _, role, _, node in found if role == "table" and showing(node)]
+    if not tables:
+        problems.append("no station table on screen")
+        return
+    table = tables[0].queryTable()
+    headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
+    if headers[:3] != ["Station", "Time", "City"]:
+        problems.append("the station table's headers read %s" % headers)
 
 
 def check_alike(found, problems):
