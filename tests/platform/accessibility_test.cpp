@@ -1,7 +1,8 @@
 // What a screen reader hears and where the Tab key goes: names come from the
 // panel file (a caption beside a field, a row caption before alike toggles,
 // a spoken text by hand), lamps say whether they are lit, the Tab key follows
-// reading order, and Enter on a table cell acts as a double click.
+// reading order, the arrow keys choose in a list and Enter on a table cell
+// acts as a double click.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -23,7 +24,9 @@ const char* const kPanel = R"(panel 1 FORM title="Form" width=420 height=300
   control LON numeric left=150 top=56 width=100 height=26
   control LON_CAPTION textmsg value="Longitude:" left=20 top=60 width=100 height=20
   control PLACES_HEADING textmsg value="Places:" left=20 top=100 width=100 height=16
-  control PLACES listbox left=20 top=120 width=200 height=60
+  control PLACES listbox left=20 top=120 width=200 height=60 callback=Place_chosen
+    choice "Home" 1
+    choice "Work" 2
   control ROW textmsg value="Barometer:" left=20 top=200 width=80 height=20
   control IN toggle label="in" left=140 top=198 width=60 height=24
   control MM toggle label="mm" left=210 top=198 width=60 height=24
@@ -38,10 +41,17 @@ int Table_opened(int, int, int event, void*, int row, int column) {
     return 0;
 }
 
+int g_place_commits = 0;
+int Place_chosen(int, int, int event, void*, int, int) {
+    if (event == EVENT_COMMIT) ++g_place_commits;
+    return 0;
+}
+
 class Accessibility : public PeluTest {
   protected:
     int Load_form() {
         RegisterCtrlCallback("Table_opened", Table_opened);
+        RegisterCtrlCallback("Place_chosen", Place_chosen);
         const std::string file = home() + "/form.uir";
         Write_file(file, kPanel);
         form_ = LoadPanel(0, file, 1);
@@ -124,6 +134,18 @@ TEST_F(Accessibility, EnterOnATableCellOpensItAsADoubleClickDoes) {
     QApplication::sendEvent(Widget("TABLE"), &enter);
     EXPECT_EQ(g_opened_row, 2);
     EXPECT_EQ(g_opened_column, 2);
+}
+
+TEST_F(Accessibility, TheArrowKeysChooseInAListAsAClickDoes) {
+    int panel = Load_form();
+    SetCtrlIndex(panel, PLACES, 0);
+    EXPECT_EQ(g_place_commits, 0); // the program's own choice tells nothing
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(Widget("PLACES"), &down);
+    int index = -1;
+    GetCtrlIndex(panel, PLACES, index);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(g_place_commits, 1);
 }
 
 // The program's own panels: alike controls of the alarm rows and the unit
