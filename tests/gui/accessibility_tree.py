@@ -6,12 +6,14 @@ does and checks that every control says what it is.
 
 Walks every window of the process with the PID, reached from the keyboard as
 a user would: the main window with each view of the View menu, then each
-dialog of the File menu. Checks two rules:
+dialog of the File menu, and About by its F1 key. Checks that
   - every control (button, toggle, field, list, table, picture, gauge...)
     has a name;
-  - no two buttons of one window have the same name.
-Prints the controls it found, named and unnamed, and exits 1 when a rule is
-broken, 77 when the accessibility bus cannot be reached.
+  - no two buttons of one window have the same name;
+  - the map says what it shows, the station table reads its headers, and the
+    Tab key goes through the Location Settings dialog line by line.
+Prints the controls it found, named and unnamed, and exits 1 when a check
+fails, 77 when the accessibility bus cannot be reached.
 """
 import subprocess
 import sys
@@ -188,6 +190,8 @@ def main():
             problems.append("File menu: the %s dialog did not open from the keyboard" % title)
             continue
         check_alike(collect(), problems)
+        if title == "Location Settings":
+            check_tab_order(app, title, LOCATION_TAB_ORDER, problems)
         keys("Escape")
     focus(main_x)
     keys("F1")  # the shortcut the Help menu shows beside About
@@ -221,6 +225,40 @@ def where(node):
     except Exception:
         pass
     return " < ".join(parts)
+
+
+# The Tab key through the Location Settings dialog: lines from the top, each
+# from the left.
+LOCATION_TAB_ORDER = ["City", "State", "Zip code", "WMO station", "Lock longitude and latitude",
+                      "Help on locking the position", "Longitude", "Latitude", "Update Location",
+                      "Find weather", "Find...", "Go Home", "OK"]
+
+
+def focused_name(window):
+    stack = [window]
+    while stack:
+        node = stack.pop()
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRole() not in (
+                    pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG):
+                return node.name
+            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+        except Exception:
+            continue
+    return None
+
+
+def check_tab_order(app, title, expected, problems):
+    window = showing_window(app, title)
+    seen = []
+    for _ in range(len(expected) + 1):
+        seen.append(focused_name(window))
+        keys("Tab")
+    if expected[0] in seen:
+        start = seen.index(expected[0])
+        seen = (seen[start:] + seen[:start])[:len(expected)]
+    if seen != expected:
+        problems.append("%s: the Tab key goes %s" % (title, seen))
 
 
 def showing(node):
