@@ -1,6 +1,6 @@
 // What a screen reader hears and where the Tab key goes: names come from the
 // panel file (a caption beside a field, a row caption before alike toggles,
-// a spoken text by hand), lamps say whether they are lit, the Tab key follows
+// a spoken text by hand), lamps say whether they are lit, gauges their value, the Tab key follows
 // reading order, the arrow keys choose in a list and Enter on a table cell
 // acts as a double click.
 #include <gtest/gtest.h>
@@ -32,6 +32,7 @@ const char* const kPanel = R"(panel 1 FORM title="Form" width=420 height=300
   control MM toggle label="mm" left=210 top=198 width=60 height=24
   control BROWSE button label="Browse..." spoken="Browse for the sound of alarm 3" left=300 top=16 width=90 height=26
   control LAMP led tooltip="Downloading" left=380 top=60 width=14 height=14
+  control GAUGE gauge min=-50 max=120 spoken="Temperature gauge" left=380 top=200 width=30 height=90
   control TABLE table columns=2 headers="Station|Time" left=240 top=100 width=170 height=80 callback=Table_opened
 )";
 
@@ -76,7 +77,18 @@ class Accessibility : public PeluTest {
 };
 
 // Control ids count from 2 in file order.
-enum { OK = 2, CITY = 4, LON = 5, PLACES = 8, IN = 10, MM = 11, BROWSE = 12, LAMP = 13, TABLE };
+enum {
+    OK = 2,
+    CITY = 4,
+    LON = 5,
+    PLACES = 8,
+    IN = 10,
+    MM = 11,
+    BROWSE = 12,
+    LAMP = 13,
+    GAUGE,
+    TABLE
+};
 
 TEST_F(Accessibility, EveryControlIsNamedFromThePanelFile) {
     int panel = Load_form();
@@ -100,7 +112,7 @@ TEST_F(Accessibility, EveryControlIsNamedFromThePanelFile) {
     EXPECT_EQ(Name(panel, LAMP), "Busy");
 }
 
-TEST_F(Accessibility, ALampSaysWhetherItIsLit) {
+TEST_F(Accessibility, PaintedControlsSayTheirStateAndValue) {
     int panel = Load_form();
     QAccessibleInterface* lamp = QAccessible::queryAccessibleInterface(Widget("LAMP"));
     ASSERT_NE(lamp, nullptr);
@@ -108,6 +120,14 @@ TEST_F(Accessibility, ALampSaysWhetherItIsLit) {
     EXPECT_EQ(lamp->text(QAccessible::Name).toStdString(), "Downloading, off");
     SetCtrlVal(panel, LAMP, 1);
     EXPECT_EQ(lamp->text(QAccessible::Name).toStdString(), "Downloading, on");
+
+    QAccessibleInterface* gauge = QAccessible::queryAccessibleInterface(Widget("GAUGE"));
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_NE(gauge->valueInterface(), nullptr);
+    SetCtrlVal(panel, GAUGE, 72.26);
+    EXPECT_EQ(gauge->text(QAccessible::Name).toStdString(), "Temperature gauge");
+    EXPECT_EQ(gauge->text(QAccessible::Value).toStdString(), "72.3");
+    EXPECT_EQ(gauge->valueInterface()->maximumValue().toInt(), 120);
 }
 
 TEST_F(Accessibility, TheTabKeyFollowsReadingOrder) {
