@@ -3,7 +3,8 @@
 //
 // A control's name comes from the panel file: its own `spoken` text when the
 // file gives one (what the layout cannot tell, such as the alarm row of a
-// Browse button), else its label, else the caption beside it (the text
+// Browse button), else its label (a toggle's label after the caption that
+// starts its row: "Barometer in"), else the caption beside it (the text
 // control named NAME_LABEL, or a caption just left of it or just above it),
 // else its tooltip. Captions are tied to their control as its buddy, so the
 // reader names the relation too. The program's own painted widgets
