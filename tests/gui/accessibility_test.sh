@@ -18,6 +18,11 @@ if [ -z "${PELU_A11Y_SESSION:-}" ]; then
   PELU_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 
+# The accessibility bus starts on the first question for its address; the
+# reader (pyatspi) aborts without one, so ask first.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null 2>&1 || { echo "the accessibility bus does not start: skipped"; exit 77; }
+
 home=$(mktemp -d)
 pid="" server=""
 trap 'kill $pid $server 2>/dev/null || true; rm -rf "$home"' EXIT

@@ -146,13 +146,14 @@ def focus(window):
 def main():
     pid = int(sys.argv[1])
     try:
-        app = find_app(pid)
+        pyatspi.Registry.getDesktop(0).childCount
     except Exception as e:  # the bus is not there
         print("no accessibility bus (%s): skipped" % e)
         return 77
+    app = find_app(pid)
     if app is None:
-        print("the program did not reach the accessibility bus: skipped")
-        return 77
+        print("the program did not show itself on the accessibility bus")
+        return 1
     if wait_window(app, None, 20) is None:
         print("no main window in the accessibility tree")
         return 1
