@@ -1,8 +1,8 @@
 // What a screen reader hears and where the Tab key goes: names come from the
 // panel file (a caption beside a field, a row caption before alike toggles,
 // a spoken text by hand), lamps say whether they are lit, gauges their value, the Tab key follows
-// reading order, the arrow keys choose in a list and Enter on a table cell
-// acts as a double click.
+// reading order, the arrow keys choose in a list, Enter on a table cell acts
+// as a double click, and Escape closes a dialog.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -166,6 +166,27 @@ TEST_F(Accessibility, TheArrowKeysChooseInAListAsAClickDoes) {
     GetCtrlIndex(panel, PLACES, index);
     EXPECT_EQ(index, 1);
     EXPECT_EQ(g_place_commits, 1);
+}
+
+TEST_F(Accessibility, EscapeClosesADialogButNotTheMainWindow) {
+    int panel = Load_form();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Widget("CITY"), &escape); // the field passes it on
+    int visible = 1;
+    GetPanelAttribute(panel, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 0);
+
+    Register_all_callbacks();
+    int main = LoadPanel(0, "menu.uir", PNL_MENU);
+    DisplayPanel(main);
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Pelu") window = w;
+    ASSERT_NE(window, nullptr);
+    QApplication::sendEvent(window, &escape);
+    GetPanelAttribute(main, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 1);
+    DiscardPanel(main);
 }
 
 // The program's own panels: alike controls of the alarm rows and the unit
