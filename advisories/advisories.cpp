@@ -186,6 +186,8 @@ void Update_warning_led() {
     const int level = Warning_flag < 0 ? 0 : Warning_flag > 4 ? 4 : Warning_flag;
     DisplayImageFile(PanelStatus, STATUS_WARNING_PICTURE,
                      std::string(Directory_name) + "/icons/" + kLedFiles[level] + ".ico");
+    SetCtrlAttribute(PanelStatus, STATUS_WARNING_PICTURE, CtrlAttr::AccessibleName,
+                     level ? "Advisory level " + std::to_string(level) : "No advisories");
     if (Warning_flag == Last_warning_flag) return;
     int visible = 0;
     GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);

@@ -225,6 +225,8 @@ void Alarm_show_result() {
     DisplayImageFile(PanelStatus, STATUS_ALARM_PICTURE,
                      std::string(Directory_name) + "/icons/" +
                          (Alarm_flag ? "alert_red.ico" : "alert_gray.ico"));
+    SetCtrlAttribute(PanelStatus, STATUS_ALARM_PICTURE, CtrlAttr::AccessibleName,
+                     std::string(Alarm_flag ? "Alarm on" : "No alarm"));
 }
 
 // A file chosen in the sounds folder for one row's sound box.

@@ -74,6 +74,12 @@ void Update_icons(int forecast_days) {
     Icons_show(LIVE_CONDITION_PICTURE, Cicon, Shown_cicon);
     for (int day = 1; day <= 5; ++day)
         Icons_show(kDays[day].picture, Ficon[day], Shown_ficon[day]);
+    // A listener hears what each picture shows: its condition's words.
+    SetCtrlAttribute(PanelLive, LIVE_CONDITION_PICTURE, CtrlAttr::AccessibleName,
+                     std::string(Cconds));
+    for (int day = 1; day <= 5; ++day)
+        SetCtrlAttribute(PanelLive, kDays[day].picture, CtrlAttr::AccessibleName,
+                         std::string(Fday[day]) + ": " + Fconds[day]);
     const bool now = Cicon[0] != '\0';
     for (int control : {LIVE_CONDITION_PICTURE, LIVE_CONDITION_CAPTION, LIVE_CONDITION})
         Icons_visible(control, now);

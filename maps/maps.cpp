@@ -173,11 +173,28 @@ int Severe_callback(int, int, int event, void*, int, int) {
     return 0;
 }
 
+// The label of the item chosen in a ring or list, "" when none is.
+static std::string Chosen_label(int panel, int control) {
+    int index = -1;
+    std::string label;
+    if (GetCtrlIndex(panel, control, index) < 0 || index < 0) return "";
+    GetLabelFromIndex(panel, control, index, label);
+    return label;
+}
+
+// What a screen reader says for the picture: "Temperature map, United States".
+static void Name_web_image(const std::string& name) {
+    SetCtrlAttribute(PanelWebmap, WebmapHandle, CtrlAttr::AccessibleName, name);
+}
+
 // A hidden main window (in the tray) loads no map or radar picture: the view
 // keeps its picture until a change or a refresh while it is shown.
 void Update_map(int refresh) {
     if (!Main_window_visible()) return;
     Update_web_image(refresh, Map_url());
+    std::string place = Chosen_label(PanelMaps, MAPS_REGION);
+    if (place.empty() || place == "Whole country") place = Chosen_label(PanelMaps, MAPS_COUNTRY);
+    Name_web_image(Chosen_label(PanelMaps, MAPS_MAP_TYPE) + " map, " + place);
 }
 
 void Update_nexrad(int refresh) {
@@ -185,6 +202,7 @@ void Update_nexrad(int refresh) {
     Get_radar();
     const std::string url = Radar_url();
     if (!url.empty()) Update_web_image(refresh, url);
+    Name_web_image(Chosen_label(PanelRadar, RADAR_RADAR) + ", " + Nexrad);
 }
 
 void Severe_map_update() {
@@ -192,6 +210,7 @@ void Severe_map_update() {
     if (GetCtrlVal(PanelAlert, ALERT_SEVERE, map) < 0) return;
     const std::string url = Severe_url(map);
     if (!url.empty()) Update_web_image(0, url);
+    Name_web_image(Chosen_label(PanelAlert, ALERT_SEVERE));
 }
 
 void Update_web_image(int refresh, const std::string& url) {

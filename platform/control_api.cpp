@@ -1,6 +1,7 @@
 // The control calls of the interface: values, attributes and list items.
 #include <cstring>
 
+#include "platform/accessibility.h"
 #include "platform/internal.h"
 #include "platform/text.h"
 
@@ -107,6 +108,7 @@ int SetCtrlAttribute(int panel, int control, CtrlAttr attr, int value) {
 int SetCtrlAttribute(int panel, int control, CtrlAttr attr, const std::string& value) {
     int status;
     Control* c = Find_control(panel, control, status);
+    if (c && attr == CtrlAttr::AccessibleName) return Set_accessible_name(*c, value);
     return c ? c->set_attr(attr, value) : status;
 }
 int GetCtrlAttribute(int panel, int control, CtrlAttr attr, int& value) {
@@ -117,6 +119,7 @@ int GetCtrlAttribute(int panel, int control, CtrlAttr attr, int& value) {
 int GetCtrlAttribute(int panel, int control, CtrlAttr attr, std::string& value) {
     int status;
     Control* c = Find_control(panel, control, status);
+    if (c && attr == CtrlAttr::AccessibleName) return Get_accessible_name(*c, value);
     return c ? c->get_attr(attr, value) : status;
 }
 

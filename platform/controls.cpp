@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 
 #include <cmath>
 
+#include "platform/accessibility.h"
 #include "platform/contrast.h"
 #include "platform/elided_label.h"
 #include "platform/internal.h"
@@ -63,6 +65,7 @@ Control::Control(Panel& panel, const uir::ControlDef& def)
 void Control::adopt(QWidget* w, const uir::ControlDef& def) {
     widget_ = w;
     w->setObjectName(QString::fromStdString(def.name));
+    Mark_for_accessibility(w, *this, panel_.handle);
     int width = def.int_attr("width", w->sizeHint().width());
     int height = def.int_attr("height", w->sizeHint().height());
     w->setGeometry(def.int_attr("left"), def.int_attr("top"), width, height);
@@ -596,6 +599,13 @@ class ListBoxControl : public ListControl {
             fire(EVENT_VAL_CHANGED);
             fire(EVENT_COMMIT);
         });
+        // The arrow keys choose an item as a click does (a click tells on
+        // its release, above; the program's own choices tell nothing).
+        QObject::connect(list_, &QListWidget::currentRowChanged, [this](int row) {
+            if (updating_ || row < 0 || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+            fire(EVENT_VAL_CHANGED);
+            fire(EVENT_COMMIT);
+        });
         QObject::connect(list_, &QListWidget::itemDoubleClicked,
                          [this] { fire(EVENT_LEFT_DOUBLE_CLICK); });
         // A right click selects the item under the mouse, then tells the
@@ -608,6 +618,7 @@ class ListBoxControl : public ListControl {
         });
     }
     void items_changed() override {
+        Quietly quiet(updating_);
         int keep = list_->currentRow();
         list_->clear();
         for (const auto& it : items_)
@@ -618,14 +629,26 @@ class ListBoxControl : public ListControl {
             list_->setCurrentRow(0);
     }
     void item_inserted(int index) override {
+        Quietly quiet(updating_);
         list_->insertItem(index, From_bytes(items_[index].label));
         if (list_->currentRow() < 0) list_->setCurrentRow(0);
     }
     int current_index() const override { return list_->currentRow(); }
-    void set_current_index(int i) override { list_->setCurrentRow(i); }
+    void set_current_index(int i) override {
+        Quietly quiet(updating_);
+        list_->setCurrentRow(i);
+    }
 
   private:
+    // Marks the list's own changes while they are made.
+    struct Quietly {
+        explicit Quietly(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+        ~Quietly() { flag_ = was_; }
+        bool& flag_;
+        bool was_;
+    };
     QListWidget* list_;
+    bool updating_ = false;
 };
 
 } // namespace

@@ -4,11 +4,13 @@
 // number cells), precision=N (decimals shown in number cells),
 // widths="60|80|..." (pixels per column).
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "platform/contrast.h"
@@ -53,6 +55,28 @@ class ReadableCells : public QStyledItemDelegate {
     }
 };
 
+// Enter on the current cell does what a double click on it does, so the
+// table serves the keyboard as it serves the mouse.
+class Enter_key : public QObject {
+  public:
+    Enter_key(QTableWidget* table, std::function<void(int, int)> act)
+        : QObject(table), table_(table), act_(std::move(act)) {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || table_->currentRow() < 0)
+            return false;
+        act_(table_->currentRow(), table_->currentColumn());
+        return true;
+    }
+
+  private:
+    QTableWidget* table_;
+    std::function<void(int, int)> act_;
+};
+
 } // namespace
 
 class TableControl : public Control {
@@ -76,10 +100,12 @@ class TableControl : public Control {
         for (size_t i = 0; i < widths.size() && static_cast<int>(i) < table_->columnCount(); ++i)
             table_->setColumnWidth(static_cast<int>(i), std::atoi(widths[i].c_str()));
         adopt(table_, def);
-        QObject::connect(table_, &QTableWidget::cellDoubleClicked, [this](int row, int col) {
+        auto open = [this](int row, int col) {
             table_->setCurrentCell(row, col);
             fire(EVENT_LEFT_DOUBLE_CLICK, row + 1, col + 1);
-        });
+        };
+        QObject::connect(table_, &QTableWidget::cellDoubleClicked, open);
+        table_->installEventFilter(new Enter_key(table_, open));
     }
     bool has_value() const override { return false; }
     Value value() const override { return 0; }

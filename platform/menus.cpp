@@ -1,6 +1,7 @@
 // Menu bars and the toolbar under them.
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -73,6 +74,8 @@ bool Build_menubar(Panel& p, std::string& error) {
                 return false;
             }
             QAction* a = m->addAction(QString::fromStdString(item.label));
+            if (!item.shortcut.empty())
+                a->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
             a->setCheckable(true);
             a->setChecked(false);
             int number = item.number;
@@ -171,6 +174,10 @@ int Toolbar_New(int panel, int menuBar) {
     tb.bar = new QToolBar(p->frame);
     tb.bar->setIconSize(QSize(24, 24));
     tb.bar->setMovable(false);
+    tb.bar->setAccessibleName("Toolbar");
+    // The button that shows the tools a narrow window has no room for.
+    if (auto* more = tb.bar->findChild<QWidget*>("qt_toolbar_ext_button"))
+        more->setAccessibleName("More tools");
     tb.bar->hide();
     p->frame_layout->insertWidget(0, tb.bar);
     int handle = g_next_toolbar++;

@@ -2,6 +2,7 @@
 // registry.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/accessibility.h"
 #include "platform/contrast.h"
 #include "platform/internal.h"
 #include "platform/qt_text.h"
@@ -73,6 +75,16 @@ class PanelWindow : public QWidget {
         } else {
             e->accept();
         }
+    }
+    // Escape closes a dialog as its close box does; the main window, the
+    // one panel with a menu bar, stays.
+    void keyPressEvent(QKeyEvent* e) override {
+        Panel* p = Find_panel(handle_);
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && p && !p->menubar) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
         QWidget::mousePressEvent(e);
@@ -231,6 +243,7 @@ int LoadPanel(int parent, const std::string& file, int panelNumber) {
     }
     int handle = p->handle;
     Panels()[handle] = std::move(p);
+    Describe_panel_controls(*Panels()[handle]);
     return handle;
 }
 

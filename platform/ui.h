@@ -161,6 +161,8 @@ enum class CtrlAttr {
     Kind,          // text, read only: the control's kind in the panel file
     CallbackName,  // text, read only: the callback the panel file names ("" for none)
     NextControl,   // int, read only: the next control of the panel in file order, 0 after the last
+    // text: what a screen reader says for the control (what a picture shows)
+    AccessibleName,
 };
 
 int SetCtrlAttribute(int panel, int control, CtrlAttr attr, int value);

@@ -182,6 +182,7 @@ class Parser {
             std::map<std::string, std::string> attrs;
             if (!Split_attrs(w, 4, attrs, error)) return false;
             it.callback = attrs["callback"];
+            it.shortcut = attrs["shortcut"];
         }
         p.menus.back().items.push_back(it);
         return true;

@@ -3,7 +3,7 @@
 //
 //   panel 15 MENU title="Pelu" width=795 height=620 callback=Close_menu_callback
 //     menu "&View"
-//       item 14 LIVE "Neighborhood Weather &Live!" callback=MenuCallback
+//       item 14 LIVE "Neighborhood Weather &Live!" callback=MenuCallback shortcut=Ctrl+1
 //       separator
 //     control TIMER timer interval=3 callback=Three_second_timer
 //     control UNITS ring value=0 callback=Units_callback
@@ -46,6 +46,7 @@ struct MenuItemDef {
     std::string name;
     std::string label;
     std::string callback;
+    std::string shortcut; // a key sequence such as "Ctrl+Q" or "F5", shown in the menu
 };
 
 struct MenuDef {
