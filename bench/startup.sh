@@ -26,6 +26,7 @@
 # the trace of the median start in $PELU_KEEP_TRACE when that names a file.
 set -euo pipefail
 root=$(dirname "$(realpath "$0")")/..
+. "$root/scripts/lib/feedserver.sh"
 bin_dir=$(realpath "${1:-build/bin}")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$bin_dir"
@@ -142,15 +143,8 @@ kill "$pid"; wait "$pid" 2>/dev/null || true
 # The window is closed as a window manager's close box does (xclose), which
 # hides it into the tray.
 [ -x "$bin_dir/xclose" ] || { echo "xclose not built: tray figures skipped"; exit 0; }
-"$bin_dir/pelu-feedserver" --source demo --port 0 --quiet >"$home/server.log" 2>&1 &
-server=$!
 trap 'kill "$server" "$service" 2>/dev/null || true; rm -rf "$home"' EXIT
-port=""
-for _ in $(seq 1 50); do
-  port=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$home/server.log" 2>/dev/null || true)
-  [ -n "$port" ] && break
-  sleep 0.1
-done
+start_feedserver "$bin_dir" "$home/server.log" --source demo
 "$root/scripts/demo-settings" "$XDG_DATA_HOME/pelu/data/setup.bin" 85048 "http://127.0.0.1:$port" \
   FEED_HOST MAP_HOST RADAR_HOST ICON_HOST MAKER_SITE MAP_SERVICE
 

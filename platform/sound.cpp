@@ -5,6 +5,8 @@
 #include <canberra.h>
 #include <dlfcn.h>
 
+#include "platform/dynamic_library.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -47,21 +49,16 @@ struct Canberra_library {
     decltype(&ca_proplist_destroy) proplist_destroy;
 };
 
-template <typename Fn> bool Canberra_resolve(void* library, const char* name, Fn& fn) {
-    fn = reinterpret_cast<Fn>(dlsym(library, name));
-    return fn != nullptr;
-}
-
 bool Canberra_open(Canberra_library& ca) {
     void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
-    return library && Canberra_resolve(library, "ca_context_create", ca.context_create) &&
-           Canberra_resolve(library, "ca_context_change_props", ca.context_change_props) &&
-           Canberra_resolve(library, "ca_context_open", ca.context_open) &&
-           Canberra_resolve(library, "ca_context_destroy", ca.context_destroy) &&
-           Canberra_resolve(library, "ca_context_play_full", ca.context_play_full) &&
-           Canberra_resolve(library, "ca_proplist_create", ca.proplist_create) &&
-           Canberra_resolve(library, "ca_proplist_sets", ca.proplist_sets) &&
-           Canberra_resolve(library, "ca_proplist_destroy", ca.proplist_destroy);
+    return library && platform::Resolve_symbol(library, "ca_context_create", ca.context_create) &&
+           platform::Resolve_symbol(library, "ca_context_change_props", ca.context_change_props) &&
+           platform::Resolve_symbol(library, "ca_context_open", ca.context_open) &&
+           platform::Resolve_symbol(library, "ca_context_destroy", ca.context_destroy) &&
+           platform::Resolve_symbol(library, "ca_context_play_full", ca.context_play_full) &&
+           platform::Resolve_symbol(library, "ca_proplist_create", ca.proplist_create) &&
+           platform::Resolve_symbol(library, "ca_proplist_sets", ca.proplist_sets) &&
+           platform::Resolve_symbol(library, "ca_proplist_destroy", ca.proplist_destroy);
 }
 
 Canberra_library g_ca; // filled with the context below

@@ -8,6 +8,7 @@
 #   accessibility_test.sh BIN_DIR
 set -euo pipefail
 root=$(dirname "$(realpath "$0")")/../..
+. "$root/scripts/lib/feedserver.sh"
 here=$(dirname "$(realpath "$0")")
 bin_dir=$1
 if [ -z "${DISPLAY:-}" ]; then echo "no X display: skipped (the README test command provides one)"; exit 77; fi
@@ -30,15 +31,7 @@ export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
 unset QT_QPA_PLATFORM
 for v in http_proxy HTTP_PROXY all_proxy ALL_PROXY; do unset "$v"; done
 
-"$bin_dir/pelu-feedserver" --port 0 --quiet --source demo >"$home/server.log" 2>&1 &
-server=$!
-port=""
-for _ in $(seq 1 50); do
-  port=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$home/server.log" 2>/dev/null || true)
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "the demo service did not start" >&2; cat "$home/server.log" >&2; exit 1; }
+start_feedserver "$bin_dir" "$home/server.log" --source demo
 
 # A home location (zip 85048) and every address of the service on its port.
 mkdir -p "$XDG_DATA_HOME/pelu/data"

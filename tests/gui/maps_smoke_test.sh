@@ -8,6 +8,7 @@
 #   maps_smoke_test.sh BIN_DIR SCREENSHOT.png [live]
 set -euo pipefail
 root=$(dirname "$(realpath "$0")")/../..
+. "$root/scripts/lib/feedserver.sh"
 bin_dir=$1
 shot=$2
 source_kind=${3:-demo}
@@ -37,15 +38,7 @@ if [ "$source_kind" = live ]; then
   source_args=(--source live --image-base "$base" --nws-base "$base" --metar-base "$base"
                --open-meteo-base "$base" --geocoding-base "$base")
 fi
-"$bin_dir/pelu-feedserver" --port 0 --quiet "${source_args[@]}" >"$home/server.log" 2>&1 &
-server=$!
-port=""
-for _ in $(seq 1 50); do
-  port=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$home/server.log" 2>/dev/null || true)
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "the demo service did not start" >&2; cat "$home/server.log" >&2; exit 1; }
+start_feedserver "$bin_dir" "$home/server.log" "${source_args[@]}"
 
 # A home location (zip 85048) and every address of the service on its port.
 mkdir -p "$XDG_DATA_HOME/pelu/data"
