@@ -13,13 +13,13 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/accessibility.h"
 #include "platform/internal.h"
+#include "platform/qt_text.h"
 
 namespace platform {
 namespace {
@@ -27,15 +27,6 @@ namespace {
 const char* const kPanelProperty = "pelu_panel";
 const char* const kControlProperty = "pelu_control";
 const char* const kKindProperty = "pelu_kind";
-
-// Texts of the program are UTF-8; a text that is not valid UTF-8 is Latin-1
-// (feeds carry the degree sign as the single byte 0xB0).
-QString Spoken_text(const std::string& s) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(QByteArray::fromRawData(s.data(), static_cast<qsizetype>(s.size())));
-    if (utf8.hasError()) return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-    return text;
-}
 
 // "Longitude:" names its field "Longitude".
 QString Caption_name(QString text) {
@@ -101,19 +92,19 @@ bool Shows_own_label(const Control& c) {
 }
 
 QString Name_of(Panel& p, Control& c, const uir::ControlDef& def) {
-    if (!def.attr("spoken").empty()) return Spoken_text(def.attr("spoken"));
+    if (!def.attr("spoken").empty()) return Qt_text(def.attr("spoken"));
     if (c.kind() == "toggle" && !def.attr("label").empty())
         if (Control* row = Row_caption(p, c))
             return Caption_name(row->widget()->property("text").toString()) + " " +
-                   Spoken_text(def.attr("label"));
+                   Qt_text(def.attr("label"));
     if (Shows_own_label(c) && !def.attr("label").empty()) return {};
-    if (!def.attr("label").empty()) return Caption_name(Spoken_text(def.attr("label")));
+    if (!def.attr("label").empty()) return Caption_name(Qt_text(def.attr("label")));
     if (Control* caption = Caption_of(p, c)) {
         auto* label = qobject_cast<QLabel*>(caption->widget());
         if (label) label->setBuddy(c.widget());
         return Caption_name(caption->widget()->property("text").toString());
     }
-    return Spoken_text(def.attr("tooltip"));
+    return Qt_text(def.attr("tooltip"));
 }
 
 // Reading order: lines from the top, each from the left. Controls whose
@@ -236,7 +227,7 @@ void Describe_panel_controls(Panel& p) {
 
 int Set_accessible_name(Control& c, const std::string& name) {
     if (!c.widget()) return UI_ERR_BAD_ATTR;
-    c.widget()->setAccessibleName(Spoken_text(name));
+    c.widget()->setAccessibleName(Qt_text(name));
     return UI_OK;
 }
 
