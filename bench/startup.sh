@@ -3,6 +3,8 @@
 #   - start-up until the main window is on screen (no first-run prompt), median of 5 runs;
 #   - proportional memory (PSS, smaps_rollup) 20 s after a start with the live
 #     view shown, median of those 5 runs;
+#   - both again for a Qt program that shows one label (qt_window): the
+#     toolkit's own cost on this machine, the floor for the two figures above;
 #   - resident memory after 5 s idle;
 #   - CPU used over 30 s idle (after 10 s for the start's downloads to
 #     settle), as a percentage of one core;
@@ -21,8 +23,8 @@
 #   bench/startup.sh [BIN_DIR]      (default build/bin)
 # The five starts run with PELU_START_TRACE=1: the program writes the trace of
 # its start (each step, how long) to standard error, and the script prints
-# the median of its own count to the first round of events (the window is
-# mapped then), which the polling for the window does not slow down. It keeps
+# the median of its own count to the moment the first window has been drawn,
+# which the polling for the window does not slow down. It keeps
 # the trace of the median start in $PELU_KEEP_TRACE when that names a file.
 set -euo pipefail
 root=$(dirname "$(realpath "$0")")/..
@@ -50,10 +52,12 @@ mkdir -p "$XDG_DATA_HOME/pelu/data"
 
 load() { cut -d' ' -f1 /proc/loadavg; }
 
+# Starts $1 (a program of bin_dir) with its start traced into trace.$2;
+# prints its process id and the seconds until its window was on screen.
 start_once() {
   local t0 t1 pid
   t0=$(date +%s.%N)
-  PELU_START_TRACE=1 "$bin_dir/pelu" >/dev/null 2>"$home/trace.${1:-x}" &
+  PELU_START_TRACE=1 "$bin_dir/$1" >/dev/null 2>"$home/trace.${2:-x}" &
   pid=$!
   # The window is found by its process, not its title: the title changes to
   # the live temperature as soon as a feed arrives.
@@ -79,7 +83,7 @@ times=()
 pss=()
 rss=()
 for run in 1 2 3 4 5; do
-  read -r pid seconds < <(start_once "$run")
+  read -r pid seconds < <(start_once pelu "$run")
   times+=("$seconds")
   echo "$seconds $run" >>"$home/runs"
   # The live view is the one shown at start; 20 s lets the feeds, the header
@@ -96,13 +100,28 @@ printf 'proportional memory (PSS) 20 s after the start, live view: median %s MB 
   "$(median_of "${pss[@]}")" "${pss[*]}" "$(median_of "${rss[@]}")" "$(load)"
 traced=()
 for run in 1 2 3 4 5; do
-  traced+=("$(awk '/first round of events/ {printf "%.3f", $2 / 1000}' "$home/trace.$run")")
+  traced+=("$(awk '/first window drawn/ {printf "%.3f", $2 / 1000}' "$home/trace.$run")")
 done
-printf 'start-up to the first round of events, by the program'"'"'s own trace: median %s s (runs: %s)\n' \
+printf 'start-up to the first window drawn, by the program'"'"'s own trace: median %s s (runs: %s)\n' \
   "$(median_of "${traced[@]}")" "${traced[*]}"
 if [ -n "${PELU_KEEP_TRACE:-}" ]; then
   cp "$home/trace.$(sort -n "$home/runs" | sed -n '3s/.* //p')" "$PELU_KEEP_TRACE"
 fi
+
+# The same two figures for a Qt program that shows one label: what the toolkit
+# alone costs here, below which Pelu cannot go.
+qt_times=()
+for run in 1 2 3 4 5; do
+  read -r pid seconds < <(start_once qt_window)
+  qt_times+=("$seconds")
+  if [ "$run" = 5 ]; then
+    sleep $(echo "20 - $seconds" | bc -l)
+    qt_pss=$(pss_mb "$pid")
+  fi
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+done
+printf 'a Qt window with one label, the floor: median %.3f s to its window (runs: %s), PSS %s MB at 20 s [load %s]\n' \
+  "$(median_of "${qt_times[@]}")" "${qt_times[*]}" "$qt_pss" "$(load)"
 
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -130,7 +149,7 @@ idle_figures() {
     "$(echo "$(switch_delta "$home/switches.0" "$home/switches.1") / $seconds" | bc -l)"
 }
 
-read -r pid _ < <(start_once)
+read -r pid _ < <(start_once pelu)
 sleep 5
 rss_kb=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
 printf 'idle resident memory: %.1f MB [load %s]\n' "$(echo "$rss_kb / 1024" | bc -l)" "$(load)"
@@ -151,7 +170,7 @@ start_feedserver "$bin_dir" "$home/server.log" --source demo
 window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1; }
 
 # The live view, closed into the tray.
-read -r pid _ < <(start_once)
+read -r pid _ < <(start_once pelu)
 sleep 5
 "$bin_dir/xclose" "$(window_of "$pid")"
 sleep 2
@@ -159,7 +178,7 @@ printf 'in the tray, live view last shown: %s [load %s]\n' "$(idle_figures "$pid
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # The radar view (its toolbar button), animating, then closed into the tray.
-read -r pid _ < <(start_once)
+read -r pid _ < <(start_once pelu)
 sleep 5
 window=$(window_of "$pid")
 rss_idle=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")

@@ -21,9 +21,16 @@ class PictureWidget : public QWidget {
   public:
     using QWidget::QWidget;
     QImage image;
-    QImage sharp;   // the double-size picture, for screens scaled above 1
     int frame = -1; // outline colour, -1 for none
     std::function<void()> clicked;
+
+    void Show(const QString& path, const QImage& picture) {
+        image = picture;
+        file_ = picture.isNull() ? QString() : path;
+        sharp_ = QImage();
+        sharp_read_ = false;
+        update();
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -32,8 +39,8 @@ class PictureWidget : public QWidget {
         if (!image.isNull()) {
             QSize size = image.size().scaled(this->size() - QSize(2, 2), Qt::KeepAspectRatio);
             QRect at(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-            const bool scaled_screen = devicePixelRatioF() > 1 && !sharp.isNull();
-            p.drawImage(at, scaled_screen ? sharp : image);
+            const bool sharp = devicePixelRatioF() > 1 && !Sharp().isNull();
+            p.drawImage(at, sharp ? sharp_ : image);
         }
         if (frame >= 0) {
             p.setPen(QPen(To_qcolor(frame), 1));
@@ -45,6 +52,21 @@ class PictureWidget : public QWidget {
         if (e->button() == Qt::LeftButton && clicked) clicked();
         QWidget::mousePressEvent(e);
     }
+
+  private:
+    // The double-size picture is read only on a screen scaled above 1, the
+    // first time it is drawn there: most screens never need it.
+    const QImage& Sharp() {
+        if (!sharp_read_) {
+            sharp_ = Image_for_ratio(file_, 2);
+            if (sharp_.devicePixelRatio() <= 1) sharp_ = QImage(); // no double size
+            sharp_read_ = true;
+        }
+        return sharp_;
+    }
+    QString file_; // where the picture came from, for its double size
+    QImage sharp_;
+    bool sharp_read_ = false;
 };
 
 // Its value is a plain int that indicator callbacks flip on a click.
@@ -71,10 +93,8 @@ class PictureControl : public Control {
     int display_image(const std::string& path) override {
         const QString file = QString::fromStdString(path);
         QImage image = QImageReader(file).read();
-        picture_->image = image;
-        picture_->sharp = image.isNull() ? QImage() : Image_for_ratio(file, 2);
+        picture_->Show(file, image);
         file_ = image.isNull() ? std::string() : path;
-        picture_->update();
         return image.isNull() ? UI_ERR_FILE : UI_OK;
     }
     int set_attr(CtrlAttr attr, int v) override {

@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <map>
 #include <memory>
@@ -285,6 +287,51 @@ int DiscardPanel(int panel) {
         frame->deleteLater();
     }
     return 0;
+}
+
+namespace {
+
+// Waits for the first expose of a shown window. Qt draws a window while it
+// handles the expose, so work queued from here runs once the window is on
+// screen with its contents.
+class First_draw_watch : public QObject {
+  public:
+    First_draw_watch(QWindow* window, void (*fn)(void*), void* data)
+        : QObject(qApp), window_(window), fn_(fn), data_(data) {
+        window_->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { Run(); });
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Expose && window_->isExposed()) Run();
+        return false;
+    }
+
+  private:
+    void Run() {
+        if (ran_) return;
+        ran_ = true;
+        window_->removeEventFilter(this);
+        QTimer::singleShot(0, qApp, [fn = fn_, data = data_] { fn(data); });
+        deleteLater();
+    }
+    QWindow* window_;
+    void (*fn_)(void*);
+    void* data_;
+    bool ran_ = false;
+};
+
+} // namespace
+
+int CallAfterPanelDrawn(int panel, void (*fn)(void*), void* data) {
+    Panel* p = Find_panel(panel);
+    if (!p) return UI_ERR_BAD_HANDLE;
+    QWidget* window = p->frame->window();
+    QWindow* handle = window->windowHandle();
+    if (!window->isVisible() || !handle || handle->isExposed())
+        QTimer::singleShot(0, qApp, [fn, data] { fn(data); });
+    else
+        new First_draw_watch(handle, fn, data);
+    return UI_OK;
 }
 
 int GetPanelNumber(int panel) {

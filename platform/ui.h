@@ -80,6 +80,11 @@ int LoadPanel(int parent, const std::string& file, int panelNumber);
 int DisplayPanel(int panel);
 int HidePanel(int panel);
 int DiscardPanel(int panel); // returns 0, to be stored back into the handle
+// Runs `fn(data)` once, in the round of events after the panel's window was
+// first drawn on screen: the place for start-up work the user need not wait
+// for. A panel that is not shown, or not drawn within a second, runs it in
+// the next round of events.
+int CallAfterPanelDrawn(int panel, void (*fn)(void* data), void* data);
 
 enum class PanelAttr {
     Visible, // int 0/1

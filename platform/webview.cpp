@@ -7,7 +7,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMovie>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -23,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/html_images.h"
 #include "platform/internal.h"
 #include "platform/qt_text.h"
 #include "platform/system.h"
@@ -69,22 +69,6 @@ bool Looks_like_html(const web::FetchResult& r) {
     size_t first = r.body.find_first_not_of(" \t\r\n");
     return first != std::string::npos && r.body[first] == '<' &&
            QByteArray::fromStdString(r.body.substr(first, 200)).toLower().contains("<html");
-}
-
-// The `src` of every <img> of a page, in order, each once.
-std::vector<std::string> Image_sources(const std::string& html) {
-    // One per call: workers may scan two pages at once.
-    const QRegularExpression img(R"re(<img\b[^>]*?\bsrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re",
-                                 QRegularExpression::CaseInsensitiveOption);
-    std::vector<std::string> out;
-    auto it = img.globalMatch(QString::fromStdString(html));
-    while (it.hasNext() && static_cast<int>(out.size()) < kMaxPageImages) {
-        auto m = it.next();
-        QString src = m.captured(1) + m.captured(2) + m.captured(3);
-        std::string s = src.toStdString();
-        if (!s.empty() && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
-    }
-    return out;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -183,7 +167,7 @@ void Run_load(std::shared_ptr<LoadTicket> ticket, web::FetchLimits limits) {
         done = static_cast<long>(result->main.body.size());
         QUrl base(QString::fromStdString(
             result->main.effective_url.empty() ? ticket->url : result->main.effective_url));
-        for (const std::string& src : Image_sources(result->main.body)) {
+        for (const std::string& src : Html_image_sources(result->main.body, kMaxPageImages)) {
             if (ticket->cancel) break;
             QUrl at = base.resolved(QUrl(QString::fromStdString(src)));
             if (at.scheme() != "http" && at.scheme() != "https") continue;

@@ -69,12 +69,16 @@ int Load_child(int number) {
     return LoadPanel(PanelMenu, kPanelFile, number);
 }
 
-// The permanent panels inside the main window, in the order they are loaded.
-void Load_view_panels() {
+// The panels inside the main window that its first view shows.
+void Load_first_view_panels() {
     PanelStatus = Load_child(PNL_STATUS);
     PanelWebmap = Load_child(PNL_WEBMAP);
-    PanelRadar = Load_child(PNL_RADAR);
     PanelLive = Load_child(PNL_LIVE);
+}
+
+// The views the first window does not show, and the tray icon's panel.
+void Load_other_view_panels() {
+    PanelRadar = Load_child(PNL_RADAR);
     PanelNet = Load_child(PNL_NET);
     PanelAlert = Load_child(PNL_ALERT);
     PanelWarning = Load_child(PNL_WARNING);
@@ -106,9 +110,11 @@ void Choose_tray_icon_file() {
 int g_start_hold; // the downloads' hold of the start
 constexpr int kStart_hold_ms = 3000;
 
-void Release_start_hold(void*) {
-    ReleaseDownloads(g_start_hold);
-    Start_trace("first round of events");
+bool g_start_finished; // the second half of the start has run
+
+void Finish_start_after_drawing(void*) {
+    Start_trace("first window drawn");
+    Finish_start();
 }
 
 void Ask_for_first_location() {
@@ -131,8 +137,11 @@ void Read_dialog_settings() {
     PanelProgram = DiscardPanel(PanelProgram);
 }
 
+// The first half of the start builds what the first window shows; the rest
+// waits until that window is on screen.
 int Start_program() {
     Start_trace("main: user interface ready");
+    g_start_finished = false;
     Make_data_folders();
     if (Directory_name.empty()) Directory_name = Find_support_folder(GetProjectDir());
     SetPanelFileFolder(Directory_name);
@@ -152,11 +161,8 @@ int Start_program() {
     }
     Start_trace("main window panel");
     g_start_hold = HoldDownloads(kStart_hold_ms);
-    Load_view_panels();
-    Start_trace("view panels");
-    Recall_icon_panel();
-    Start_tray_icon_image();
-    Start_trace("tray icon image");
+    Load_first_view_panels();
+    Start_trace("live view panels");
     Load_frame_panes();
     Start_trace("header panes and web views");
     Read_sponsor_code();
@@ -174,30 +180,44 @@ int Start_program() {
     Home_flag = 1;
     First_time_err = Settings_menu_callback();
     Start_trace("live view and location settings");
-    for (auto recall :
-         {Recall_radar_panel, Recall_live_panel, Recall_alert_panel, Recall_warning_panel,
-          Recall_alarm_panel, Recall_menu_panel, Recall_maps_panel})
-        recall();
-    Start_trace("saved panel states");
+    Recall_live_panel();
+    Recall_menu_panel();
     Read_version();
-    Initialize_alarm_panel();
     Read_date_and_time();
-    Start_trace("version and alarms");
+    Start_trace("saved live view and version");
     Initialize_brand_links();
     Process_branding_data();
     Start_trace("brand file and header pages");
-    Choose_tray_icon_file();
-    SetProgramIcon(Directory_name + "/icons/pelu.ico");
-    Install_tray_icon();
-    Start_trace("tray icon");
     Ask_for_first_location();
     Hide_panels(!(Start_hidden || Start_in_tray));
     // The main window appeared after the settings dialog: bring the dialog
     // back on top so the first-run prompt is not hidden behind it.
     if (PanelSettings > 0) DisplayPanel(PanelSettings);
-    Start_trace("window shown and first refresh");
-    PostToUserInterfaceThread(Release_start_hold, nullptr);
+    Start_trace("window shown");
+    CallAfterPanelDrawn(PanelMenu, Finish_start_after_drawing, nullptr);
     return 0;
+}
+
+void Finish_start() {
+    if (g_start_finished || PanelMenu <= 0) return;
+    g_start_finished = true;
+    Load_other_view_panels();
+    Start_trace("other view panels");
+    for (auto recall : {Recall_radar_panel, Recall_alert_panel, Recall_warning_panel,
+                        Recall_alarm_panel, Recall_maps_panel})
+        recall();
+    Initialize_alarm_panel();
+    Update_colors();
+    Start_trace("saved view states, alarms and colours");
+    Recall_icon_panel();
+    Start_tray_icon_image();
+    Choose_tray_icon_file();
+    SetProgramIcon(Directory_name + "/icons/pelu.ico");
+    Install_tray_icon();
+    Start_trace("tray icon");
+    // The downloads go once every panel can take what they bring.
+    ReleaseDownloads(g_start_hold);
+    Start_trace("start finished");
 }
 
 // Every way to end the loop is an event (a menu command, the tray), so idle

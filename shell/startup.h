@@ -23,6 +23,11 @@ std::string Find_support_folder(const std::string& programFolder);
 // Start-up steps up to the event loop; returns 0, or -1 when the panel file
 // cannot be loaded. Tests run it without entering the loop.
 int Start_program();
+// The rest of the start, which the first window does not wait for: the other
+// views, their saved states, the alarms, the tray icon, then the downloads.
+// Start_program has it run once the window is drawn; it runs once, so a view
+// switch that comes sooner runs it first, and tests call it to have it now.
+void Finish_start();
 // Runs the event loop until Quit is set.
 void Run_event_loop();
 // Removes the tray icon and the toolbar and ends the user interface.

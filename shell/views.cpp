@@ -106,6 +106,7 @@ void Switch_panels() {
 } // namespace
 
 void MenuCallback(int, int menuItem, void*, int) {
+    Finish_start(); // a view chosen in the first moments of the start
     Menu = menuItem;
     Menu_callback();
 }

@@ -26,6 +26,7 @@ class MapsTest : public ShellTest {
         ShellTest::SetUp();
         Save_home_location("85048");
         ASSERT_EQ(Start_program(), 0);
+        Finish_start();
         Copy_text(Feed_host, "http://127.0.0.1:1");
         Copy_text(Map_host, "http://127.0.0.1:2");
         Copy_text(Radar_host, "http://127.0.0.1:3");

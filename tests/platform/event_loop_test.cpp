@@ -1,6 +1,11 @@
-// Timer controls deliver their tick on the user-interface thread, and a
-// finished background job wakes a sleeping event loop.
+// Timer controls deliver their tick on the user-interface thread, a
+// finished background job wakes a sleeping event loop, and work queued for
+// after a window's first drawing waits for it.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
 
 #include <atomic>
 
@@ -31,7 +36,37 @@ void Done(int, int, int value, void*) {
     g_completion_value = value;
 }
 
+// Whether a shown top-level window was on screen when the work ran.
+int g_ran;
+bool g_window_was_exposed;
+void After_drawing(void*) {
+    ++g_ran;
+    g_window_was_exposed = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed())
+            g_window_was_exposed = true;
+}
+
 using EventLoopTest = PeluTest;
+
+TEST_F(EventLoopTest, WorkAfterTheFirstDrawingWaitsForTheWindowOnScreen) {
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        g_ran = 0;
+        int panel = LoadPanel(0, PELU_FIXTURES "/platform/kinds.uir", 2);
+        ASSERT_GT(panel, 0);
+        if (shown) DisplayPanel(panel);
+        ASSERT_EQ(CallAfterPanelDrawn(panel, After_drawing, nullptr), UI_OK);
+        EXPECT_EQ(g_ran, 0); // never inside the call
+        for (int i = 0; i < 100 && !g_ran; ++i)
+            WaitForSystemEvents(20);
+        ProcessSystemEvents();
+        EXPECT_EQ(g_ran, 1);
+        EXPECT_EQ(g_window_was_exposed, shown);
+        DiscardPanel(panel);
+    }
+    EXPECT_EQ(CallAfterPanelDrawn(0, After_drawing, nullptr), UI_ERR_BAD_HANDLE);
+}
 
 TEST_F(EventLoopTest, TimerControlsTickOnTheUserInterfaceThread) {
     RegisterCtrlCallback("Count_tick", Count_tick);

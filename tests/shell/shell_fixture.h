@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/panels.h"
 #include "core/settings_store.h"
 #include "location/location.h"
 #include "platform/panel_state.h"
@@ -28,5 +29,20 @@ class ShellTest : public PeluTest {
         MakeDir(dir);
         SavePanelState(panel, dir + "/setup.bin", STATE_SETTINGS);
         DiscardPanel(panel);
+    }
+
+    // The start as the running program has it: Start_program, then rounds of
+    // events until the rest of the start (the other views, the tray icon) has
+    // run by itself once the window was drawn, or was never going to.
+    static void Start_and_finish() {
+        ASSERT_EQ(Start_program(), 0);
+        Run_rest_of_start();
+    }
+    static void Run_rest_of_start() {
+        for (int i = 0; i < 200 && !(PanelAlarm > 0 && TrayIconHandle2 > 0); ++i) {
+            WaitForSystemEvents(10);
+            ProcessSystemEvents();
+        }
+        ASSERT_GT(PanelAlarm, 0) << "the rest of the start did not run";
     }
 };

@@ -13,6 +13,7 @@
 #include "feed/stations.h"
 #include "live/conditions.h"
 #include "live/live_display.h"
+#include "platform/download_hold.h"
 #include "platform/system.h"
 #include "shell/callbacks.h"
 #include "shell/reset_state.h"
@@ -103,7 +104,7 @@ TEST_F(StartupTest, AnInstalledProgramStartsFromShare) {
     ASSERT_EQ(found, prefix + "/share/pelu");
     Directory_name = found;
     Save_home_location();
-    ASSERT_EQ(Start_program(), 0);
+    Start_and_finish();
     EXPECT_TRUE(popups.messages.empty());
     EXPECT_EQ(std::string(Branding_icon), prefix + "/share/pelu/icons/pelu.ico");
 }
@@ -142,7 +143,7 @@ TEST_F(StartupTest, AFirstRunAsksForTheLocationAndKeepsTheSettingsOpen) {
 
 TEST_F(StartupTest, ALaterRunShowsTheLiveViewWithoutAPrompt) {
     Save_home_location();
-    ASSERT_EQ(Start_program(), 0);
+    Start_and_finish();
     EXPECT_EQ(First_time_err, 0);
     EXPECT_TRUE(popups.messages.empty());
     EXPECT_EQ(PanelSettings, 0);
@@ -156,6 +157,45 @@ TEST_F(StartupTest, ALaterRunShowsTheLiveViewWithoutAPrompt) {
     EXPECT_EQ(std::string(Branding_icon), support_folder() + "/icons/pelu.ico");
 }
 
+TEST_F(StartupTest, TheFirstWindowComesBeforeTheOtherViewsTheTrayAndTheDownloads) {
+    Save_home_location();
+    ASSERT_EQ(Start_program(), 0);
+    int visible = 0;
+    GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 1);
+    EXPECT_GT(PanelLive, 0);
+    EXPECT_EQ(PanelAlarm, 0);
+    EXPECT_EQ(PanelNet, 0);
+    EXPECT_EQ(TrayIconHandle2, 0);
+    EXPECT_TRUE(DownloadsHeld());
+
+    Run_rest_of_start();
+    EXPECT_GT(PanelNet, 0);
+    EXPECT_GT(TrayIconHandle2, 0);
+    EXPECT_FALSE(DownloadsHeld());
+    GetPanelAttribute(PanelAlarm, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 0); // built, not shown: the live view stays
+    EXPECT_EQ(Menu, 14);
+}
+
+TEST_F(StartupTest, AViewChosenBeforeTheRestOfTheStartHasItAllAtOnce) {
+    Save_home_location();
+    ASSERT_EQ(Start_program(), 0);
+    MenuCallback(0, 20, nullptr, 0); // Alarms, in the window's first moments
+    ASSERT_GT(PanelAlarm, 0);
+    int visible = 0, items = 0;
+    GetPanelAttribute(PanelAlarm, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 1);
+    GetNumListItems(PanelAlarm, ALARM_PARAM_1, items);
+    EXPECT_GT(items, 1); // "Off" and the quantities
+    EXPECT_GT(TrayIconHandle2, 0);
+
+    const int alarms = PanelAlarm;
+    Pump(100); // the queued rest of the start finds it done
+    EXPECT_EQ(PanelAlarm, alarms);
+    EXPECT_EQ(Menu, 20);
+}
+
 TEST_F(StartupTest, StartHiddenKeepsTheMainWindowHidden) {
     Register_all_callbacks();
     int program = LoadPanel(0, "menu.uir", PNL_PROGRAM);
@@ -165,7 +205,7 @@ TEST_F(StartupTest, StartHiddenKeepsTheMainWindowHidden) {
     DiscardPanel(program);
     Save_home_location();
 
-    ASSERT_EQ(Start_program(), 0);
+    Start_and_finish();
     int visible = 1;
     GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
     EXPECT_EQ(visible, 0);
@@ -175,7 +215,7 @@ TEST_F(StartupTest, StartHiddenKeepsTheMainWindowHidden) {
 TEST_F(StartupTest, StartedHiddenTheProgramGoesStraightToTheTray) {
     Save_home_location();
     Start_in_tray = 1; // pelu --hidden
-    ASSERT_EQ(Start_program(), 0);
+    Start_and_finish();
     int visible = 1;
     GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
     EXPECT_EQ(visible, 0);

@@ -13,6 +13,7 @@ class ViewsTest : public ShellTest {
         ShellTest::SetUp();
         Save_home_location();
         ASSERT_EQ(Start_program(), 0);
+        Finish_start();
     }
     static bool Visible(int panel) {
         int v = 0;
