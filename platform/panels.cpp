@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -302,7 +303,7 @@ class First_draw_watch : public QObject {
         QTimer::singleShot(1000, this, [this] { Run(); });
     }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Expose && window_->isExposed()) Run();
+        if (e->type() == QEvent::Expose && window_ && window_->isExposed()) Run();
         return false;
     }
 
@@ -310,11 +311,11 @@ class First_draw_watch : public QObject {
     void Run() {
         if (ran_) return;
         ran_ = true;
-        window_->removeEventFilter(this);
+        if (window_) window_->removeEventFilter(this);
         QTimer::singleShot(0, qApp, [fn = fn_, data = data_] { fn(data); });
         deleteLater();
     }
-    QWindow* window_;
+    QPointer<QWindow> window_; // the panel may go before its first drawing
     void (*fn_)(void*);
     void* data_;
     bool ran_ = false;
