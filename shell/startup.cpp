@@ -188,6 +188,10 @@ int Start_program() {
     Initialize_brand_links();
     Process_branding_data();
     Start_trace("brand file and header pages");
+    // The window carries its icon from the moment it is mapped: taskbars
+    // read it then.
+    SetProgramIcon(Directory_name + "/icons/pelu.ico");
+    Start_trace("program icon");
     Ask_for_first_location();
     Hide_panels(!(Start_hidden || Start_in_tray));
     // The main window appeared after the settings dialog: bring the dialog
@@ -212,7 +216,6 @@ void Finish_start() {
     Recall_icon_panel();
     Start_tray_icon_image();
     Choose_tray_icon_file();
-    SetProgramIcon(Directory_name + "/icons/pelu.ico");
     Install_tray_icon();
     Start_trace("tray icon");
     // The downloads go once every panel can take what they bring.
