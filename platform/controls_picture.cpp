@@ -24,7 +24,7 @@ class PictureWidget : public QWidget {
     int frame = -1; // outline colour, -1 for none
     std::function<void()> clicked;
 
-    void Show(const QString& path, const QImage& picture) {
+    void Set_picture(const QString& path, const QImage& picture) {
         image = picture;
         file_ = picture.isNull() ? QString() : path;
         sharp_ = QImage();
@@ -93,7 +93,7 @@ class PictureControl : public Control {
     int display_image(const std::string& path) override {
         const QString file = QString::fromStdString(path);
         QImage image = QImageReader(file).read();
-        picture_->Show(file, image);
+        picture_->Set_picture(file, image);
         file_ = image.isNull() ? std::string() : path;
         return image.isNull() ? UI_ERR_FILE : UI_OK;
     }

@@ -33,7 +33,7 @@ class ShellTest : public PeluTest {
 
     // The start as the running program has it: Start_program, then rounds of
     // events until the rest of the start (the other views, the tray icon) has
-    // run by itself once the window was drawn, or was never going to.
+    // run, as it does by itself once the window has been drawn.
     static void Start_and_finish() {
         ASSERT_EQ(Start_program(), 0);
         Run_rest_of_start();
