@@ -58,8 +58,7 @@ class PictureWidget : public QWidget {
     // first time it is drawn there: most screens never need it.
     const QImage& Sharp() {
         if (!sharp_read_) {
-            sharp_ = Image_for_ratio(file_, 2);
-            if (sharp_.devicePixelRatio() <= 1) sharp_ = QImage(); // no double size
+            sharp_ = Double_size_image(file_);
             sharp_read_ = true;
         }
         return sharp_;

@@ -39,10 +39,11 @@ QIcon Icon_from_file(const QString& path) {
     return icon;
 }
 
-QImage Image_for_ratio(const QString& path, qreal ratio) {
-    const QString twice = ratio > 1 ? Double_size_file(path) : QString();
-    QImage image = QImageReader(twice.isEmpty() ? path : twice).read();
-    if (!twice.isEmpty() && !image.isNull()) image.setDevicePixelRatio(2);
+QImage Double_size_image(const QString& path) {
+    const QString twice = Double_size_file(path);
+    if (twice.isEmpty()) return {};
+    QImage image = QImageReader(twice).read();
+    if (!image.isNull()) image.setDevicePixelRatio(2);
     return image;
 }
 

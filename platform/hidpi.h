@@ -16,8 +16,8 @@ QString Double_size_file(const QString& path);
 // double-size file. The files are read now, in full: an icon rewritten under
 // the same name (the temperature icon) must not come from a cache.
 QIcon Icon_from_file(const QString& path);
-// The image of the file for drawing at `ratio` device pixels per pixel: the
-// double-size file above 1 where it exists (its pixel ratio set to 2).
-QImage Image_for_ratio(const QString& path, qreal ratio);
+// The picture of the double-size file beside `path`, its pixel ratio set to
+// 2; a null image when there is none.
+QImage Double_size_image(const QString& path);
 
 } // namespace platform
