@@ -83,27 +83,11 @@ size_t Fetch_write_chunk(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-// Proxies come from the environment (http_proxy, https_proxy, no_proxy), which
-// libcurl reads by default. Certificates of https hosts are always checked
-// (libcurl's default, never switched off here).
+// The program's download options, the size cap and where the answer goes.
 void Fetch_set_options(const CurlLibrary& lib, CURL* curl, const std::string& url,
                        Fetch_transfer& t) {
-    const long timeout_ms = std::max(1, Timeout.load());
-    lib.easy_setopt(curl, CURLOPT_URL, url.c_str());
-    lib.easy_setopt(curl, CURLOPT_USERAGENT, "pelu");
-    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // worker threads: no alarm signals
-    lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    lib.easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    // Only web addresses: a feed address or a redirect cannot read local
-    // files or speak other protocols.
-    lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    lib.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
+    Set_download_options(lib, curl, url, std::max(1, Timeout.load()));
     lib.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kFetch_max_bytes));
-    // A stall (less than a byte a second for the whole timeout) ends the
-    // transfer; a slow answer that keeps moving is read to its end.
-    lib.easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    lib.easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, (timeout_ms + 999) / 1000);
     lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, Fetch_write_chunk);
     lib.easy_setopt(curl, CURLOPT_WRITEDATA, &t);
 }

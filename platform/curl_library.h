@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include <string>
+
 struct CurlLibrary {
     CURLcode (*global_init)(long flags);
     CURL* (*easy_init)();
@@ -23,3 +25,14 @@ struct CurlLibrary {
 // it cannot be (the download then fails as with no network). The first call
 // opens it, once, whichever thread comes first.
 const CurlLibrary* Curl_library();
+
+// The options every download of the program shares: its address and user
+// agent, no signals (downloads run on worker threads), up to 10 redirects,
+// web addresses only (an address or a redirect cannot read local files or
+// speak other protocols), `timeoutMs` to connect, and a stall (less than a
+// byte a second for the whole timeout) ends the transfer while a slow answer
+// that keeps moving is read to its end. Proxies come from the environment
+// (http_proxy, https_proxy, no_proxy) and the certificates of https hosts are
+// always checked: libcurl's defaults, never switched off.
+void Set_download_options(const CurlLibrary& lib, CURL* curl, const std::string& url,
+                          long timeoutMs);

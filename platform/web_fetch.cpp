@@ -99,17 +99,7 @@ FetchResult Fetch(const std::string& url, const FetchLimits& limits,
         return r;
     }
     Transfer t{*lib, curl, limits, cancel, progress, {}, 0, -1, false};
-    const long timeout_ms = std::max(1, limits.timeout_ms);
-    lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
-    lib->easy_setopt(curl, CURLOPT_USERAGENT, "pelu");
-    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
-    lib->easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    lib->easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, (timeout_ms + 999) / 1000);
+    Set_download_options(*lib, curl, url, std::max(1, limits.timeout_ms));
     lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write_chunk);
     lib->easy_setopt(curl, CURLOPT_WRITEDATA, &t);
     lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
