@@ -54,6 +54,10 @@ Control* Panel::control(int id) {
     return nullptr;
 }
 
+bool Panel::fits_colors() const {
+    return !def || def->int_attr("exact_colors", 0) == 0;
+}
+
 Control::Control(Panel& panel, const uir::ControlDef& def)
     : panel_(panel), id_(def.id), name_(def.name), kind_(def.kind) {
     callback_name_ = def.attr("callback");
@@ -124,7 +128,7 @@ static void Apply_label_color(QWidget* w, int color) {
 }
 
 bool Control::fits_colors() const {
-    return !panel_.def || panel_.def->int_attr("exact_colors", 0) == 0;
+    return panel_.fits_colors();
 }
 
 void Control::refit_colors() {

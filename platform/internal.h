@@ -122,6 +122,9 @@ struct Panel {
     int scroll_area_height = 0;
 
     Control* control(int id);
+    // Whether its text colours are fitted to their background for contrast:
+    // all panels but one drawn as a picture ("exact_colors=1").
+    bool fits_colors() const;
 };
 
 Panel* Find_panel(int handle);

@@ -144,7 +144,7 @@ void Build_frame(Panel& p, Panel* parent) {
         QPalette pal = p.content->palette();
         pal.setColor(QPalette::Window, To_qcolor(std::stoi(d.attr("bgcolor"), nullptr, 16)));
         p.content->setPalette(pal);
-        if (!d.int_attr("exact_colors", 0)) Fit_panel_text(p.content);
+        if (p.fits_colors()) Fit_panel_text(p.content);
     }
     p.frame->hide();
 }
@@ -413,7 +413,7 @@ int SetPanelAttribute(int panel, PanelAttr attr, int value) {
         QPalette pal = p->content->palette();
         pal.setColor(QPalette::Window, To_qcolor(value));
         p->content->setPalette(pal);
-        if (!p->def || !p->def->int_attr("exact_colors", 0)) Fit_panel_text(p->content);
+        if (p->fits_colors()) Fit_panel_text(p->content);
         for (auto& c : p->controls)
             c->refit_colors();
         break;
