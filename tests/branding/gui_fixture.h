@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "branding/branding.h"
@@ -54,14 +53,6 @@ class DemoGuiTest : public ShellTest {
             Wait_for([] { return No_rows > 0 && Sponsor_update_flag && !Update_metar_flag; }, 40))
             << "no feed or no brand file";
         Wait_for([] { return false; }, 2);
-    }
-    static bool Wait_for(bool (*done)(), int seconds) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            WaitForSystemEvents(50);
-            ProcessSystemEvents();
-        }
-        return done();
     }
 
     Demo_service service_;

@@ -1,6 +1,7 @@
 // Starts the program off screen in a temporary home, without its event loop.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "core/panels.h"
@@ -39,10 +40,16 @@ class ShellTest : public PeluTest {
         Run_rest_of_start();
     }
     static void Run_rest_of_start() {
-        for (int i = 0; i < 200 && !(PanelAlarm > 0 && TrayIconHandle2 > 0); ++i) {
-            WaitForSystemEvents(10);
+        Wait_for([] { return PanelAlarm > 0 && TrayIconHandle2 > 0; }, 2);
+        ASSERT_GT(PanelAlarm, 0) << "the rest of the start did not run";
+    }
+    // Runs rounds of events until `done` or `seconds` have passed; returns `done`.
+    static bool Wait_for(bool (*done)(), int seconds) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            WaitForSystemEvents(50);
             ProcessSystemEvents();
         }
-        ASSERT_GT(PanelAlarm, 0) << "the rest of the start did not run";
+        return done();
     }
 };
