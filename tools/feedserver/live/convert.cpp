@@ -10,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/utf8.h"
+
 namespace feedserver::live {
 
 namespace {
@@ -396,29 +398,11 @@ std::string word_for_wmo_code(int code, bool day, bool forecast) {
     }
 }
 
-namespace {
-
-// The length of the UTF-8 character at `i`, or 0 when the bytes there are not one.
-size_t char_length(std::string_view s, size_t i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) return 1;
-    const size_t n = c >= 0xC2 && c <= 0xDF   ? 2
-                     : c >= 0xE0 && c <= 0xEF ? 3
-                     : c >= 0xF0 && c <= 0xF4 ? 4
-                                              : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    return n;
-}
-
-} // namespace
-
 std::string feed_text(std::string_view s) {
     std::string out;
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
-        const size_t n = char_length(s, i);
+        const size_t n = Utf8_char_length(s, i);
         if (n == 0)
             out += '?';
         else if (c < 0x20 || c == 0x7F || s.substr(i, n) == "\xC2\xA0")
@@ -431,11 +415,7 @@ std::string feed_text(std::string_view s) {
 }
 
 std::string cut_text(std::string text, size_t max) {
-    if (text.size() <= max) return text;
-    size_t end = max;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    text.resize(end);
+    text.resize(Utf8_cut(text, max));
     return text;
 }
 
