@@ -659,8 +659,6 @@ TEST(LiveReaders, ConditionWordsFromNwsIconsAndWeatherCodes) {
     EXPECT_EQ(live::word_for_wmo_code(45, true, false), "fog");
 }
 
-// Numbers far outside their range (found by fuzzing) read as unknown or as
-// no report, never as a wrapped value.
 TEST(LiveReaders, NamesStayUtf8OnOneLineAndAreCutBetweenLetters) {
     const std::string lodz = "\xC5\x81\xC3\xB3"
                              "d\xC5\xBA"; // Łódź
@@ -669,8 +667,14 @@ TEST(LiveReaders, NamesStayUtf8OnOneLineAndAreCutBetweenLetters) {
               lodz + " K\xC3\xB6ln East?");
     EXPECT_EQ(live::cut_text(lodz, 3), "\xC5\x81");
     EXPECT_EQ(live::cut_text(lodz, 4), "\xC5\x81\xC3\xB3");
+    // An overlong form and a surrogate are not UTF-8 either.
+    EXPECT_EQ(live::feed_text("a\xE0\x80\xAF"
+                              "b\xED\xA0\x80"),
+              "a???b???");
 }
 
+// Numbers far outside their range (found by fuzzing) read as unknown or as
+// no report, never as a wrapped value.
 TEST(LiveReaders, AbsurdNumbersReadAsUnknown) {
     json model = {{"utc_offset_seconds", 1e30},
                   {"current", {{"time", "2024-02-24T12:00"}, {"weather_code", 2.67e16}}},
