@@ -1,6 +1,7 @@
 // The parser alone: text in, records and an answer out, with no window and
 // no program around it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,9 +13,12 @@
 
 namespace {
 
+// Each test runs in its own process, often beside the others of this file,
+// so the file name carries the process id.
 Feed_result Parse_text(const std::string& text, const Feed_input& input) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "pelu-parse-answers.txt").string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("pelu-parse-answers-" + std::to_string(getpid()) + ".txt"))
+                                 .string();
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
