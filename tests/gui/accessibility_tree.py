@@ -288,6 +288,8 @@ def check_table_headers(found, problems):
 
 
 def check_alike(found, problems):
+    # Counted by object: the bus's cache can list a child twice while a view
+    # is being shown, and one button met twice is still one button.
     seen = {}
     for (window, _), role, name, node in found:
         try:
@@ -296,11 +298,10 @@ def check_alike(found, problems):
             continue
         if role not in ("push button", "toggle button", "check box") or not name or not showing:
             continue
-        seen.setdefault((window, name), 0)
-        seen[(window, name)] += 1
-    for (window, name), count in seen.items():
-        if count > 1:
-            problems.append('%s: %d buttons all named "%s"' % (window, count, name))
+        seen.setdefault((window, name), set()).add(node.path)
+    for (window, name), paths in seen.items():
+        if len(paths) > 1:
+            problems.append('%s: %d buttons all named "%s"' % (window, len(paths), name))
 
 
 if __name__ == "__main__":
