@@ -1,4 +1,4 @@
-// One URL into one file, on libcurl. The answer goes into a temporary file
+// One URL into one file. The answer goes into a temporary file
 // beside the target, byte for byte (a NUL byte is kept, not taken as the end
 // of a chunk), and replaces the target only when the transfer has ended
 // without error: a refused, dropped, stalled, failing or oversized download
@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "core/folders.h"
-#include "platform/curl_library.h"
 #include "platform/download_hold.h"
+#include "platform/http_get.h"
 #include "platform/system.h"
 
 namespace {
@@ -35,7 +35,6 @@ struct Fetch_transfer {
     FILE* file = nullptr;
     bool answered = false;
     bool write_failed = false; // the disk refused the answer
-    bool too_large = false;
     size_t bytes = 0;
     bool marker = false;
     // The end of what came before, so that a marker cut between two chunks
@@ -65,49 +64,31 @@ void Fetch_scan_marker(Fetch_transfer& t, std::string_view chunk) {
     t.tail = joined.substr(joined.size() - std::min(joined.size(), keep));
 }
 
-size_t Fetch_write_chunk(char* data, size_t size, size_t count, void* user) {
-    auto& t = *static_cast<Fetch_transfer*>(user);
-    const size_t n = size * count;
-    // Returning less than n ends the transfer: the answer is refused.
-    if (t.bytes + n > kFetch_max_bytes) {
-        t.too_large = true;
-        return 0;
-    }
-    if (!Fetch_begin_answer(t)) return 0;
+bool Fetch_write_chunk(Fetch_transfer& t, const char* data, size_t n) {
+    if (!Fetch_begin_answer(t)) return false;
     if (std::fwrite(data, 1, n, t.file) != n) {
         t.write_failed = true;
-        return 0;
+        return false;
     }
     t.bytes += n;
     if (t.target.marker_flag) Fetch_scan_marker(t, std::string_view(data, n));
-    return n;
+    return true;
 }
 
-// The program's download options, the size cap and where the answer goes.
-void Fetch_set_options(const CurlLibrary& lib, CURL* curl, const std::string& url,
-                       Fetch_transfer& t) {
-    Set_download_options(lib, curl, url, std::max(1, Timeout.load()));
-    lib.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kFetch_max_bytes));
-    lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, Fetch_write_chunk);
-    lib.easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-}
-
-void Fetch_describe(Fetch_outcome& out, CURLcode code, const Fetch_transfer& t) {
+void Fetch_describe(Fetch_outcome& out, HttpFailure failure, const Fetch_transfer& t) {
     const char* what = "the data service cannot be reached";
     if (t.write_failed)
         what = "the downloaded file cannot be saved";
-    else if (t.too_large || code == CURLE_FILESIZE_EXCEEDED)
+    else if (failure == HttpFailure::TooLarge)
         what = "the data service's answer is too large";
-    else if (code == CURLE_OPERATION_TIMEDOUT)
+    else if (failure == HttpFailure::TimedOut)
         what = "the data service does not answer";
-    else if (code == CURLE_OK && out.http_status < 400 && t.bytes == 0)
+    else if (failure == HttpFailure::None && out.http_status < 400 && t.bytes == 0)
         what = "the data service sent an empty answer";
-    else if (code == CURLE_OK || code == CURLE_PARTIAL_FILE || code == CURLE_RECV_ERROR ||
-             code == CURLE_GOT_NOTHING)
+    else if (failure == HttpFailure::None || failure == HttpFailure::Dropped)
         what = out.http_status >= 400 ? "" : "the data service's answer was cut off";
-    out.unreachable = code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
-                      code == CURLE_COULDNT_RESOLVE_PROXY ||
-                      (code == CURLE_OPERATION_TIMEDOUT && out.http_status == 0);
+    out.unreachable = failure == HttpFailure::Refused || failure == HttpFailure::UnknownHost ||
+                      (failure == HttpFailure::TimedOut && out.http_status == 0);
     if (*what)
         std::snprintf(out.error, sizeof out.error, "%s", what);
     else
@@ -121,21 +102,15 @@ Fetch_outcome Download_to_file(const std::string& url, const Fetch_target& targe
     out.unreachable = true;
     if (url.empty()) return out;
     WaitWhileDownloadsHeld(); // the data service or the first window may come first
-    const CurlLibrary* lib = Curl_library();
-    if (!lib) return out;
-    CURL* curl = lib->easy_init();
-    if (!curl) return out;
     Fetch_transfer t{target};
-    Fetch_set_options(*lib, curl, url, t);
-    CURLcode code = lib->easy_perform(curl);
-    long status = 0;
-    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    out.http_status = static_cast<int>(status);
+    const HttpGetResult got =
+        Http_get(url, {static_cast<long>(kFetch_max_bytes), std::max(1, Timeout.load())}, nullptr,
+                 [&t](const char* data, size_t n, long) { return Fetch_write_chunk(t, data, n); });
+    out.http_status = static_cast<int>(got.status);
     // An error answer (404, 500) is a failure like a dropped connection, and
     // so is an empty one: no feed of the data service is ever empty.
-    bool complete = code == CURLE_OK && status < 400 && t.bytes > 0;
+    bool complete = got.failure == HttpFailure::None && got.status < 400 && t.bytes > 0;
     if (t.file && std::fclose(t.file) != 0) t.write_failed = complete = false;
-    lib->easy_cleanup(curl);
     if (complete && ReplaceFileAtomically(t.temp, target.path) == 0) {
         out.ok = true;
         out.error[0] = '\0';
@@ -146,7 +121,7 @@ Fetch_outcome Download_to_file(const std::string& url, const Fetch_target& targe
     std::error_code ignored;
     std::filesystem::remove(t.temp, ignored);
     if (t.write_failed) Report_write_failure(target.path);
-    Fetch_describe(out, code, t);
+    Fetch_describe(out, got.failure, t);
     return out;
 }
 

@@ -26,7 +26,7 @@ class DialogResponder : public PopupResponder {
                QMessageBox::Yes;
     }
     int Prompt(const std::string& title, const std::string& text, std::string& answer,
-               int maxLength) override {
+               int /*maxLength*/) override {
         bool ok = false;
         QString s = QInputDialog::getText(nullptr, From_bytes(title), From_bytes(text),
                                           QLineEdit::Normal, QString(), &ok);

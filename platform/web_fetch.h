@@ -1,4 +1,4 @@
-// One address into memory on libcurl, for the web views: the worker thread
+// One address into memory, for the web views: the worker thread
 // that runs it reports the bytes as they arrive and stops when asked to.
 // Private to the platform layer.
 #pragma once
