@@ -12,9 +12,11 @@
 #include "core/folders.h"
 #include "core/hooks.h"
 #include "core/panels.h"
+#include "core/settings_store.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "live/units.h"
+#include "platform/panel_state.h"
 #include "platform/popup.h"
 #include "platform/sound.h"
 #include "platform/system.h"
@@ -95,6 +97,42 @@ constexpr int Alarm_test_display[kWarningRows + 1] = {0, ALARM_W_TEST_1, ALARM_W
 // snapshot (a station has one or the other, never both).
 bool Alarm_applies[2][201];
 
+// Which rows were in alarm at the last evaluation: their lamps, when the
+// alarm view is built after it.
+bool Alarm_row_lit[kAlarmRows + 1];
+
+// One alarm setting: from the alarm view once it is built, else as the view
+// saved it (the view is built the first time it is shown).
+void Alarm_read(int control, int& value) {
+    if (PanelAlarm > 0)
+        GetCtrlVal(PanelAlarm, control, value);
+    else
+        RecallSavedValue(Settings_file(), STATE_ALARM, kPanelFile, PNL_ALARM, control, value);
+}
+
+void Alarm_read(int control, float& value) {
+    double saved = value;
+    if (PanelAlarm > 0)
+        GetCtrlVal(PanelAlarm, control, value);
+    else if (RecallSavedValue(Settings_file(), STATE_ALARM, kPanelFile, PNL_ALARM, control,
+                              saved) == 0)
+        value = static_cast<float>(saved);
+}
+
+void Alarm_read(int control, char (&text)[260]) {
+    std::string saved;
+    if (PanelAlarm > 0)
+        GetCtrlVal(PanelAlarm, control, text);
+    else if (RecallSavedValue(Settings_file(), STATE_ALARM, kPanelFile, PNL_ALARM, control,
+                              saved) == 0)
+        Copy_text(text, saved);
+}
+
+void Alarm_show_lamps() {
+    for (int row = 1; row <= kAlarmRows; ++row)
+        SetCtrlVal(PanelAlarm, Alarm_alarm_display[row], Alarm_row_lit[row] ? 1 : 0);
+}
+
 // Below this wind chill (°F) a station has a wind chill, else a heat index,
 // as the live display decides.
 constexpr float kWindChillLimit = 65.0f;
@@ -123,7 +161,7 @@ bool Alarm_is_wave(const char* path) {
 
 // Reads a sound box; an empty one gets the default sound, written back.
 void Alarm_read_sound(int control, char (&sound)[260]) {
-    GetCtrlVal(PanelAlarm, control, sound);
+    Alarm_read(control, sound);
     if (sound[0]) return;
     Copy_text(sound, Alarm_default_sound());
     SetCtrlVal(PanelAlarm, control, sound);
@@ -204,7 +242,7 @@ void Alarm_name(const char* name, bool& started) {
 // A row in alarm lights its lamp, is named once and plays its sound once per
 // evaluation, however many stations are in alarm.
 void Alarm_check_row(int row, bool& started) {
-    SetCtrlVal(PanelAlarm, Alarm_alarm_display[row], 0);
+    Alarm_row_lit[row] = false;
     const int param = Alarm_parameter[row];
     if (param < PARAM_WIND_SPEED || param > PARAM_HEAT_INDEX) return;
     bool in_alarm = false;
@@ -213,7 +251,7 @@ void Alarm_check_row(int row, bool& started) {
         if (Alarm_tested(param, s) && Alarm_out_of_range(row, AlarmData[param][s])) in_alarm = true;
     }
     if (!in_alarm) return;
-    SetCtrlVal(PanelAlarm, Alarm_alarm_display[row], 1);
+    Alarm_row_lit[row] = true;
     Alarm_name(Param_list[param].Full_name, started);
     Alarm_flag = 1;
     if (Alarm_soundfile[row][0]) Alarm_play_file(Alarm_soundfile[row]);
@@ -251,6 +289,7 @@ void Initialize_alarm_panel() {
             InsertListItem(PanelAlarm, ring, -1, Param_list[p].Full_name, p);
         SetCtrlVal(PanelAlarm, ring, value);
     }
+    Alarm_show_lamps();
     // The status strip's indicators show their state from the start.
     if (!Alarm_message[0]) Copy_text(Alarm_message, "No Alarms");
     Alarm_show_result();
@@ -258,19 +297,18 @@ void Initialize_alarm_panel() {
 }
 
 void Get_alarm_settings() {
-    if (PanelAlarm <= 0) return;
     for (int row = 1; row <= kAlarmRows; ++row) {
-        GetCtrlVal(PanelAlarm, Alarm_parameter_display[row], Alarm_parameter[row]);
-        GetCtrlVal(PanelAlarm, Alarm_station_display[row], Alarm_station[row]);
+        Alarm_read(Alarm_parameter_display[row], Alarm_parameter[row]);
+        Alarm_read(Alarm_station_display[row], Alarm_station[row]);
         Alarm_read_sound(Alarm_soundfile_display[row], Alarm_soundfile[row]);
-        GetCtrlVal(PanelAlarm, Alarm_min_display[row], Alarm_min_value[row]);
-        GetCtrlVal(PanelAlarm, Alarm_max_display[row], Alarm_max_value[row]);
+        Alarm_read(Alarm_min_display[row], Alarm_min_value[row]);
+        Alarm_read(Alarm_max_display[row], Alarm_max_value[row]);
     }
     for (int j = 1; j <= kWarningRows; ++j) {
-        GetCtrlVal(PanelAlarm, Alarm_on_display[j], Alarm_on[j]);
+        Alarm_read(Alarm_on_display[j], Alarm_on[j]);
         Alarm_read_sound(Alarm_wsoundfile_display[j], Alarm_wsoundfile[j]);
     }
-    GetCtrlVal(PanelAlarm, ALARM_TIMER, Alarm_timer);
+    Alarm_read(ALARM_TIMER, Alarm_timer);
 }
 
 void Alarm_update() {
@@ -280,6 +318,7 @@ void Alarm_update() {
     bool started = false;
     for (int row = 1; row <= kAlarmRows; ++row)
         Alarm_check_row(row, started);
+    Alarm_show_lamps();
     if (!Alarm_flag) Copy_text(Alarm_message, "No Alarms");
     Alarm_show_result();
     if (Alarm_flag == Last_alarm_flag) return;
@@ -365,6 +404,8 @@ void Reset_alarm_state() {
         Alarm_min_value[row] = Alarm_max_value[row] = 0;
         Alarm_soundfile[row][0] = '\0';
     }
+    for (bool& lit : Alarm_row_lit)
+        lit = false;
     for (int j = 0; j <= kWarningRows; ++j) {
         Alarm_on[j] = 0;
         Alarm_wsoundfile[j][0] = '\0';

@@ -6,7 +6,8 @@ inline constexpr int kAlarmRows = 8;   // alarm rows 1 to 8
 inline constexpr int kWarningRows = 4; // advisory-sound rows 1 to 4, one per level
 inline constexpr int kAlarmParams = 12;
 
-// Settings, read from the alarm panel; element 0 is never used.
+// Settings, read from the alarm view (or its saved state until the view is
+// first shown); element 0 is never used.
 extern int Alarm_parameter[kAlarmRows + 1];   // 0 off, else a parameter number from 2 to 10
 extern int Alarm_station[kAlarmRows + 1];     // 0 the live station only, else every station
 extern float Alarm_min_value[kAlarmRows + 1]; // lower limit, user's unit
@@ -23,9 +24,11 @@ extern int Last_alarm_flag;     // Alarm_flag at the end of the previous evaluat
 // Snapshot of the station values, [parameter number][station 1 to 200], user's units.
 extern float AlarmData[kAlarmParams][201];
 
-// Fills the parameter rings, keeping their values.
+// Fills the parameter rings, keeping their values, and lights the lamps of
+// the rows in alarm.
 void Initialize_alarm_panel();
-// Reads every alarm setting from the alarm panel.
+// Reads every alarm setting from the alarm view, or from its saved state
+// while the view is not built.
 void Get_alarm_settings();
 // Evaluates every alarm row against the stations of the last feed.
 void Alarm_update();

@@ -3,8 +3,9 @@
 #   - start-up until the main window is on screen (no first-run prompt), median of 5 runs;
 #   - proportional memory (PSS, smaps_rollup) 20 s after a start with the live
 #     view shown, median of those 5 runs;
-#   - both again for a Qt program that shows one label (qt_window): the
-#     toolkit's own cost on this machine, the floor for the two figures above;
+#   - both again for a Qt program that shows one label (qt_window), started
+#     in turns with Pelu: the toolkit's own cost on this machine, the floor
+#     for the two figures above, and Pelu's ratio and difference to it;
 #   - resident memory after 5 s idle;
 #   - CPU used over 30 s idle (after 10 s for the start's downloads to
 #     settle), as a percentage of one core;
@@ -79,9 +80,13 @@ start_once() {
 pss_mb() { awk '/^Pss:/ {printf "%.1f", $2 / 1024}' "/proc/$1/smaps_rollup"; }
 rss_mb() { awk '/^Rss:/ {printf "%.1f", $2 / 1024}' "/proc/$1/smaps_rollup"; }
 
+# Pelu and the bare Qt window start in turns, so both meet the same machine:
+# a load that comes and goes weighs on both alike.
 times=()
 pss=()
 rss=()
+qt_times=()
+qt_pss=()
 for run in 1 2 3 4 5; do
   read -r pid seconds < <(start_once pelu "$run")
   times+=("$seconds")
@@ -91,6 +96,14 @@ for run in 1 2 3 4 5; do
   sleep $(echo "20 - $seconds" | bc -l)
   pss+=("$(pss_mb "$pid")")
   rss+=("$(rss_mb "$pid")")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+
+  # The same two figures for a Qt program that shows one label at Pelu's
+  # window size: what the toolkit alone costs here, below which Pelu cannot go.
+  read -r pid seconds < <(start_once qt_window)
+  qt_times+=("$seconds")
+  sleep $(echo "20 - $seconds" | bc -l)
+  qt_pss+=("$(pss_mb "$pid")")
   kill "$pid"; wait "$pid" 2>/dev/null || true
 done
 median_of() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
@@ -107,21 +120,11 @@ printf 'start-up to the first window drawn, by the program'"'"'s own trace: medi
 if [ -n "${PELU_KEEP_TRACE:-}" ]; then
   cp "$home/trace.$(sort -n "$home/runs" | sed -n '3s/.* //p')" "$PELU_KEEP_TRACE"
 fi
-
-# The same two figures for a Qt program that shows one label: what the toolkit
-# alone costs here, below which Pelu cannot go.
-qt_times=()
-for run in 1 2 3 4 5; do
-  read -r pid seconds < <(start_once qt_window)
-  qt_times+=("$seconds")
-  if [ "$run" = 5 ]; then
-    sleep $(echo "20 - $seconds" | bc -l)
-    qt_pss=$(pss_mb "$pid")
-  fi
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-done
-printf 'a Qt window with one label, the floor: median %.3f s to its window (runs: %s), PSS %s MB at 20 s [load %s]\n' \
-  "$(median_of "${qt_times[@]}")" "${qt_times[*]}" "$qt_pss" "$(load)"
+printf 'a Qt window with one label, the floor: median %.3f s to its window (runs: %s), PSS median %s MB at 20 s (runs: %s) [load %s]\n' \
+  "$(median_of "${qt_times[@]}")" "${qt_times[*]}" "$(median_of "${qt_pss[@]}")" "${qt_pss[*]}" "$(load)"
+printf 'against the floor: first window %.2fx its time, PSS %+.1f MB\n' \
+  "$(echo "$(median_of "${times[@]}") / $(median_of "${qt_times[@]}")" | bc -l)" \
+  "$(echo "$(median_of "${pss[@]}") - $(median_of "${qt_pss[@]}")" | bc -l)"
 
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

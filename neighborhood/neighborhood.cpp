@@ -221,11 +221,12 @@ int Get_temp_color(float score, int base, int grey) {
 
 void Update_meso_table() {
     const int rows = std::clamp(No_rows, 0, kMaxStations);
+    Neighborhood_sort_records(rows);
+    if (PanelNet <= 0) return; // the table is built when first shown
     // Hidden while it is rebuilt, so the table is drawn once, complete.
     SetCtrlAttribute(PanelNet, NET_TABLE, CtrlAttr::Visible, 0);
     SetCtrlAttribute(PanelNet, NET_REBUILDING, CtrlAttr::Visible, 1);
 
-    Neighborhood_sort_records(rows);
     DeleteTableRows(PanelNet, NET_TABLE, 1, -1);
     InsertTableRows(PanelNet, NET_TABLE, 1, rows);
     for (int r = 1; r <= rows; r++)

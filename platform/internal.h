@@ -160,4 +160,8 @@ Value Parse_value(const std::string& text, const std::string& type);
 
 QColor To_qcolor(int rgb);
 
+// The panel file `name` (relative to the panel folder unless it is a path),
+// read once and kept; null when it cannot be read.
+const uir::File* Panel_file(const std::string& name);
+
 } // namespace platform

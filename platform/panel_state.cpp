@@ -219,3 +219,79 @@ int RecallPanelState(int panel, const std::string& file, int index) {
     }
     return UI_OK;
 }
+
+namespace {
+
+// The value a control starts with, from the panel file.
+int Initial_value(const uir::ControlDef& def, Value& value) {
+    auto written = def.attrs.find("value");
+    if (written == def.attrs.end()) return UI_ERR_STATE_MISSING;
+    if (def.kind == "string" || def.kind == "textbox" || def.kind == "textmsg" ||
+        def.attr("type") == "string")
+        value = written->second;
+    else if (def.attr("type") == "double")
+        value = std::strtod(written->second.c_str(), nullptr);
+    else
+        value = std::atoi(written->second.c_str());
+    return UI_OK;
+}
+
+// The saved value of one control, decoded; a list's is its chosen item's.
+int Saved_value(const std::string& file, int index, const std::string& panelFile, int panelNumber,
+                int control, Value& value) {
+    const uir::File* panels = platform::Panel_file(panelFile);
+    const uir::PanelDef* panel = panels ? panels->panel(panelNumber) : nullptr;
+    const uir::ControlDef* def = panel ? panel->control(control) : nullptr;
+    if (!def) return UI_ERR_BAD_HANDLE;
+    Records records;
+    int status = Read_records(file, records);
+    if (status == UI_ERR_STATE_FILE) return status;
+    auto record = records.find(index);
+    auto saved =
+        record == records.end() ? Record::const_iterator{} : record->second.find(def->name);
+    if (record == records.end() || saved == record->second.end())
+        return Initial_value(*def, value); // never saved: as the view starts
+    std::istringstream in(saved->second);
+    if (saved->second.rfind("L ", 0) != 0)
+        return Decode_value(in, value) ? UI_OK : UI_ERR_STATE_FILE;
+    std::string tag;
+    int selected = -1, count = 0;
+    in >> tag >> selected >> count;
+    for (int i = 0; i < count; ++i) {
+        std::string label;
+        if (!(in >> label) || !Decode_value(in, value)) return UI_ERR_STATE_FILE;
+        if (i == selected) return UI_OK;
+    }
+    return UI_ERR_STATE_MISSING;
+}
+
+} // namespace
+
+int RecallSavedValue(const std::string& file, int index, const std::string& panelFile,
+                     int panelNumber, int control, int& value) {
+    Value v;
+    int status = Saved_value(file, index, panelFile, panelNumber, control, v);
+    if (status != UI_OK) return status;
+    if (auto* d = std::get_if<double>(&v)) value = static_cast<int>(*d);
+    if (auto* i = std::get_if<int>(&v)) value = *i;
+    return UI_OK;
+}
+
+int RecallSavedValue(const std::string& file, int index, const std::string& panelFile,
+                     int panelNumber, int control, double& value) {
+    Value v;
+    int status = Saved_value(file, index, panelFile, panelNumber, control, v);
+    if (status != UI_OK) return status;
+    if (auto* d = std::get_if<double>(&v)) value = *d;
+    if (auto* i = std::get_if<int>(&v)) value = *i;
+    return UI_OK;
+}
+
+int RecallSavedValue(const std::string& file, int index, const std::string& panelFile,
+                     int panelNumber, int control, std::string& value) {
+    Value v;
+    int status = Saved_value(file, index, panelFile, panelNumber, control, v);
+    if (status != UI_OK) return status;
+    if (auto* text = std::get_if<std::string>(&v)) value = *text;
+    return UI_OK;
+}

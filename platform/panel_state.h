@@ -13,3 +13,18 @@ int SavePanelState(int panel, const std::string& file, int index);
 // 0 on success; UI_ERR_STATE_MISSING when the file holds no such index or does
 // not exist; UI_ERR_STATE_FILE when the file is damaged.
 int RecallPanelState(int panel, const std::string& file, int index);
+
+// The value one control of a panel that need not be loaded would show once
+// the panel is loaded and its state recalled: the saved value, else the panel
+// file's initial value. The panel file `panelFile` names control `control` of
+// panel `panelNumber`, as LoadPanel would build it; a list gives the value of
+// its chosen item. Views built only when first shown read their settings
+// this way until then. 0 on success; UI_ERR_STATE_MISSING when there is no
+// value at all; UI_ERR_STATE_FILE when the file is damaged; UI_ERR_BAD_HANDLE
+// when the panel file has no such control.
+int RecallSavedValue(const std::string& file, int index, const std::string& panelFile,
+                     int panelNumber, int control, int& value);
+int RecallSavedValue(const std::string& file, int index, const std::string& panelFile,
+                     int panelNumber, int control, double& value);
+int RecallSavedValue(const std::string& file, int index, const std::string& panelFile,
+                     int panelNumber, int control, std::string& value);

@@ -42,27 +42,6 @@ std::map<int, std::unique_ptr<Panel>>& Panels() {
 int g_next_handle = 1;
 std::string g_panel_folder = ".";
 
-// Panel files are read once per path and kept: every panel of the program
-// comes from the same file, loaded many times over a run.
-std::map<std::string, std::unique_ptr<uir::File>>& File_cache() {
-    static std::map<std::string, std::unique_ptr<uir::File>> m;
-    return m;
-}
-
-const uir::File* Panel_file(const std::string& name) {
-    std::string path = name.find('/') == std::string::npos ? g_panel_folder + "/" + name : name;
-    auto& cache = File_cache();
-    auto it = cache.find(path);
-    if (it != cache.end()) return it->second.get();
-    std::string error;
-    auto file = uir::Load(path, error);
-    if (!file) {
-        qWarning("panel file %s: %s", path.c_str(), error.c_str());
-        return nullptr;
-    }
-    return (cache[path] = std::make_unique<uir::File>(std::move(*file))).get();
-}
-
 // The window of a top-level panel: it turns the close box and resizing into
 // panel events instead of acting on them itself.
 class PanelWindow : public QWidget {
@@ -150,6 +129,22 @@ void Build_frame(Panel& p, Panel* parent) {
 }
 
 } // namespace
+
+// Panel files are read once per path and kept: every panel of the program
+// comes from the same file, loaded many times over a run.
+const uir::File* Panel_file(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<uir::File>> cache;
+    std::string path = name.find('/') == std::string::npos ? g_panel_folder + "/" + name : name;
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second.get();
+    std::string error;
+    auto file = uir::Load(path, error);
+    if (!file) {
+        qWarning("panel file %s: %s", path.c_str(), error.c_str());
+        return nullptr;
+    }
+    return (cache[path] = std::make_unique<uir::File>(std::move(*file))).get();
+}
 
 void Set_panel_folder(const std::string& folder) {
     g_panel_folder = folder;

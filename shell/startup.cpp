@@ -16,6 +16,7 @@
 #include "live/units.h"
 #include "location/location.h"
 #include "maps/web_views.h"
+#include "neighborhood/neighborhood.h"
 #include "platform/command_line.h"
 #include "platform/download_hold.h"
 #include "platform/popup.h"
@@ -76,13 +77,12 @@ void Load_first_view_panels() {
     PanelLive = Load_child(PNL_LIVE);
 }
 
-// The views the first window does not show, and the tray icon's panel.
+// The views the first window does not show, but for the station table and
+// the alarms, and the tray icon's panel.
 void Load_other_view_panels() {
     PanelRadar = Load_child(PNL_RADAR);
-    PanelNet = Load_child(PNL_NET);
     PanelAlert = Load_child(PNL_ALERT);
     PanelWarning = Load_child(PNL_WARNING);
-    PanelAlarm = Load_child(PNL_ALARM);
     PanelMaps = Load_child(PNL_MAPS);
     PanelIconselect = LoadPanel(0, kPanelFile, PNL_ICONSELECT);
     PanelIcon = LoadPanel(PanelIconselect, kPanelFile, PNL_ICON);
@@ -221,6 +221,19 @@ void Finish_start() {
     // The downloads go once every panel can take what they bring.
     ReleaseDownloads(g_start_hold);
     Start_trace("start finished");
+}
+
+void Build_view(int menu) {
+    if (PanelMenu <= 0) return;
+    if (menu == 15 && PanelNet <= 0) {
+        PanelNet = Load_child(PNL_NET);
+        Update_colors();
+        Update_meso_table(); // the stations of the last feed
+    } else if (menu == 20 && PanelAlarm <= 0) {
+        PanelAlarm = Load_child(PNL_ALARM);
+        Update_colors();
+        Recall_alarm_panel();
+    }
 }
 
 // Every way to end the loop is an event (a menu command, the tray), so idle

@@ -28,6 +28,11 @@ int Start_program();
 // Start_program has it run once the window is drawn; it runs once, so a view
 // switch that comes sooner runs it first, and tests call it to have it now.
 void Finish_start();
+// Builds the panel of view `menu` (15 the station table, 20 the alarms) the
+// first time it is shown: until then the table is not drawn and the alarms
+// read their settings from the settings store. The other views are built by
+// the rest of the start.
+void Build_view(int menu);
 // Runs the event loop until Quit is set.
 void Run_event_loop();
 // Removes the tray icon and the toolbar and ends the user interface.

@@ -114,6 +114,7 @@ void MenuCallback(int, int menuItem, void*, int) {
 void Menu_callback() {
     int bar = GetPanelMenuBar(PanelMenu);
     if (Menu != Menu_last) {
+        Build_view(Menu);
         Resize_panel();
         Switch_panels();
     }

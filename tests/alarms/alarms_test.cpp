@@ -11,11 +11,13 @@
 #include "core/clock.h"
 #include "core/folders.h"
 #include "core/panels.h"
+#include "core/settings_store.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/csv.h"
 #include "live/live_display.h"
 #include "live/units.h"
+#include "platform/panel_state.h"
 #include "platform/sound.h"
 #include "platform/system.h"
 #include "platform/tray.h"
@@ -311,3 +313,28 @@ TEST_F(AlarmTest, TheIndicatorShowsTheAlarmView) {
 }
 
 } // namespace
+
+// The alarm view is built only when first shown: until then the alarms run
+// on the settings it saved, and once built it shows them and the lamps.
+TEST_F(AlarmTest, AlarmsFireFromTheSavedSettingsBeforeTheViewIsBuilt) {
+    Make_data_folders();
+    Set_rows({{PARAM_TEMPERATURE, 1, 1000, 2000, "/s/Alarm.WAV"}});
+    ASSERT_EQ(SavePanelState(PanelAlarm, Settings_file(), STATE_ALARM), 0);
+    PanelAlarm = DiscardPanel(PanelAlarm);
+    Reset_alarm_state();
+    g_played.clear();
+
+    Get_alarm_settings();
+    Alarm_update();
+    EXPECT_STREQ(Alarm_message, "Alarms: Temperature");
+    EXPECT_EQ(g_played, std::vector<std::string>{"/s/Alarm.WAV"});
+    EXPECT_EQ(Alarm_min_value[1], 1000);
+
+    PanelAlarm = LoadPanel(PanelMenu, kPanelFile, PNL_ALARM);
+    ASSERT_EQ(RecallPanelState(PanelAlarm, Settings_file(), STATE_ALARM), 0);
+    Initialize_alarm_panel();
+    EXPECT_EQ((std::vector<int>{Led(1), Led(2), Led(3)}), (std::vector<int>{1, 0, 0}));
+    int param = 0;
+    GetCtrlVal(PanelAlarm, ALARM_PARAM_1, param);
+    EXPECT_EQ(param, PARAM_TEMPERATURE);
+}

@@ -18,6 +18,7 @@
 #include "shell/refresh.h"
 #include "shell/reset_state.h"
 #include "shell/tray_image.h"
+#include "shell/views.h"
 #include "tests/e2e/e2e_fixture.h"
 
 namespace {
@@ -110,9 +111,12 @@ TEST_F(AlertsEndToEndTest, AdvisoryAndAlarmReachEveryDisplay) {
 
     EXPECT_STREQ(Alarm_message, "Alarms: Temperature");
     EXPECT_EQ(Text(PanelStatus, STATUS_ALARM_TEXT), "Alarms: Temperature");
+    // The alarm view, built only now, shows the row in alarm.
+    MenuCallback(0, 20, nullptr, 0);
     int led = 0;
     GetCtrlVal(PanelAlarm, ALARM_LED_1, led);
     EXPECT_EQ(led, 1);
+    MenuCallback(0, 14, nullptr, 0);
 
     // Hidden in the tray: the icon alternates; an alarm shows red.
     EXPECT_EQ(Tray_flag, 1);

@@ -17,6 +17,7 @@
 #include "live/units.h"
 #include "location/location.h"
 #include "neighborhood/neighborhood.h"
+#include "shell/views.h"
 #include "tests/e2e/e2e_fixture.h"
 
 namespace {
@@ -72,7 +73,9 @@ TEST_F(EndToEndTest, AZipCodeBecomesTheLiveViewTheTableAndTheCsvLine) {
     }
     EXPECT_EQ(Text(PanelLive, LIVE_STATION_ID), id);
 
-    // The table's first row is the nearest station, and row r is MesoData[r].
+    // The table's first row is the nearest station, and row r is MesoData[r];
+    // the table is built when the view is first shown.
+    MenuCallback(0, 15, nullptr, 0);
     std::string first;
     GetTableCellVal(PanelNet, NET_TABLE, 1, 1, first);
     EXPECT_EQ(first, MesoData[1].StationID);

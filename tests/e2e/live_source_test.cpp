@@ -11,6 +11,7 @@
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "neighborhood/neighborhood.h"
+#include "shell/views.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/feedserver/replay_server.h"
 
@@ -39,7 +40,8 @@ TEST_F(LiveSourceTest, TheRecordedPlaceFillsTheLiveViewTableForecastAndAlmanac) 
     Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 30);
     ASSERT_EQ(No_rows, 2);
 
-    // The table: the nearest station first.
+    // The table: the nearest station first (built when first shown).
+    MenuCallback(0, 15, nullptr, 0);
     std::string first;
     GetTableCellVal(PanelNet, NET_TABLE, 1, 1, first);
     EXPECT_EQ(first, "KTCL");

@@ -223,3 +223,37 @@ TEST_F(PanelStateTest, CallsOnAPanelThatIsNotLoadedFailWithoutEffect) {
 }
 
 } // namespace
+
+// A view built only when first shown reads its settings without its panel:
+// the saved value, a list's chosen item, else what the panel file starts with.
+TEST_F(PanelStateTest, ASavedValueReadsWithoutThePanel) {
+    const std::string kinds = PELU_FIXTURES "/platform/kinds.uir";
+    int count = 0, unit = 0;
+    double ratio = 0;
+    std::string code, name;
+    EXPECT_EQ(RecallSavedValue(file_, 4, kinds, 1, COUNT, count), 0); // no file yet
+    EXPECT_EQ(RecallSavedValue(file_, 4, kinds, 1, CODE, code), 0);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(code, "b");
+
+    Change_every_value(panel_);
+    ASSERT_EQ(SavePanelState(panel_, file_, 4), 0);
+    EXPECT_EQ(RecallSavedValue(file_, 4, kinds, 1, COUNT, count), 0);
+    EXPECT_EQ(RecallSavedValue(file_, 4, kinds, 1, RATIO, ratio), 0);
+    EXPECT_EQ(RecallSavedValue(file_, 4, kinds, 1, UNIT, unit), 0);
+    EXPECT_EQ(RecallSavedValue(file_, 4, kinds, 1, CODE, code), 0);
+    EXPECT_EQ(RecallSavedValue(file_, 4, kinds, 1, PLACES, name), 0);
+    EXPECT_EQ(count, -17);
+    EXPECT_EQ(ratio, 0.1 + 0.2);
+    EXPECT_EQ(unit, 3);
+    EXPECT_EQ(code, "a");
+    EXPECT_EQ(name, "02108");                                         // the chosen item's value
+    EXPECT_EQ(RecallSavedValue(file_, 5, kinds, 1, COUNT, count), 0); // another record
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(RecallSavedValue(file_, 4, kinds, 1, 99, count), UI_ERR_BAD_HANDLE);
+
+    std::string text = Read_file(file_);
+    text.replace(text.find("-17"), 3, "-18"); // no longer what the check line covers
+    Write_file(file_, text);
+    EXPECT_EQ(RecallSavedValue(file_, 4, kinds, 1, COUNT, count), UI_ERR_STATE_FILE);
+}

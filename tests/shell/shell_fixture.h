@@ -40,8 +40,8 @@ class ShellTest : public PeluTest {
         Run_rest_of_start();
     }
     static void Run_rest_of_start() {
-        Wait_for([] { return PanelAlarm > 0 && TrayIconHandle2 > 0; }, 2);
-        ASSERT_GT(PanelAlarm, 0) << "the rest of the start did not run";
+        Wait_for([] { return PanelMaps > 0 && TrayIconHandle2 > 0; }, 2);
+        ASSERT_GT(PanelMaps, 0) << "the rest of the start did not run";
     }
     // Runs rounds of events until `done` or `seconds` have passed; returns `done`.
     static bool Wait_for(bool (*done)(), int seconds) {

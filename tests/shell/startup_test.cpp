@@ -170,12 +170,18 @@ TEST_F(StartupTest, TheFirstWindowComesBeforeTheOtherViewsTheTrayAndTheDownloads
     EXPECT_TRUE(DownloadsHeld());
 
     Run_rest_of_start();
-    EXPECT_GT(PanelNet, 0);
+    EXPECT_GT(PanelMaps, 0);
     EXPECT_GT(TrayIconHandle2, 0);
     EXPECT_FALSE(DownloadsHeld());
-    GetPanelAttribute(PanelAlarm, PanelAttr::Visible, visible);
+    GetPanelAttribute(PanelMaps, PanelAttr::Visible, visible);
     EXPECT_EQ(visible, 0); // built, not shown: the live view stays
     EXPECT_EQ(Menu, 14);
+    // The station table and the alarms wait until they are first shown.
+    EXPECT_EQ(PanelNet, 0);
+    EXPECT_EQ(PanelAlarm, 0);
+    MenuCallback(0, 15, nullptr, 0);
+    EXPECT_GT(PanelNet, 0);
+    EXPECT_EQ(PanelAlarm, 0);
 }
 
 TEST_F(StartupTest, AViewChosenBeforeTheRestOfTheStartHasItAllAtOnce) {

@@ -128,8 +128,8 @@ TEST_F(ViewsTest, TheWindowKeepsItsSizeLimitsAndScrollBars) {
         {15, 400, 795, 620, 795, 620, SCROLL_NONE},     // needs 550
     };
     for (const auto& c : cases) {
+        CallMenuItem(MenuHandle, c.view); // the station table is built when first shown
         if (c.table_height) SetCtrlAttribute(PanelNet, NET_TABLE, CtrlAttr::Height, c.table_height);
-        CallMenuItem(MenuHandle, c.view);
         SetPanelAttribute(PanelMenu, PanelAttr::Width, c.width);
         SetPanelAttribute(PanelMenu, PanelAttr::Height, c.height);
         Resize_panel();
