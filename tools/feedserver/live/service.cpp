@@ -5,12 +5,15 @@
 #include "tools/feedserver/http_helpers.h"
 #include "tools/feedserver/live/cli.h"
 #include "tools/feedserver/live/convert.h"
+#include "tools/feedserver/live/eccc_alerts.h"
 #include "tools/feedserver/live/learned_stations.h"
 #include "tools/feedserver/live/live_feeds.h"
 #include "tools/feedserver/live/live_images.h"
+#include "tools/feedserver/live/meteoalarm.h"
 #include "tools/feedserver/live/nearby.h"
 #include "tools/feedserver/live/places.h"
 #include "tools/feedserver/live/sources.h"
+#include "tools/feedserver/live/warnings_abroad.h"
 
 #include <algorithm>
 #include <cctype>
@@ -115,6 +118,12 @@ bool parse_live_option(const std::string& key, const std::string& v, LiveOptions
         base(o.geocoding_base);
     else if (key == "--radar-base")
         base(o.radar_base);
+    else if (key == "--meteoalarm-base")
+        base(o.meteoalarm_base);
+    else if (key == "--eccc-alerts-base")
+        base(o.eccc_alerts_base);
+    else if (key == "--open-meteo-archive-base")
+        base(o.open_meteo_archive_base);
     else if (key == "--image-base")
         base(o.image_base);
     else if (key == "--contact")
@@ -133,7 +142,8 @@ bool parse_live_option(const std::string& key, const std::string& v, LiveOptions
 std::string live_usage_text() {
     return "         [--source demo|live] [--contact TEXT] [--nws-base URL] [--metar-base URL]\n"
            "         [--open-meteo-base URL] [--geocoding-base URL] [--radar-base URL]\n"
-           "         [--image-base URL]\n"
+           "         [--meteoalarm-base URL] [--eccc-alerts-base URL]\n"
+           "         [--open-meteo-archive-base URL] [--image-base URL]\n"
            "         [--live-stations N] [--upstream-timeout-ms N] [--upstream-max N]\n";
 }
 
@@ -570,8 +580,48 @@ struct LiveService::Impl {
 
     // ---- Advisories -----------------------------------------------------------
 
-    Answer advisories(const Place& place) {
-        if (place.country != "US") return text_answer(advisory_text(place, {}));
+    // The reader's language from the request ("pl"): two or three letters.
+    static std::string language_of(const Query& q) {
+        std::string lang = value(q, "Lang");
+        for (char& c : lang)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        bool ok =
+            lang.size() >= 2 && lang.size() <= 3 &&
+            std::all_of(lang.begin(), lang.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        return ok ? lang : "en";
+    }
+
+    // The names a warning service abroad may give the place's areas: the
+    // town and the areas the geocoder puts it in (its nearest answer of the
+    // same country within 30 miles).
+    PlaceNames names_of(const Place& place) {
+        PlaceNames names;
+        std::string town = place.city.substr(0, place.city.find_first_of("/,("));
+        names.country = place.country;
+        names.regions.push_back(town);
+        Fetched f =
+            up.json(o.geocoding_base + "/v1/search?name=" + encoded(town) +
+                        "&count=10&language=en&format=json&countryCode=" + encoded(place.country),
+                    Kind::Place);
+        if (!f.json) return names;
+        const Found* nearest = nullptr;
+        double best = 30;
+        std::vector<Found> found = read_places(*f.json);
+        for (const Found& p : found)
+            if (double d = miles_between(place.lat, place.lon, p.lat, p.lon); d < best) {
+                best = d;
+                nearest = &p;
+            }
+        if (!nearest) return names;
+        if (!nearest->country.empty()) names.country = nearest->country;
+        names.province = nearest->admin1;
+        for (const std::string* n : {&nearest->name, &nearest->admin4, &nearest->admin3,
+                                     &nearest->admin2, &nearest->admin1})
+            if (!n->empty()) names.regions.push_back(*n);
+        return names;
+    }
+
+    Answer us_advisories(const Place& place) {
         Fetched f =
             up.json(o.nws_base + "/alerts/active?status=actual&point=" + coordinate(place.lat) +
                         "," + coordinate(place.lon),
@@ -582,14 +632,85 @@ struct LiveService::Impl {
         return text_answer(advisory_text(place, read_alerts(*f.json)));
     }
 
+    Answer meteoalarm_advisories(const Place& place, const MeteoalarmCountry& country,
+                                 const std::string& lang, std::time_t now) {
+        Fetched f = up.json(o.meteoalarm_base + meteoalarm_path(country), Kind::Alerts);
+        if (!f.json) return {503, kText, ""};
+        std::vector<CapAlert> alerts = alerts_in_force(read_meteoalarm(*f.json), now);
+        PlaceNames names = alerts.empty() ? PlaceNames{} : names_of(place);
+        names.country = country.name;
+        Warnings w = warnings_for(alerts, place.lat, place.lon, names, lang, meteoalarm_rank);
+        return text_answer(
+            advisory_text(place, w.alerts, {"MeteoAlarm", kMeteoalarmCredit, w.notice}));
+    }
+
+    // Every alert the offices warning for the province published over the
+    // last day; nothing when no folder could be read at all.
+    std::optional<std::vector<CapAlert>> eccc_alerts(const std::string& province, std::time_t now) {
+        std::vector<std::string> folders;
+        for (const std::string& office : eccc_offices(province))
+            for (const std::string& path : eccc_hour_paths(office, now))
+                folders.push_back(path);
+        std::mutex mutex;
+        std::vector<CapAlert> alerts;
+        bool any = false;
+        std::vector<std::thread> workers;
+        for (size_t i = 0; i < folders.size(); ++i)
+            workers.push_back(thread_for_answer([&, i] {
+                // The current hour's folder still grows; earlier ones are done.
+                bool current = i % 24 == 0;
+                Fetched listing = up.bytes(o.eccc_alerts_base + folders[i],
+                                           current ? Kind::Alerts : Kind::Archive);
+                if (!listing.body && !listing.missing) return;
+                std::vector<CapAlert> found;
+                if (listing.body)
+                    for (const std::string& file : eccc_listed_files(*listing.body)) {
+                        Fetched doc =
+                            up.bytes(o.eccc_alerts_base + folders[i] + file, Kind::Archive);
+                        if (!doc.body) continue;
+                        if (std::optional<CapAlert> a = read_cap_xml(*doc.body))
+                            found.push_back(std::move(*a));
+                    }
+                std::lock_guard lock(mutex);
+                any = true;
+                for (CapAlert& a : found)
+                    alerts.push_back(std::move(a));
+            }));
+        for (std::thread& t : workers)
+            t.join();
+        if (!any) return std::nullopt;
+        return alerts;
+    }
+
+    Answer eccc_advisories(const Place& place, const std::string& lang, std::time_t now) {
+        PlaceNames names = names_of(place);
+        std::optional<std::vector<CapAlert>> alerts = eccc_alerts(names.province, now);
+        if (!alerts) return {503, kText, ""};
+        // English or French, as the reader reads.
+        Warnings w = warnings_for(alerts_in_force(std::move(*alerts), now), place.lat, place.lon,
+                                  names, lang == "fr" ? "fr" : "en", eccc_rank);
+        return text_answer(advisory_text(
+            place, w.alerts, {"Environment and Climate Change Canada", kEcccCredit, w.notice}));
+    }
+
+    Answer advisories(const Place& place, const std::string& lang, std::time_t now) {
+        if (place.country == "US") return us_advisories(place);
+        if (const MeteoalarmCountry* c = meteoalarm_country(place.country))
+            return meteoalarm_advisories(place, *c, lang, now);
+        if (place.country == "CA") return eccc_advisories(place, lang, now);
+        PlaceNames names = names_of(place);
+        return text_answer(advisory_text(
+            place, {}, {"no warning service", "", "No warning service for " + names.country}));
+    }
+
     // ---- Requests -------------------------------------------------------------
 
-    Answer location(const std::string& path, const Query& q) {
+    Answer location(const std::string& path, const Query& q, std::time_t now) {
         Place place;
         Status st = place_for_path(path, place);
         if (st == Status::Failed) return has(q, "Warning") ? Answer{503, kText, ""} : no_data();
         if (st == Status::NotFound) return {200, kHtml, city_not_found_page()};
-        if (has(q, "Warning")) return advisories(place);
+        if (has(q, "Warning")) return advisories(place, language_of(q), now);
         if (has(q, "PROMO")) return promo(place);
         return conditions(place, sections_of(q));
     }
@@ -673,8 +794,8 @@ struct LiveService::Impl {
         return text_answer(candidate_list(places));
     }
 
-    std::optional<Answer> answer(const std::string& path, const Query& q) {
-        if (starts_with(path, "/auto/korvale/")) return location(path, q);
+    std::optional<Answer> answer(const std::string& path, const Query& q, std::time_t now) {
+        if (starts_with(path, "/auto/korvale/")) return location(path, q, now);
         if (path == "/cgi-bin/findweather/getForecast") return search(q);
         return images.answer(path, q);
     }
@@ -686,10 +807,10 @@ LiveService::LiveService(LiveOptions options, bool quiet)
 LiveService::~LiveService() = default;
 
 std::optional<Answer> LiveService::answer(const std::string& path, const Query& query,
-                                          const std::string&, std::time_t) {
+                                          const std::string&, std::time_t now) {
     AnswerLifetime lifetime;
     AnswerScope scope(&lifetime);
-    std::optional<Answer> a = impl_->answer(path, query);
+    std::optional<Answer> a = impl_->answer(path, query, now);
     if (a) a->max_age = lifetime.seconds_left(std::chrono::steady_clock::now());
     return a;
 }

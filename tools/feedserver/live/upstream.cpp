@@ -46,6 +46,7 @@ std::chrono::seconds lifetime(Kind kind) {
     using std::chrono::seconds;
     switch (kind) {
     case Kind::Place:
+    case Kind::Archive:
     case Kind::Points:
     case Kind::Stations:
         return hours(24);

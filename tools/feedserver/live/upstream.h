@@ -31,7 +31,8 @@ enum class Kind {
     Alerts,
     Metar,
     Model,
-    Radar
+    Radar,
+    Archive // published once and never changed: past hours' folders, documents, history
 };
 std::chrono::seconds lifetime(Kind kind);
 
