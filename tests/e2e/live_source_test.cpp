@@ -25,9 +25,26 @@ class LiveSourceTest : public EndToEndFixture {
         upstream_ = std::make_unique<replay::Server>(
             replay::recorded_routes(real, replay::fixture_dir() + "/alerts-severe.json"));
         const std::string base = upstream_->base();
-        Start_service({"--source", "live", "--nws-base", base, "--metar-base", base,
-                       "--open-meteo-base", base, "--geocoding-base", base, "--radar-base", base,
-                       "--image-base", base});
+        Start_service({"--source",
+                       "live",
+                       "--nws-base",
+                       base,
+                       "--metar-base",
+                       base,
+                       "--open-meteo-base",
+                       base,
+                       "--geocoding-base",
+                       base,
+                       "--radar-base",
+                       base,
+                       "--image-base",
+                       base,
+                       "--open-meteo-archive-base",
+                       base,
+                       "--meteoalarm-base",
+                       base,
+                       "--eccc-alerts-base",
+                       base});
     }
     std::unique_ptr<replay::Server> upstream_;
 };

@@ -4,6 +4,7 @@
 // of our own, played on loopback.
 #include "tests/common/run_command.h"
 #include "tests/feedserver/replay_server.h"
+#include "tools/feedserver/live/archive_almanac.h"
 #include "tools/feedserver/live/cap.h"
 #include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/eccc_alerts.h"
@@ -204,13 +205,78 @@ TEST(EcccAlerts, FoldersOfTheProvincesOfficesAndTheirDocuments) {
               std::vector<std::string>{"T_WOCN20_C_CWVR_1.cap"});
 }
 
+// ---- The almanac from the archive ------------------------------------------
+
+TEST_F(RecordedWarnings, AlmanacFromTheRecordedArchiveWithRecordYearsAnd29February) {
+    json archive = json::parse(
+        replay::read_file(
+            real_ +
+            "/openmeteo/"
+            "archive-jersey-city-40.74,-74.04-daily-2016-02-15..2026-02-14-fahrenheit.json"),
+        nullptr, false);
+    struct Case {
+        live::CalendarDay today;
+        int normal_high, normal_low, record_high, record_high_year, record_low, record_low_year;
+    } cases[] = {
+        // The recording starts in 2016: normals of 2017-2020, records of 2017-2025.
+        {{2026, 1, 20}, 43, 24, 49, 2019, 11, 2025},
+        {{2026, 2, 28}, 51, 32, 63, 2024, 24, 2022},
+        // 29 February: the leap years alone (2016, 2020, 2024).
+        {{2028, 2, 29}, 47, 34, 57, 2016, 25, 2020},
+    };
+    for (const Case& c : cases) {
+        std::optional<live::ClimateReport> a = live::almanac_from_archive(archive, c.today);
+        ASSERT_TRUE(a) << c.today.month << "/" << c.today.day;
+        EXPECT_EQ(a->normal_high, c.normal_high);
+        EXPECT_EQ(a->normal_low, c.normal_low);
+        EXPECT_EQ(a->record_high, c.record_high);
+        EXPECT_EQ(a->record_high_year, c.record_high_year);
+        EXPECT_EQ(a->record_low, c.record_low);
+        EXPECT_EQ(a->record_low_year, c.record_low_year);
+        // This recording asked for no precipitation.
+        EXPECT_FALSE(a->month_precip);
+        EXPECT_FALSE(a->year_precip);
+        EXPECT_EQ(a->source, "ERA5 reanalysis");
+    }
+}
+
+TEST(ArchiveAlmanac, MissingValuesAreLeftOutAndRainIsSummedToYesterday) {
+    json archive = {
+        {"daily_units",
+         {{"temperature_2m_max", "°F"}, {"temperature_2m_min", "°C"}, {"precipitation_sum", "mm"}}},
+        {"daily",
+         {{"time",
+           {"1950-07-04", "1995-07-04", "2000-07-04", "2010-07-04", "2010-07-05", "2024-06-30",
+            "2024-07-01", "2024-07-02", "2024-07-03"}},
+          {"temperature_2m_max", {101.0, 90.0, nullptr, 99.0, 120.0, 80.0, 80.0, 80.0, 80.0}},
+          {"temperature_2m_min", {5.0, 20.0, 18.0, 15.0, -40.0, 10.0, 10.0, 10.0, 10.0}},
+          {"precipitation_sum", {0.0, 0.0, 0.0, 0.0, 0.0, 25.4, 12.7, nullptr, 6.35}}}}};
+    std::optional<live::ClimateReport> a = live::almanac_from_archive(archive, {2024, 7, 4});
+    ASSERT_TRUE(a);
+    // Normals of 1991-2020: 90 and 99 (2000 has no maximum); 20, 18 and 15 °C.
+    EXPECT_EQ(a->normal_high, 95);
+    EXPECT_EQ(a->normal_low, 64);
+    // Records since 1940; the fifth of July is another day.
+    EXPECT_EQ(a->record_high, 101);
+    EXPECT_EQ(a->record_high_year, 1950);
+    EXPECT_EQ(a->record_low, 41);
+    EXPECT_EQ(a->record_low_year, 1950);
+    ASSERT_TRUE(a->month_precip && a->year_precip);
+    EXPECT_NEAR(*a->month_precip, 0.75, 1e-9);
+    EXPECT_NEAR(*a->year_precip, 1.75, 1e-9);
+    EXPECT_FALSE(live::almanac_from_archive(json{{"daily", json::object()}}, {2024, 7, 4}));
+    // The request covers 1940 to yesterday, across the turn of a year.
+    EXPECT_NE(live::archive_request("1.5", "-2", {2025, 1, 1}).find("&end_date=2024-12-31&"),
+              std::string::npos);
+}
+
 // ---- Through the service -------------------------------------------------
 
 constexpr const char* kEcccListing =
     "=<html><body><a href=\"../\">Parent</a>\n"
     "<a href=\"T_WOCN20_C_CWVR_202210101700_0000000001.cap\">T_WOCN20_...cap</a></body></html>";
 
-replay::Server::Route abroad_routes() {
+replay::Server::Route abroad_routes(const std::string& real) {
     const std::string fx = replay::fixture_dir() + "/";
     return [=](const std::string& path, const httplib::Params& q) -> std::string {
         auto param = [&](const char* k) {
@@ -229,6 +295,11 @@ replay::Server::Route abroad_routes() {
                    "-123.12, \"country\": \"Canada\", \"country_code\": \"CA\", \"admin1\": "
                    "\"British Columbia\"}]}";
         if (path == "/api/v1/warnings/feeds-france") return fx + "meteoalarm-france.json";
+        if (path == "/v1/forecast") return fx + "openmeteo-london-5day.json";
+        if (path == "/v1/archive" && !real.empty())
+            return real +
+                   "/openmeteo/archive-jersey-city-40.74,-74.04-daily-2016-02-15..2026-02-14-"
+                   "fahrenheit.json";
         if (path == "/alerts/cap/20221010/CWVR/18/") return kEcccListing;
         if (path == "/alerts/cap/20221010/CWVR/18/T_WOCN20_C_CWVR_202210101700_0000000001.cap")
             return fx + "eccc-vancouver-wind.cap";
@@ -239,9 +310,10 @@ replay::Server::Route abroad_routes() {
 class AbroadService : public ::testing::Test {
   protected:
     void SetUp() override {
-        up_ = std::make_unique<replay::Server>(abroad_routes());
+        up_ = std::make_unique<replay::Server>(abroad_routes(replay::realdata_dir()));
         live::LiveOptions o;
         o.geocoding_base = o.meteoalarm_base = o.eccc_alerts_base = up_->base();
+        o.open_meteo_archive_base = up_->base();
         o.nws_base = o.metar_base = o.open_meteo_base = up_->base();
         o.timeout_ms = 2000;
         service_ = std::make_unique<live::LiveService>(o, true);
@@ -313,6 +385,31 @@ TEST_F(AbroadService, EnvironmentCanadaWarningsFromTheProvincesOfficeWithTheCred
     for (const auto& [address, n] : up_->counts()) {
         if (address.rfind("/alerts/cap/", 0) == 0) {
             EXPECT_NE(address.find("/CWVR/"), std::string::npos) << address;
+        }
+    }
+}
+
+TEST_F(AbroadService, APlaceAbroadGetsTheArchivesAlmanacOnceADayWithItsSource) {
+    if (replay::realdata_dir().empty()) GTEST_SKIP() << "no recorded responses on this machine";
+    feedserver::Query q{{"METAR", "1"}, {"PWS", "1"}, {"almanac", "1"}, {"5DayFct", "1"}};
+    std::string feed;
+    for (int i = 0; i < 2; ++i) {
+        auto a = service_->answer("/auto/korvale/global/stations/07481.html", q, "127.0.0.1:1",
+                                  at("2026-01-20T12:00:00Z"));
+        ASSERT_TRUE(a && a->status == 200);
+        feed = a->body;
+    }
+    for (const char* line : {"AverageHigh:43\n", "AverageLow:24\n", "RecordHigh:49\n",
+                             "RecordHighYear:2019\n", "RecordLow:11\n", "RecordLowYear:2025\n",
+                             "MonthToDatePrecip:NA\n", "AlmanacSource:ERA5 reanalysis\n"})
+        EXPECT_NE(feed.find(line), std::string::npos) << line << feed;
+    auto asked = up_->counts();
+    ASSERT_EQ(up_->count("/v1/archive"), 1);
+    for (const auto& [address, n] : asked) {
+        if (address.rfind("/v1/archive", 0) == 0) {
+            EXPECT_NE(address.find("&start_date=1940-01-01&end_date=2026-01-19&"),
+                      std::string::npos)
+                << address;
         }
     }
 }

@@ -55,6 +55,8 @@ void add_almanac(std::string& out, const ClimateReport& a) {
         add(out, "YearToDatePrecip:%.2f\n", *a.year_precip);
     else
         out += "YearToDatePrecip:NA\n";
+    // A key older programs pass over: where the almanac comes from.
+    if (!a.source.empty()) add(out, "AlmanacSource:%s\n", one_line(a.source, 80).c_str());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "pelu_version.h"
 #include "tools/feedserver/feeds.h"
 #include "tools/feedserver/http_helpers.h"
+#include "tools/feedserver/live/archive_almanac.h"
 #include "tools/feedserver/live/cli.h"
 #include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/eccc_alerts.h"
@@ -71,6 +72,7 @@ std::string coordinate(double v) {
 struct Sections {
     bool metar = true, personal = true, almanac = true, forecast = true;
     std::string station, personal_station;
+    std::time_t now = std::time(nullptr); // when the request is answered
 };
 
 Sections sections_of(const Query& q) {
@@ -345,31 +347,53 @@ struct LiveService::Impl {
 
     // The almanac from the latest daily climate report of the place's
     // climate site ("CLIDLH" for KDLH).
-    std::optional<ClimateReport> climate(const Place& place,
-                                         const std::vector<Site>& nearest_first) {
-        std::optional<std::string> site = climate_site_of(place, nearest_first);
-        if (!site) return std::nullopt;
+    std::optional<ClimateReport> climate(const std::string& site) {
+        // The product list is JSON-LD, and its order is not promised.
         Fetched list =
-            up.json(o.nws_base + "/products/types/CLI/locations/" + *site, Kind::Climate);
+            up.linked_data(o.nws_base + "/products/types/CLI/locations/" + site, Kind::Climate);
         if (!list.json) return std::nullopt;
-        auto graph = list.json->find("@graph");
-        if (graph == list.json->end() || !graph->is_array() || graph->empty()) return std::nullopt;
-        const nlohmann::json& first = (*graph)[0];
-        auto id = first.find("id");
-        if (id == first.end() || !id->is_string() || !plain_id_dash(id->get<std::string>()))
-            return std::nullopt;
-        Fetched product =
-            up.json(o.nws_base + "/products/" + id->get<std::string>(), Kind::Climate);
+        std::string id = newest_product(*list.json);
+        if (id.empty()) return std::nullopt;
+        Fetched product = up.linked_data(o.nws_base + "/products/" + id, Kind::Climate);
         if (!product.json) return std::nullopt;
         auto text = product.json->find("productText");
         if (text == product.json->end() || !text->is_string()) return std::nullopt;
-        return read_climate_report(text->get<std::string>());
+        std::optional<ClimateReport> report = read_climate_report(text->get<std::string>());
+        if (report) report->source = "NWS climate report, " + site;
+        return report;
     }
 
-    static bool plain_id_dash(const std::string& s) {
-        return !s.empty() && s.size() < 80 && std::all_of(s.begin(), s.end(), [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
-        });
+    // The almanac from the historical archive, asked once a day per place:
+    // the answer is large, so only the almanac made of it is kept.
+    struct ArchiveAlmanac {
+        CalendarDay day;
+        std::optional<ClimateReport> almanac;
+    };
+    std::mutex archive_mutex;
+    std::map<std::string, ArchiveAlmanac> archive_almanacs; // by the place's coordinates
+
+    std::optional<ClimateReport> archive_almanac(const Place& place, std::time_t now,
+                                                 long fallback_offset) {
+        CalendarDay today =
+            local_day(now, zone_offset(place.tz_name, now).value_or(fallback_offset));
+        std::string key = coordinate(place.lat) + "," + coordinate(place.lon);
+        {
+            std::lock_guard lock(archive_mutex);
+            auto it = archive_almanacs.find(key);
+            if (it != archive_almanacs.end() && it->second.day.year == today.year &&
+                it->second.day.month == today.month && it->second.day.day == today.day)
+                return it->second.almanac;
+        }
+        std::string url = o.open_meteo_archive_base +
+                          archive_request(coordinate(place.lat), coordinate(place.lon), today);
+        Fetched f = up.json(url, Kind::Archive);
+        if (!f.json) return std::nullopt; // asked again next time, after the back-off
+        std::optional<ClimateReport> almanac = almanac_from_archive(*f.json, today);
+        up.forget(url);
+        std::lock_guard lock(archive_mutex);
+        if (archive_almanacs.size() >= 4096) archive_almanacs.clear(); // old places are asked again
+        archive_almanacs[key] = {today, almanac};
+        return almanac;
     }
 
     // The sites a request wants: the nearest airport for the METAR section,
@@ -416,7 +440,11 @@ struct LiveService::Impl {
         std::optional<ClimateReport> almanac;
         std::vector<Day> days;
         std::thread side = thread_for_answer([&] {
-            if (s.almanac) almanac = climate(place, all);
+            // Without a climate site within reach, the archive's almanac.
+            if (s.almanac) {
+                std::optional<std::string> site = climate_site_of(place, all);
+                almanac = site ? climate(*site) : archive_almanac(place, s.now, 0);
+            }
             if (s.forecast && !info.forecast_path.empty()) {
                 Fetched fc = up.json(o.nws_base + info.forecast_path, Kind::Forecast);
                 if (fc.json) days = read_nws_forecast(*fc.json, 5);
@@ -519,10 +547,18 @@ struct LiveService::Impl {
     // Outside the US: the METAR stations around the place and Open-Meteo's values.
     std::optional<ConditionsFeed> model_feed(Place place, const Sections& s) {
         ConditionsFeed feed;
+        // The model values and the almanac are fetched while the stations are.
+        Fetched mf;
+        std::thread side = thread_for_answer([&, here = place] {
+            mf = model(here);
+            if (!s.almanac) return;
+            long offset = mf.json ? read_model(*mf.json).utc_offset : 0;
+            feed.almanac = archive_almanac(here, s.now, offset);
+        });
         std::vector<MetarSite> nearby = metar_sites(place);
         name_by_wmo(place, nearby);
         feed.stations = metar_blocks(place, s, nearby);
-        Fetched mf = model(place);
+        side.join();
         ModelWeather mw = mf.json ? read_model(*mf.json) : ModelWeather{};
         if (place.tz_name.empty()) place.tz_name = mw.time_zone;
         feed.place = place;
@@ -557,18 +593,22 @@ struct LiveService::Impl {
     }
 
     // The header page beside the logo: the place's observed temperature and
-    // condition from its nearest station.
+    // condition from its nearest station that reports a temperature.
     Answer promo(const Place& place) {
         Sections s;
-        s.personal = s.almanac = s.forecast = false;
+        s.almanac = s.forecast = false;
         std::optional<ConditionsFeed> feed = feed_for(place, s);
         std::string line = "no observation";
-        if (feed && !feed->stations.empty() && feed->stations[0].report.temp_f) {
+        const StationBlock* with_temp = nullptr;
+        if (feed)
+            for (const StationBlock& b : feed->stations)
+                if (b.report.temp_f && !with_temp) with_temp = &b;
+        if (with_temp) {
             char text[64];
             std::snprintf(text, sizeof text,
                           "%.0f\xC2\xB0"
                           "F",
-                          *feed->stations[0].report.temp_f);
+                          *with_temp->report.temp_f);
             line = text;
             if (!feed->icon.empty()) line += ", " + feed->icon;
         }
@@ -712,7 +752,9 @@ struct LiveService::Impl {
         if (st == Status::NotFound) return {200, kHtml, city_not_found_page()};
         if (has(q, "Warning")) return advisories(place, language_of(q), now);
         if (has(q, "PROMO")) return promo(place);
-        return conditions(place, sections_of(q));
+        Sections s = sections_of(q);
+        s.now = now;
+        return conditions(place, s);
     }
 
     // An airport's identifier: a shipped station abroad, else the NWS's.
