@@ -3,6 +3,7 @@
 #include "advisories/advisories.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -138,6 +139,22 @@ void Consider_warning_sound() {
     Play_warning(Warning_flag);
 }
 
+// The reader's language ("pl") from the session's locale, for the warning
+// services that write in several; empty for English and the C locale, which
+// the data service takes as its default.
+std::string Advisory_language() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        std::string language;
+        for (const char* c = value; *c >= 'a' && *c <= 'z'; ++c)
+            language += *c;
+        if (language.size() < 2 || language.size() > 3 || language == "en") return {};
+        return language;
+    }
+    return {};
+}
+
 } // namespace
 
 std::string Advisory_request_url() {
@@ -155,7 +172,8 @@ std::string Advisory_request_url() {
     } else {
         return {};
     }
-    return Feed_host + path;
+    const std::string language = Advisory_language();
+    return Feed_host + path + (language.empty() ? "" : "&Lang=" + language);
 }
 
 void Update_warning_data() {

@@ -23,7 +23,8 @@ extern int Warning_sound_level;      // level last passed to Play_warning; -1 be
 
 // The advisory feed's address for the home location: by zip code, else by
 // city and state, else by international station; "" when the location has
-// none of them (nothing is requested then).
+// none of them (nothing is requested then). A reader whose locale is not
+// English adds its language ("&Lang=pl").
 std::string Advisory_request_url();
 // Shows the result of an advisory download; clears Update_warning_flag.
 void Update_warning_data();

@@ -126,6 +126,14 @@ struct Routes {
                                real + "/nws/stations-KMSP-observations-limit1.json",
                                real + "/nws/stations-KFLL-observations-latest.json",
                                fx + "observation-KTCL-gust-rain.json"});
+        // Places abroad: every country's warnings from one recorded feed, and
+        // every almanac from one recorded archive answer.
+        if (path.rfind("/api/v1/warnings/feeds-", 0) == 0)
+            return real + "/meteoalarm/api-feeds-croatia-2024-01-07.json";
+        if (path == "/v1/archive")
+            return real +
+                   "/openmeteo/archive-jersey-city-40.74,-74.04-daily-2016-02-15..2026-02-14-"
+                   "fahrenheit.json";
         if (path.rfind("/products/types/CLI/locations/", 0) == 0)
             return "={\"@graph\": [{\"id\": \"cli-" + path.substr(path.rfind('/') + 1) + "\"}]}";
         if (path.rfind("/products/cli-", 0) == 0) {

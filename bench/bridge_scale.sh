@@ -12,9 +12,12 @@
 #
 # The last line printed:
 #   clients=C requests=N upstream_per_resource_max=M p50_ms=X p99_ms=Y
-# M is the most requests any one upstream resource received; the run is kept
-# shorter than the shortest lifetime of a cached resource (2 minutes), so it
-# is the most within one lifetime. nginx and wrk are installed when missing
+# M is the most requests any one upstream resource of a place received; the
+# run is kept shorter than the shortest lifetime of a cached resource
+# (2 minutes), so it is the most within one lifetime. Lists that every service
+# asks for whatever the place (the NWS's climate-report locations, a
+# country's MeteoAlarm feed, Environment Canada's alert folders) are asked
+# once by each service: they are counted apart (shared_lists_max). nginx and wrk are installed when missing
 # (Debian packages). Everything listens on 127.0.0.1 and ends with the run.
 set -euo pipefail
 root=$(dirname "$(realpath "$0")")/..
@@ -81,7 +84,8 @@ service_ports=()
 for ((i = 1; i <= services; i++)); do
   start "service$i" "$bin_dir/pelu-feedserver" --source live --bind 127.0.0.1 --port 0 --quiet \
     --contact "bridge_scale benchmark" --nws-base "$up" --metar-base "$up" \
-    --open-meteo-base "$up" --geocoding-base "$up" --radar-base "$up"
+    --open-meteo-base "$up" --geocoding-base "$up" --radar-base "$up" \
+    --open-meteo-archive-base "$up" --meteoalarm-base "$up" --eccc-alerts-base "$up"
   service_pids+=("${children[-1]}")
   service_ports+=("$port")
 done
@@ -142,15 +146,19 @@ field() { echo "$line" | sed -n "s/.* $1=\([0-9.]*\).*/\1/p"; }
 requests=$(field requests)
 seconds=$(field seconds)
 cpu_ms=$(((ticks_after - ticks_before) * 1000 / $(getconf CLK_TCK)))
-read -r upstream_max upstream_total upstream_resources < <(awk \
-  '{ if ($1 > m) m = $1; t += $1; n++ } END { print m + 0, t + 0, n + 0 }' "$work/counts.txt")
+shared='^/products/types/CLI/locations([?]|$)|^/api/v1/warnings/feeds-|^/alerts/cap/'
+read -r upstream_max upstream_total upstream_resources shared_max < <(awk -v shared="$shared" '
+  { if ($2 ~ shared) { if ($1 > s) s = $1 } else if ($1 > m) m = $1; t += $1; n++ }
+  END { print m + 0, t + 0, n + 0, s + 0 }' "$work/counts.txt")
 awk -v r="$requests" -v s="$seconds" -v cpu="$cpu_ms" -v rss="$rss_kb" -v hwm="$hwm_kb" \
   -v e="$(field errors)" -v se="$(field status_errors)" -v f="$front" -v n="$services" \
-  -v ut="$upstream_total" -v ur="$upstream_resources" -v frss="$front_rss_kb" 'BEGIN {
+  -v ut="$upstream_total" -v ur="$upstream_resources" -v frss="$front_rss_kb" \
+  -v sm="$shared_max" 'BEGIN {
     printf "front=%s services=%d requests_per_s=%.0f errors=%d status_errors=%d\n", f, n, r / s, e, se
     printf "service_cpu_ms=%d service_cpu_ms_per_1000_requests=%.1f service_rss_kb=%d service_peak_rss_kb=%d\n",
       cpu, r ? cpu * 1000 / r : 0, rss, hwm
-    printf "front_rss_kb=%d upstream_requests=%d upstream_resources=%d\n", frss, ut, ur
+    printf "front_rss_kb=%d upstream_requests=%d upstream_resources=%d shared_lists_max=%d\n",
+      frss, ut, ur, sm
   }'
 awk -v c="$clients" -v r="$requests" -v m="$upstream_max" -v p50="$(field p50_us)" \
   -v p99="$(field p99_us)" 'BEGIN {

@@ -19,6 +19,11 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
+// The brand file's top-right pane template, kept so that a place learned
+// later (a home given by zip alone gets its city and state from the feed)
+// can fill it; empty for a plain address.
+std::string Brand_pane_template;
+
 namespace {
 
 // The brand file is read in lines of at most this many characters; a longer
@@ -93,21 +98,36 @@ std::vector<std::string> Brand_split(const char* value) {
 void Brand_right_pane(const char* line) {
     char value[kBrandLineBytes];
     if (!Brand_word(line, "Global.include.toprightpane=", value)) return;
+    Brand_pane_template.clear();
     if (!Brand_has(line, "#")) {
         Copy_text(BrandData.include_toprightpane, value);
         return;
     }
-    const std::vector<std::string> pieces = Brand_split(value);
-    if (State[0] && City[0]) {
-        if (pieces.size() < 5) return;
-        Copy_text(BrandData.include_toprightpane,
-                  pieces[0] + Url_encode(State) + pieces[2] + Url_encode(City) + pieces[4]);
-    } else if (International[0]) {
-        Copy_text(BrandData.include_toprightpane,
-                  std::string(Feed_host) + "/auto/korvale/global/stations/" +
-                      Url_encode(International) + ".html?PROMO=RIGHT");
-    }
+    Brand_pane_template = value;
+    Brand_fill_right_pane();
 }
+
+} // namespace
+
+bool Brand_fill_right_pane() {
+    if (Brand_pane_template.empty()) return false;
+    const std::vector<std::string> pieces = Brand_split(Brand_pane_template.c_str());
+    std::string address;
+    if (State[0] && City[0]) {
+        if (pieces.size() < 5) return false;
+        address = pieces[0] + Url_encode(State) + pieces[2] + Url_encode(City) + pieces[4];
+    } else if (International[0]) {
+        address = std::string(Feed_host) + "/auto/korvale/global/stations/" +
+                  Url_encode(International) + ".html?PROMO=RIGHT";
+    } else {
+        return false;
+    }
+    if (address == BrandData.include_toprightpane) return false;
+    Copy_text(BrandData.include_toprightpane, address);
+    return true;
+}
+
+namespace {
 
 void Brand_title(const char* line) {
     Copy_text(BrandData.application_title, Trim_text(Brand_rest(line, "File.application.title=")));

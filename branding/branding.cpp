@@ -46,6 +46,7 @@ void Initialize_brand_links() {
     const std::string feed = Feed_host;
     const std::string maker = Maker_site;
     BrandData = BrandRecord{};
+    Brand_pane_template.clear();
     Copy_text(BrandData.url_base, feed + "/");
     Copy_text(BrandData.url_faq, feed + "/autoasp/korvale/PeluFAQ.asp");
     BrandData.url_base_includeus = 1;

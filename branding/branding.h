@@ -65,6 +65,9 @@ extern int BannerHandle, LogoHandle, RlogoHandle, BrandiconHandle;
 void Update_header_webpages();
 void Update_banner();
 void Update_logo();
+// Once a feed has named the place (a home given by zip alone), the top-right
+// pane's template is filled with it and the pane shows that page.
+void Update_right_pane_place();
 void Refresh_logo();
 int Refresh_rlogo(int panel, int control, int event, void* callbackData, int eventData1,
                   int eventData2);

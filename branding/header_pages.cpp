@@ -58,6 +58,11 @@ void Update_logo() {
     Header_navigate(PanelRlogo, RlogoHandle, BrandData.include_toprightpane);
 }
 
+void Update_right_pane_place() {
+    if (Brand_fill_right_pane())
+        Header_navigate(PanelRlogo, RlogoHandle, BrandData.include_toprightpane);
+}
+
 void Refresh_logo() {
     WebRefresh(PanelRlogo, RlogoHandle);
 }

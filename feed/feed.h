@@ -32,6 +32,9 @@ struct ClimateRecord {
     char YearToDatePrecip[20];  // precipitation this year, formatted, or "---"
 };
 extern ClimateRecord ClimateData; // the almanac of the last feed
+// Where the last feed's almanac comes from ("ERA5 reanalysis"); empty when the
+// feed does not say.
+extern char Almanac_source[80];
 
 // When the last parse read its file: the stations' AgeHours count to it.
 extern time_t Feed_read_time;
@@ -86,6 +89,7 @@ struct Almanac_texts {
     char RecordHighYear[32];
     char MonthToDatePrecip[20];
     char YearToDatePrecip[20];
+    char Source[100]; // "Almanac: ERA5 reanalysis", or empty
 };
 void Feed_almanac_texts(bool present, Almanac_texts& texts);
 // Whether an icon word is one of the condition tables' words ("sunny", "fog", ...).

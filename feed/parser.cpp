@@ -21,6 +21,7 @@ char Ficon[6][20];         // forecast icon words
 char Fconds[6][100];       // forecast condition texts
 ClimateRecord ClimateData; // the almanac, temperatures in the user's unit
 time_t Feed_read_time;     // when the last parse read its file
+char Almanac_source[80];   // where the last feed's almanac comes from, or empty
 
 namespace {
 
@@ -230,6 +231,9 @@ bool Feed_almanac_line(const char* line, Feed_parse_state& state) {
         Feed_precip(word, a.MonthToDatePrecip);
     } else if (Feed_word(line, "YearToDatePrecip:", word)) {
         Feed_precip(word, a.YearToDatePrecip);
+    } else if (Feed_begins(line, "AlmanacSource:")) {
+        Feed_copy_text(word, sizeof word, line + sizeof("AlmanacSource:") - 1);
+        Feed_copy_text(Almanac_source, sizeof Almanac_source, Feed_trim(word));
     } else {
         return false;
     }
@@ -284,6 +288,7 @@ void Feed_start(Feed_parse_state& state, const Feed_input& input, Feed_result& r
     state.record = &MesoData[0];
     state.now = CurrentTime();
     Feed_read_time = state.now;
+    Almanac_source[0] = '\0'; // a feed that does not name it leaves none of an older one
 }
 
 } // namespace
@@ -336,6 +341,7 @@ void Feed_almanac_texts(bool present, Almanac_texts& t) {
             std::snprintf(field, sizeof t.AverageHigh, "---");
         Feed_copy(t.MonthToDatePrecip, "---");
         Feed_copy(t.YearToDatePrecip, "---");
+        t.Source[0] = '\0';
         return;
     }
     const ClimateRecord& a = ClimateData;
@@ -348,6 +354,10 @@ void Feed_almanac_texts(bool present, Almanac_texts& t) {
     std::snprintf(t.RecordHighYear, sizeof t.RecordHighYear, "%d", a.RecordHighYear);
     Feed_copy(t.MonthToDatePrecip, a.MonthToDatePrecip);
     Feed_copy(t.YearToDatePrecip, a.YearToDatePrecip);
+    if (Almanac_source[0])
+        std::snprintf(t.Source, sizeof t.Source, "Almanac: %s", Almanac_source);
+    else
+        t.Source[0] = '\0';
 }
 
 void Reset_feed_state() {
@@ -360,6 +370,7 @@ void Reset_feed_state() {
     std::memset(Ficon, 0, sizeof Ficon);
     std::memset(Fconds, 0, sizeof Fconds);
     ClimateData = ClimateRecord{};
+    Almanac_source[0] = '\0';
     Feed_days_read = 0;
     Feed_reset_station_records();
 }

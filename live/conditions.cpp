@@ -117,6 +117,7 @@ int Conditions_show(const Feed_result& result) {
         // The chosen favourite's station shows with this feed, not the next.
         Conditions_select_pending_favorite();
         Update_live_display();
+        Update_right_pane_place();
         return 1;
     }
     if (Search_location_flag) Search_location_flag = 0;

@@ -268,6 +268,7 @@ void Live_show_almanac(const Almanac_texts& t) {
         {LIVE_RECORD_HIGH, t.RecordHigh},          {LIVE_RECORD_LOW, t.RecordLow},
         {LIVE_RECORD_HIGH_YEAR, t.RecordHighYear}, {LIVE_RECORD_LOW_YEAR, t.RecordLowYear},
         {LIVE_MONTH_PRECIP, t.MonthToDatePrecip},  {LIVE_YEAR_PRECIP, t.YearToDatePrecip},
+        {LIVE_ALMANAC_SOURCE, t.Source},
     };
     for (const auto& [control, text] : fields)
         SetCtrlVal(PanelLive, control, text);

@@ -80,8 +80,9 @@ void Get_metar_string() {
         path = "/auto/korvale/" + Url_encode(State) + "/" + Url_encode(City) +
                ".html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
     } else if (International[0]) {
+        // The almanac too: the data service has one for places abroad.
         path = "/auto/korvale/global/stations/" + Url_encode(International) +
-               ".html?METAR=1&PWS=1&5DayFct=1&client=" + client;
+               ".html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
     } else if (City[0] && Country[0]) {
         path = "/cgi-bin/findweather/getForecast?brand=korvale&query=" + Url_encode(City) + "," +
                Url_encode(Country);

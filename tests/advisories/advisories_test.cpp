@@ -231,7 +231,10 @@ TEST_F(AdvisoryTest, TheDemoFeedsOfEachLevel) {
         }
 }
 
-TEST_F(AdvisoryTest, TheRequestFollowsTheHomeLocation) {
+TEST_F(AdvisoryTest, TheRequestFollowsTheHomeLocationAndTheReadersLanguage) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string was = saved ? saved : "";
+    setenv("LC_ALL", "C.UTF-8", 1);
     struct Case {
         const char *zip, *city, *state, *international, *path;
     } cases[] = {
@@ -248,6 +251,15 @@ TEST_F(AdvisoryTest, TheRequestFollowsTheHomeLocation) {
         std::snprintf(International, sizeof International, "%s", c.international);
         EXPECT_EQ(Advisory_request_url(), c.path ? std::string(Feed_host) + c.path : "");
     }
+    std::snprintf(Zip, sizeof Zip, "%s", "85048");
+    for (const auto& [locale, suffix] :
+         {std::pair{"pl_PL.UTF-8", "&Lang=pl"}, std::pair{"fr_CA", "&Lang=fr"},
+          std::pair{"en_GB.UTF-8", ""}, std::pair{"POSIX", ""}}) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(Advisory_request_url(),
+                  std::string(Feed_host) + "/auto/korvale/85048?Warning=1" + suffix);
+    }
+    saved ? setenv("LC_ALL", was.c_str(), 1) : unsetenv("LC_ALL");
 }
 
 } // namespace

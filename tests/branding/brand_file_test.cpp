@@ -86,11 +86,15 @@ TEST_F(BrandingTest, EachLineOfTheBrandFileCountsByItsRule) {
              EXPECT_EQ(S(BrandData.include_toprightpane),
                        feed + "/auto/korvale/global/stations/03772.html?PROMO=RIGHT");
          }},
-        {"template with neither keeps the address",
+        {"template with neither keeps the address until a feed names the place",
          "Global.include.toprightpane=http://p.example/a/#S#/b/#C#.html\n", nullptr,
          [&] {
              EXPECT_EQ(S(BrandData.include_toprightpane),
                        feed + "/auto/korvale/CA/San_Francisco.html?PROMO=RIGHT");
+             Copy_text(City, "Duluth"); // a home given by zip alone, as its feed names it
+             Copy_text(State, "MN");
+             Update_right_pane_place();
+             EXPECT_EQ(S(BrandData.include_toprightpane), "http://p.example/a/MN/b/Duluth.html");
          }},
         {"a plain right pane address", "Global.include.toprightpane=http://p.example/pane.html\n",
          nullptr,

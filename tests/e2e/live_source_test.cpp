@@ -26,9 +26,14 @@ class LiveSourceTest : public EndToEndFixture {
         upstream_ = std::make_unique<replay::Server>(
             replay::recorded_routes(real, replay::fixture_dir() + "/alerts-severe.json"));
         const std::string base = upstream_->base();
-        Start_service({"--source", "live", "--nws-base", base, "--metar-base", base,
-                       "--open-meteo-base", base, "--geocoding-base", base, "--radar-base", base,
-                       "--image-base", base});
+        // Every public source is the replay.
+        std::vector<std::string> options = {"--source", "live"};
+        for (const char* option :
+             {"--nws-base", "--metar-base", "--open-meteo-base", "--geocoding-base", "--radar-base",
+              "--image-base", "--open-meteo-archive-base", "--meteoalarm-base",
+              "--eccc-alerts-base"})
+            options.insert(options.end(), {option, base});
+        Start_service(options);
     }
     std::unique_ptr<replay::Server> upstream_;
 };

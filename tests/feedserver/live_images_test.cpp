@@ -86,8 +86,23 @@ TEST(ImageTable, EveryMapRadarAndSeverePictureHasAnAddressOrOurOwnPicture) {
         {"/data/640x480/2xus_vi_anim.gif", "",
          "https://cdn.star.nesdis.noaa.gov/GOES19/ABI/CONUS/02/GOES19-CONUS-02-625x375.gif", true,
          ""},
+        // Alaska and the West US publish 1000x1000 pictures, other sectors 600x600.
         {"/data/640x480/2xak_ir.gif", "",
-         "https://cdn.star.nesdis.noaa.gov/GOES18/ABI/SECTOR/ak/13/600x600.jpg", false, ""},
+         "https://cdn.star.nesdis.noaa.gov/GOES18/ABI/SECTOR/ak/13/1000x1000.jpg", false, ""},
+        {"/data/640x480/2xak_vi_anim.gif", "",
+         "https://cdn.star.nesdis.noaa.gov/GOES18/ABI/SECTOR/ak/02/GOES18-AK-02-1000x1000.gif",
+         true, ""},
+        {"/data/640x480/2xpc_ir_anim.gif", "",
+         "https://cdn.star.nesdis.noaa.gov/GOES18/ABI/SECTOR/wus/13/GOES18-WUS-13-1000x1000.gif",
+         true, ""},
+        {"/data/640x480/2xnw_ir.gif", "",
+         "https://cdn.star.nesdis.noaa.gov/GOES18/ABI/SECTOR/pnw/13/600x600.jpg", false, ""},
+        // Environment Canada's model layers by their names since May 2026.
+        {"/data/640x480/2xca_st.gif", "",
+         "https://geo.weather.gc.ca/geomet?SERVICE=WMS&VERSION=1.3.0&REQUEST=GetMap&STYLES=&CRS="
+         "EPSG:4326&BBOX=41,-142,84,-52&WIDTH=640&HEIGHT=480&FORMAT=image/png&LAYERS="
+         "GDPS_15km_AirTemp_2m",
+         false, ""},
         {"/data/640x480/2xse_sf.gif", "", "https://www.wpc.ncep.noaa.gov/sfc/namsesfcwbg.gif",
          false, ""},
         {"/data/640x480/ne_jt_anim.gif", "",

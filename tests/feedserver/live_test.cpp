@@ -33,7 +33,7 @@ constexpr std::time_t kNow = 1708718400; // 2024-02-23 20:00 UTC
 live::LiveOptions options_for(const replay::Server& up) {
     live::LiveOptions o;
     o.nws_base = o.metar_base = o.open_meteo_base = o.geocoding_base = o.radar_base = up.base();
-    o.image_base = up.base();
+    o.image_base = o.open_meteo_archive_base = o.meteoalarm_base = o.eccc_alerts_base = up.base();
     o.timeout_ms = 1000;
     return o;
 }
@@ -548,6 +548,14 @@ TEST(LiveReaders, TheClimateSiteIsTheNearestListedStationWithin150Km) {
         auto site =
             live::climate_site(sites, live::read_climate_locations(list), live::kClimateSiteMiles);
         EXPECT_EQ(site.value_or(""), c.site) << (c.listed.empty() ? "none" : c.listed[0]);
+    }
+    // Alaska, Hawaii and Puerto Rico: a leading P goes, a small table names the rest.
+    for (const auto& [airport, report] : {std::pair{"PANC", "ANC"}, std::pair{"PHNL", "HNL"},
+                                          std::pair{"PAFA", "FAI"}, std::pair{"TJSJ", "SJU"}}) {
+        std::vector<live::Site> one{{airport, "", 0, 0, 1}};
+        json list = {{"locations", {{report, report}}}};
+        EXPECT_EQ(live::climate_site(one, live::read_climate_locations(list), 100).value_or(""),
+                  report);
     }
     auto fixture = live::read_climate_locations(
         json::parse(replay::read_file(replay::fixture_dir() + "/cli-locations.json")));

@@ -175,8 +175,12 @@ inline Server::Route recorded_routes(const std::string& real, const std::string&
         if (path == "/stations/KBHM/observations/latest")
             return real + "/nws/stations-KBHM-observations-limit1.json";
         if (path == "/products/types/CLI/locations") return fx + "cli-locations.json";
+        // The newest product is not the first of the list.
         if (path == "/products/types/CLI/locations/TCL")
-            return "={\"@graph\": [{\"id\": \"cli-dsm\"}]}";
+            return "={\"@graph\": [{\"id\": \"cli-old\", \"issuanceTime\": "
+                   "\"2013-07-31T06:30:00+00:00\"}, {\"id\": \"cli-dsm\", \"issuanceTime\": "
+                   "\"2013-08-02T06:30:00+00:00\"}, {\"id\": \"cli-older\", \"issuanceTime\": "
+                   "\"2013-07-30T06:30:00+00:00\"}]}";
         if (path == "/products/cli-dsm") {
             nlohmann::json product = {
                 {"productText", read_file(real + "/cli/CLIDSM-des-moines-IA-2013-08-01.txt")}};

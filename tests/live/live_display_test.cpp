@@ -182,6 +182,16 @@ TEST_F(LiveTest, BalloonShowsTheLiveValuesWhenLoaded) {
     EXPECT_NE(Text(BALLOON_WIND, PanelBalloon).find("@ ---"), std::string::npos);
 }
 
+TEST_F(LiveTest, TheAlmanacSaysWhereItComesFromWhenTheFeedNamesIt) {
+    Parse_stations();
+    EXPECT_EQ(Text(LIVE_ALMANAC_SOURCE), "");
+    ASSERT_EQ(Parse(Live_fixture("stations.txt") + "AlmanacSource: ERA5 reanalysis\n"), 1);
+    EXPECT_EQ(Text(LIVE_ALMANAC_SOURCE), "Almanac: ERA5 reanalysis");
+    EXPECT_EQ(Text(LIVE_AVERAGE_HIGH), "55 " + Deg("F")); // the almanac reads as before
+    Parse_stations();                                     // a later feed that does not name it
+    EXPECT_EQ(Text(LIVE_ALMANAC_SOURCE), "");
+}
+
 TEST_F(LiveTest, AlmanacGaugeRangeAndBusyIndicator) {
     Parse_stations();
     EXPECT_EQ(Text(LIVE_AVERAGE_HIGH), "55 " + Deg("F"));

@@ -16,7 +16,8 @@ TEST_F(LocationTest, TheRequestFollowsZipThenCityAndStateThenStation) {
         {"", "New York", "NY", "03772", "",
          "/auto/korvale/NY/New_York.html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=korvale"},
         {"", "", "NY", "03772", "",
-         "/auto/korvale/global/stations/03772.html?METAR=1&PWS=1&5DayFct=1&client=korvale"},
+         "/auto/korvale/global/stations/03772.html?METAR=1&PWS=1&almanac=1&5DayFct=1&client="
+         "korvale"},
         {"", "Paris", "", "", "FR",
          "/cgi-bin/findweather/getForecast?brand=korvale&query=Paris,FR"},
         {"", "", "", "", "", ""},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace feedserver::live {
@@ -12,6 +13,7 @@ struct ClimateReport {
     std::optional<int> record_high, record_high_year, record_low, record_low_year;
     std::optional<int> normal_high, normal_low;
     std::optional<double> month_precip, year_precip; // inches; a trace is 0
+    std::string source; // where it comes from ("NWS climate report, DLH")
 };
 
 // Reads the first station's report of the product; nothing when the text

@@ -121,10 +121,10 @@ struct Cell {
 
 #define GEOMET "https://geo.weather.gc.ca/geomet?SERVICE=WMS&VERSION=1.3.0&REQUEST=GetMap&STYLES=&CRS=EPSG:4326&BBOX=41,-142,84,-52&WIDTH=640&HEIGHT=480&FORMAT=image/png&LAYERS="
 const Cell kCells[] = {
-    {"ca", "st", GEOMET "GDPS.ETA_TT", "", 60, kEccc},
-    {"ca", "dp", GEOMET "GDPS.ETA_TD", "", 60, kEccc},
-    {"ca", "rh", GEOMET "GDPS.ETA_HR", "", 60, kEccc},
-    {"ca", "ws", GEOMET "GDPS.ETA_UU", "", 60, kEccc},
+    {"ca", "st", GEOMET "GDPS_15km_AirTemp_2m", "", 60, kEccc},
+    {"ca", "dp", GEOMET "GDPS_15km_DewPoint_2m", "", 60, kEccc},
+    {"ca", "rh", GEOMET "GDPS_15km_RelativeHumidity_2m", "", 60, kEccc},
+    {"ca", "ws", GEOMET "GDPS_15km_WindSpeed_10m", "", 60, kEccc},
     {"ca", "rd", GEOMET "RADAR_1KM_RRAI", "", 10, kEccc},
     {"ca", "sf", "https://ocean.weather.gov/UA/Canada.gif", "", 60, kOpc},
     {"mx", "sf", "https://ocean.weather.gov/UA/Mexico.gif", "", 60, kOpc},
@@ -182,6 +182,8 @@ std::string filled(const std::string& pattern, const Area* area, const std::stri
     bool conus = goes.size() >= 5 && goes.compare(goes.size() - 5, 5, "CONUS") == 0;
     std::string sat = goes.substr(0, goes.find('/'));
     std::string tag = upper_case(goes.substr(goes.rfind('/') + 1));
+    // The Alaska and West US sectors come in 1000x1000, the others in 600x600.
+    std::string sector = tag == "AK" || tag == "WUS" ? "1000x1000" : "600x600";
     const std::pair<const char*, std::string> names[] = {{"{ndfd}", area ? area->ndfd : ""},
                                                          {"{ridge}", area ? area->ridge : ""},
                                                          {"{wpc}", area ? area->wpc : ""},
@@ -192,10 +194,10 @@ std::string filled(const std::string& pattern, const Area* area, const std::stri
                                                          {"{tag}", goes.empty() ? "" : tag},
                                                          {"{size}", goes.empty() ? ""
                                                                     : conus      ? "1250x750"
-                                                                                 : "600x600"},
+                                                                                 : sector},
                                                          {"{loopsize}", goes.empty() ? ""
                                                                         : conus      ? "625x375"
-                                                                                     : "600x600"},
+                                                                                     : sector},
                                                          {"{station}", station}};
     std::string out = pattern;
     for (const auto& [key, value] : names)

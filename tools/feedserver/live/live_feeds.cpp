@@ -55,6 +55,8 @@ void add_almanac(std::string& out, const ClimateReport& a) {
         add(out, "YearToDatePrecip:%.2f\n", *a.year_precip);
     else
         out += "YearToDatePrecip:NA\n";
+    // A key older programs pass over: where the almanac comes from.
+    if (!a.source.empty()) add(out, "AlmanacSource:%s\n", one_line(a.source, 80).c_str());
 }
 
 } // namespace
@@ -201,14 +203,20 @@ AdvisoryCode advisory_code(const std::string& event, const std::string& severity
     return {"SPE", 1};
 }
 
-std::string advisory_text(const Place& place, const std::vector<Alert>& alerts) {
+std::string advisory_text(const Place& place, const std::vector<Alert>& alerts,
+                          const AdvisorySource& source) {
     std::string out = "<pre>\n";
-    add(out, "<!-- advisories for %s %s from the National Weather Service -->\n",
-        one_line(place.city, 60).c_str(), place.state.c_str());
-    if (alerts.empty()) out += "No advisories in effect.\n";
+    add(out, "<!-- advisories for %s %s from %s -->\n", one_line(place.city, 60).c_str(),
+        place.state.c_str(), one_line(source.name, 80).c_str());
+    // The program shows the text after a "WarningType:" line; one with no
+    // advisory code in it shows a notice without raising the level.
+    if (alerts.empty() && !source.notice.empty())
+        add(out, "WarningType:NOTE\n%s\n", one_line(source.notice).c_str());
+    else if (alerts.empty())
+        out += "No advisories in effect.\n";
     for (const Alert& a : alerts) {
-        AdvisoryCode c = advisory_code(a.event, a.severity);
-        add(out, "WarningType:%s\n", c.code);
+        std::string code = a.code.empty() ? advisory_code(a.event, a.severity).code : a.code;
+        add(out, "WarningType:%s\n", code.c_str());
         add(out, "WarningMsg:%s\n", upper_case(one_line(a.event, 80)).c_str());
         add(out, "WarningDesc:%s\n", one_line(a.headline.empty() ? a.event : a.headline).c_str());
         std::string when = when_text(a.effective);
@@ -220,6 +228,8 @@ std::string advisory_text(const Place& place, const std::vector<Alert>& alerts) 
         add_paragraphs(out, a.instruction);
         out += "<p></p>\n";
     }
+    if (!alerts.empty() && !source.credit.empty())
+        add(out, "%s\n", one_line(source.credit).c_str());
     out += "</pre>\n";
     return out;
 }

@@ -1,6 +1,6 @@
 // The texts the live service answers with, in the formats the program reads:
 // the conditions feed (location section, station blocks, almanac, forecast)
-// and the advisory feed translated from the NWS alerts.
+// and the advisory feed translated from the alerts of the weather services.
 #pragma once
 
 #include "tools/feedserver/gazetteer.h"
@@ -38,6 +38,15 @@ struct AdvisoryCode {
 };
 AdvisoryCode advisory_code(const std::string& event, const std::string& severity);
 
-std::string advisory_text(const Place& place, const std::vector<Alert>& alerts);
+// Who the advisories come from, the credit their terms ask for (shown below
+// them), and what to say instead when there are none to show for a reason
+// other than calm weather ("No warning service for Japan").
+struct AdvisorySource {
+    std::string name = "the National Weather Service";
+    std::string credit;
+    std::string notice;
+};
+std::string advisory_text(const Place& place, const std::vector<Alert>& alerts,
+                          const AdvisorySource& source = {});
 
 } // namespace feedserver::live

@@ -1,5 +1,7 @@
 #include "tools/feedserver/live/nearby.h"
 
+#include "tools/feedserver/live/convert.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -53,11 +55,54 @@ std::set<std::string> read_climate_locations(const json& j) {
     return out;
 }
 
+namespace {
+
+// Airports whose climate report goes by a name other than their identifier
+// without its first letter (Fairbanks is PAFA, its report CLIFAI).
+const std::pair<const char*, const char*> kClimateNames[] = {
+    {"PAFA", "FAI"}, {"PAJN", "JNU"}, {"PABR", "BRW"}, {"PAOM", "OME"},
+    {"PABE", "BET"}, {"PAMC", "MCG"}, {"PAYA", "YAK"}, {"PANT", "ANN"},
+    {"PAKT", "KTN"}, {"PAOT", "OTZ"}, {"PHTO", "ITO"}, {"PHLI", "LIH"},
+    {"PHOG", "OGG"}, {"TJSJ", "SJU"}, {"TIST", "STT"}, {"TISX", "STX"},
+};
+
+// KDLH -> DLH, PANC -> ANC, PHNL -> HNL, PAFA -> FAI.
+std::string climate_name(const std::string& id) {
+    for (const auto& [airport, name] : kClimateNames)
+        if (id == airport) return name;
+    bool strip = id.size() == 4 && (id[0] == 'K' || id[0] == 'P');
+    return strip ? id.substr(1) : id;
+}
+
+} // namespace
+
+std::string newest_product(const json& list) {
+    std::string newest;
+    std::time_t newest_time = 0;
+    auto graph = list.is_object() ? list.find("@graph") : list.end();
+    if (!list.is_object() || graph == list.end() || !graph->is_array()) return newest;
+    for (const json& p : *graph) {
+        if (!p.is_object()) continue;
+        std::string id = text(p, "id");
+        // A product without its time counts as the oldest.
+        std::time_t t = parse_iso_time(text(p, "issuanceTime")).value_or(0);
+        bool plain_dashed =
+            !id.empty() && id.size() < 80 && std::all_of(id.begin(), id.end(), [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+            });
+        if (plain_dashed && (newest.empty() || t > newest_time)) {
+            newest = id;
+            newest_time = t;
+        }
+    }
+    return newest;
+}
+
 std::optional<std::string> climate_site(const std::vector<Site>& nearest_first,
                                         const std::set<std::string>& locations, double max_miles) {
     for (const Site& s : nearest_first) {
         if (s.miles > max_miles) break;
-        std::string id = s.id.size() == 4 && s.id[0] == 'K' ? s.id.substr(1) : s.id;
+        std::string id = climate_name(s.id);
         if (locations.count(id)) return id;
     }
     return std::nullopt;

@@ -17,12 +17,17 @@ namespace feedserver::live {
 // NWS product-type location list ("/products/types/CLI/locations").
 std::set<std::string> read_climate_locations(const json& j);
 
+// The identifier of the newest product of an NWS product list ("@graph" of
+// {"id", "issuanceTime"}), whatever the list's order; "" when there is none.
+std::string newest_product(const json& list);
+
 // How far the almanac's climate site may be from the place: 150 km.
 inline constexpr double kClimateSiteMiles = 93.2;
 
 // The climate site of a place: the first station of `nearest_first` within
-// `max_miles` whose identifier, without its leading K, is on the list
-// (KDYT is not, KDLH is: "DLH"); nothing when there is none.
+// `max_miles` whose identifier, without its leading K or P, is on the list
+// (KDYT is not, KDLH is: "DLH"; PANC: "ANC"), or whose report a small table
+// names (PAFA: "FAI", TJSJ: "SJU"); nothing when there is none.
 std::optional<std::string> climate_site(const std::vector<Site>& nearest_first,
                                         const std::set<std::string>& locations, double max_miles);
 

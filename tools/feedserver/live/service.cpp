@@ -3,14 +3,18 @@
 #include "pelu_version.h"
 #include "tools/feedserver/feeds.h"
 #include "tools/feedserver/http_helpers.h"
+#include "tools/feedserver/live/archive_almanac.h"
 #include "tools/feedserver/live/cli.h"
 #include "tools/feedserver/live/convert.h"
+#include "tools/feedserver/live/eccc_alerts.h"
 #include "tools/feedserver/live/learned_stations.h"
 #include "tools/feedserver/live/live_feeds.h"
 #include "tools/feedserver/live/live_images.h"
+#include "tools/feedserver/live/meteoalarm.h"
 #include "tools/feedserver/live/nearby.h"
 #include "tools/feedserver/live/places.h"
 #include "tools/feedserver/live/sources.h"
+#include "tools/feedserver/live/warnings_abroad.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,6 +72,7 @@ std::string coordinate(double v) {
 struct Sections {
     bool metar = true, personal = true, almanac = true, forecast = true;
     std::string station, personal_station;
+    std::time_t now = std::time(nullptr); // when the request is answered
 };
 
 Sections sections_of(const Query& q) {
@@ -115,6 +120,12 @@ bool parse_live_option(const std::string& key, const std::string& v, LiveOptions
         base(o.geocoding_base);
     else if (key == "--radar-base")
         base(o.radar_base);
+    else if (key == "--meteoalarm-base")
+        base(o.meteoalarm_base);
+    else if (key == "--eccc-alerts-base")
+        base(o.eccc_alerts_base);
+    else if (key == "--open-meteo-archive-base")
+        base(o.open_meteo_archive_base);
     else if (key == "--image-base")
         base(o.image_base);
     else if (key == "--contact")
@@ -133,7 +144,8 @@ bool parse_live_option(const std::string& key, const std::string& v, LiveOptions
 std::string live_usage_text() {
     return "         [--source demo|live] [--contact TEXT] [--nws-base URL] [--metar-base URL]\n"
            "         [--open-meteo-base URL] [--geocoding-base URL] [--radar-base URL]\n"
-           "         [--image-base URL]\n"
+           "         [--meteoalarm-base URL] [--eccc-alerts-base URL]\n"
+           "         [--open-meteo-archive-base URL] [--image-base URL]\n"
            "         [--live-stations N] [--upstream-timeout-ms N] [--upstream-max N]\n";
 }
 
@@ -335,31 +347,53 @@ struct LiveService::Impl {
 
     // The almanac from the latest daily climate report of the place's
     // climate site ("CLIDLH" for KDLH).
-    std::optional<ClimateReport> climate(const Place& place,
-                                         const std::vector<Site>& nearest_first) {
-        std::optional<std::string> site = climate_site_of(place, nearest_first);
-        if (!site) return std::nullopt;
+    std::optional<ClimateReport> climate(const std::string& site) {
+        // The product list is JSON-LD, and its order is not promised.
         Fetched list =
-            up.json(o.nws_base + "/products/types/CLI/locations/" + *site, Kind::Climate);
+            up.linked_data(o.nws_base + "/products/types/CLI/locations/" + site, Kind::Climate);
         if (!list.json) return std::nullopt;
-        auto graph = list.json->find("@graph");
-        if (graph == list.json->end() || !graph->is_array() || graph->empty()) return std::nullopt;
-        const nlohmann::json& first = (*graph)[0];
-        auto id = first.find("id");
-        if (id == first.end() || !id->is_string() || !plain_id_dash(id->get<std::string>()))
-            return std::nullopt;
-        Fetched product =
-            up.json(o.nws_base + "/products/" + id->get<std::string>(), Kind::Climate);
+        std::string id = newest_product(*list.json);
+        if (id.empty()) return std::nullopt;
+        Fetched product = up.linked_data(o.nws_base + "/products/" + id, Kind::Climate);
         if (!product.json) return std::nullopt;
         auto text = product.json->find("productText");
         if (text == product.json->end() || !text->is_string()) return std::nullopt;
-        return read_climate_report(text->get<std::string>());
+        std::optional<ClimateReport> report = read_climate_report(text->get<std::string>());
+        if (report) report->source = "NWS climate report, " + site;
+        return report;
     }
 
-    static bool plain_id_dash(const std::string& s) {
-        return !s.empty() && s.size() < 80 && std::all_of(s.begin(), s.end(), [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
-        });
+    // The almanac from the historical archive, asked once a day per place:
+    // the answer is large, so only the almanac made of it is kept.
+    struct ArchiveAlmanac {
+        CalendarDay day;
+        std::optional<ClimateReport> almanac;
+    };
+    std::mutex archive_mutex;
+    std::map<std::string, ArchiveAlmanac> archive_almanacs; // by the place's coordinates
+
+    std::optional<ClimateReport> archive_almanac(const Place& place, std::time_t now,
+                                                 long fallback_offset) {
+        CalendarDay today =
+            local_day(now, zone_offset(place.tz_name, now).value_or(fallback_offset));
+        std::string key = coordinate(place.lat) + "," + coordinate(place.lon);
+        {
+            std::lock_guard lock(archive_mutex);
+            auto it = archive_almanacs.find(key);
+            if (it != archive_almanacs.end() && it->second.day.year == today.year &&
+                it->second.day.month == today.month && it->second.day.day == today.day)
+                return it->second.almanac;
+        }
+        std::string url = o.open_meteo_archive_base +
+                          archive_request(coordinate(place.lat), coordinate(place.lon), today);
+        Fetched f = up.json(url, Kind::Archive);
+        if (!f.json) return std::nullopt; // asked again next time, after the back-off
+        std::optional<ClimateReport> almanac = almanac_from_archive(*f.json, today);
+        up.forget(url);
+        std::lock_guard lock(archive_mutex);
+        if (archive_almanacs.size() >= 4096) archive_almanacs.clear(); // old places are asked again
+        archive_almanacs[key] = {today, almanac};
+        return almanac;
     }
 
     // The sites a request wants: the nearest airport for the METAR section,
@@ -406,7 +440,11 @@ struct LiveService::Impl {
         std::optional<ClimateReport> almanac;
         std::vector<Day> days;
         std::thread side = thread_for_answer([&] {
-            if (s.almanac) almanac = climate(place, all);
+            // Without a climate site within reach, the archive's almanac.
+            if (s.almanac) {
+                std::optional<std::string> site = climate_site_of(place, all);
+                almanac = site ? climate(*site) : archive_almanac(place, s.now, 0);
+            }
             if (s.forecast && !info.forecast_path.empty()) {
                 Fetched fc = up.json(o.nws_base + info.forecast_path, Kind::Forecast);
                 if (fc.json) days = read_nws_forecast(*fc.json, 5);
@@ -509,10 +547,18 @@ struct LiveService::Impl {
     // Outside the US: the METAR stations around the place and Open-Meteo's values.
     std::optional<ConditionsFeed> model_feed(Place place, const Sections& s) {
         ConditionsFeed feed;
+        // The model values and the almanac are fetched while the stations are.
+        Fetched mf;
+        std::thread side = thread_for_answer([&, here = place] {
+            mf = model(here);
+            if (!s.almanac) return;
+            long offset = mf.json ? read_model(*mf.json).utc_offset : 0;
+            feed.almanac = archive_almanac(here, s.now, offset);
+        });
         std::vector<MetarSite> nearby = metar_sites(place);
         name_by_wmo(place, nearby);
         feed.stations = metar_blocks(place, s, nearby);
-        Fetched mf = model(place);
+        side.join();
         ModelWeather mw = mf.json ? read_model(*mf.json) : ModelWeather{};
         if (place.tz_name.empty()) place.tz_name = mw.time_zone;
         feed.place = place;
@@ -547,18 +593,22 @@ struct LiveService::Impl {
     }
 
     // The header page beside the logo: the place's observed temperature and
-    // condition from its nearest station.
+    // condition from its nearest station that reports a temperature.
     Answer promo(const Place& place) {
         Sections s;
-        s.personal = s.almanac = s.forecast = false;
+        s.almanac = s.forecast = false;
         std::optional<ConditionsFeed> feed = feed_for(place, s);
         std::string line = "no observation";
-        if (feed && !feed->stations.empty() && feed->stations[0].report.temp_f) {
+        const StationBlock* with_temp = nullptr;
+        if (feed)
+            for (const StationBlock& b : feed->stations)
+                if (b.report.temp_f && !with_temp) with_temp = &b;
+        if (with_temp) {
             char text[64];
             std::snprintf(text, sizeof text,
                           "%.0f\xC2\xB0"
                           "F",
-                          *feed->stations[0].report.temp_f);
+                          *with_temp->report.temp_f);
             line = text;
             if (!feed->icon.empty()) line += ", " + feed->icon;
         }
@@ -570,8 +620,48 @@ struct LiveService::Impl {
 
     // ---- Advisories -----------------------------------------------------------
 
-    Answer advisories(const Place& place) {
-        if (place.country != "US") return text_answer(advisory_text(place, {}));
+    // The reader's language from the request ("pl"): two or three letters.
+    static std::string language_of(const Query& q) {
+        std::string lang = value(q, "Lang");
+        for (char& c : lang)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        bool ok =
+            lang.size() >= 2 && lang.size() <= 3 &&
+            std::all_of(lang.begin(), lang.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        return ok ? lang : "en";
+    }
+
+    // The names a warning service abroad may give the place's areas: the
+    // town and the areas the geocoder puts it in (its nearest answer of the
+    // same country within 30 miles).
+    PlaceNames names_of(const Place& place) {
+        PlaceNames names;
+        std::string town = place.city.substr(0, place.city.find_first_of("/,("));
+        names.country = place.country;
+        names.regions.push_back(town);
+        Fetched f =
+            up.json(o.geocoding_base + "/v1/search?name=" + encoded(town) +
+                        "&count=10&language=en&format=json&countryCode=" + encoded(place.country),
+                    Kind::Place);
+        if (!f.json) return names;
+        const Found* nearest = nullptr;
+        double best = 30;
+        std::vector<Found> found = read_places(*f.json);
+        for (const Found& p : found)
+            if (double d = miles_between(place.lat, place.lon, p.lat, p.lon); d < best) {
+                best = d;
+                nearest = &p;
+            }
+        if (!nearest) return names;
+        if (!nearest->country.empty()) names.country = nearest->country;
+        names.province = nearest->admin1;
+        for (const std::string* n : {&nearest->name, &nearest->admin4, &nearest->admin3,
+                                     &nearest->admin2, &nearest->admin1})
+            if (!n->empty()) names.regions.push_back(*n);
+        return names;
+    }
+
+    Answer us_advisories(const Place& place) {
         Fetched f =
             up.json(o.nws_base + "/alerts/active?status=actual&point=" + coordinate(place.lat) +
                         "," + coordinate(place.lon),
@@ -582,16 +672,89 @@ struct LiveService::Impl {
         return text_answer(advisory_text(place, read_alerts(*f.json)));
     }
 
+    Answer meteoalarm_advisories(const Place& place, const MeteoalarmCountry& country,
+                                 const std::string& lang, std::time_t now) {
+        Fetched f = up.json(o.meteoalarm_base + meteoalarm_path(country), Kind::Alerts);
+        if (!f.json) return {503, kText, ""};
+        std::vector<CapAlert> alerts = alerts_in_force(read_meteoalarm(*f.json), now);
+        PlaceNames names = alerts.empty() ? PlaceNames{} : names_of(place);
+        names.country = country.name;
+        Warnings w = warnings_for(alerts, place.lat, place.lon, names, lang, meteoalarm_rank);
+        return text_answer(
+            advisory_text(place, w.alerts, {"MeteoAlarm", kMeteoalarmCredit, w.notice}));
+    }
+
+    // Every alert the offices warning for the province published over the
+    // last day; nothing when no folder could be read at all.
+    std::optional<std::vector<CapAlert>> eccc_alerts(const std::string& province, std::time_t now) {
+        std::vector<std::string> folders;
+        for (const std::string& office : eccc_offices(province))
+            for (const std::string& path : eccc_hour_paths(office, now))
+                folders.push_back(path);
+        std::mutex mutex;
+        std::vector<CapAlert> alerts;
+        bool any = false;
+        std::vector<std::thread> workers;
+        for (size_t i = 0; i < folders.size(); ++i)
+            workers.push_back(thread_for_answer([&, i] {
+                // The current hour's folder still grows; earlier ones are done.
+                bool current = i % 24 == 0;
+                Fetched listing = up.bytes(o.eccc_alerts_base + folders[i],
+                                           current ? Kind::Alerts : Kind::Archive);
+                if (!listing.body && !listing.missing) return;
+                std::vector<CapAlert> found;
+                if (listing.body)
+                    for (const std::string& file : eccc_listed_files(*listing.body)) {
+                        Fetched doc =
+                            up.bytes(o.eccc_alerts_base + folders[i] + file, Kind::Archive);
+                        if (!doc.body) continue;
+                        if (std::optional<CapAlert> a = read_cap_xml(*doc.body))
+                            found.push_back(std::move(*a));
+                    }
+                std::lock_guard lock(mutex);
+                any = true;
+                for (CapAlert& a : found)
+                    alerts.push_back(std::move(a));
+            }));
+        for (std::thread& t : workers)
+            t.join();
+        if (!any) return std::nullopt;
+        return alerts;
+    }
+
+    Answer eccc_advisories(const Place& place, const std::string& lang, std::time_t now) {
+        PlaceNames names = names_of(place);
+        std::optional<std::vector<CapAlert>> alerts = eccc_alerts(names.province, now);
+        if (!alerts) return {503, kText, ""};
+        // English or French, as the reader reads.
+        Warnings w = warnings_for(alerts_in_force(std::move(*alerts), now), place.lat, place.lon,
+                                  names, lang == "fr" ? "fr" : "en", eccc_rank);
+        return text_answer(advisory_text(
+            place, w.alerts, {"Environment and Climate Change Canada", kEcccCredit, w.notice}));
+    }
+
+    Answer advisories(const Place& place, const std::string& lang, std::time_t now) {
+        if (place.country == "US") return us_advisories(place);
+        if (const MeteoalarmCountry* c = meteoalarm_country(place.country))
+            return meteoalarm_advisories(place, *c, lang, now);
+        if (place.country == "CA") return eccc_advisories(place, lang, now);
+        PlaceNames names = names_of(place);
+        return text_answer(advisory_text(
+            place, {}, {"no warning service", "", "No warning service for " + names.country}));
+    }
+
     // ---- Requests -------------------------------------------------------------
 
-    Answer location(const std::string& path, const Query& q) {
+    Answer location(const std::string& path, const Query& q, std::time_t now) {
         Place place;
         Status st = place_for_path(path, place);
         if (st == Status::Failed) return has(q, "Warning") ? Answer{503, kText, ""} : no_data();
         if (st == Status::NotFound) return {200, kHtml, city_not_found_page()};
-        if (has(q, "Warning")) return advisories(place);
+        if (has(q, "Warning")) return advisories(place, language_of(q), now);
         if (has(q, "PROMO")) return promo(place);
-        return conditions(place, sections_of(q));
+        Sections s = sections_of(q);
+        s.now = now;
+        return conditions(place, s);
     }
 
     // An airport's identifier: a shipped station abroad, else the NWS's.
@@ -673,8 +836,8 @@ struct LiveService::Impl {
         return text_answer(candidate_list(places));
     }
 
-    std::optional<Answer> answer(const std::string& path, const Query& q) {
-        if (starts_with(path, "/auto/korvale/")) return location(path, q);
+    std::optional<Answer> answer(const std::string& path, const Query& q, std::time_t now) {
+        if (starts_with(path, "/auto/korvale/")) return location(path, q, now);
         if (path == "/cgi-bin/findweather/getForecast") return search(q);
         return images.answer(path, q);
     }
@@ -686,10 +849,10 @@ LiveService::LiveService(LiveOptions options, bool quiet)
 LiveService::~LiveService() = default;
 
 std::optional<Answer> LiveService::answer(const std::string& path, const Query& query,
-                                          const std::string&, std::time_t) {
+                                          const std::string&, std::time_t now) {
     AnswerLifetime lifetime;
     AnswerScope scope(&lifetime);
-    std::optional<Answer> a = impl_->answer(path, query);
+    std::optional<Answer> a = impl_->answer(path, query, now);
     if (a) a->max_age = lifetime.seconds_left(std::chrono::steady_clock::now());
     return a;
 }

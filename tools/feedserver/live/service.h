@@ -1,6 +1,7 @@
 // The live data service: answers the program's requests from public sources
 // (the National Weather Service API, the METAR data service, Open-Meteo's
-// forecast and geocoding, the public image services) instead of the demo
+// forecast, archive and geocoding, MeteoAlarm and Environment Canada's
+// warnings, the public image services) instead of the demo
 // weather. Requests it does not translate (the brand and version files,
 // header pages) go to the demo.
 #pragma once
@@ -22,6 +23,9 @@ struct LiveOptions {
     std::string open_meteo_base = "https://api.open-meteo.com";
     std::string geocoding_base = "https://geocoding-api.open-meteo.com";
     std::string radar_base = "https://radar.weather.gov";
+    std::string meteoalarm_base = "https://feeds.meteoalarm.org";
+    std::string eccc_alerts_base = "https://dd.weather.gc.ca";
+    std::string open_meteo_archive_base = "https://archive-api.open-meteo.com";
     std::string contact;    // named in the User-Agent the NWS asks for
     int stations = 8;       // nearest NWS stations per place
     int timeout_ms = 15000; // per upstream request

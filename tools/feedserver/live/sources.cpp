@@ -242,6 +242,9 @@ std::vector<Found> read_places(const json& j) {
         f.lat = *lat;
         f.lon = *lon;
         f.admin1 = text(r, "admin1");
+        f.admin2 = text(r, "admin2");
+        f.admin3 = text(r, "admin3");
+        f.admin4 = text(r, "admin4");
         f.country = text(r, "country");
         f.country_code = text(r, "country_code");
         f.time_zone = text(r, "timezone");

@@ -60,12 +60,14 @@ std::vector<Day> read_nws_forecast(const json& j, size_t days);
 struct Alert {
     std::string event, headline, nws_headline, description, instruction, severity;
     std::string effective, ends; // ISO 8601 with the issuer's offset
+    std::string code;            // the program's advisory code; empty: by event and severity
 };
 std::vector<Alert> read_alerts(const json& j);
 
 struct Found {
     std::string name, admin1, country, country_code, zip, time_zone;
-    std::string feature_code; // "PPL" a town, "ADM1" a state, "PCLI" a country ...
+    std::string admin2, admin3, admin4; // the smaller areas the place lies in
+    std::string feature_code;           // "PPL" a town, "ADM1" a state, "PCLI" a country ...
     double lat = 0, lon = 0;
     bool region() const {
         return feature_code.rfind("ADM", 0) == 0 || feature_code.rfind("PCL", 0) == 0;

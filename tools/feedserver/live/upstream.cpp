@@ -46,6 +46,7 @@ std::chrono::seconds lifetime(Kind kind) {
     using std::chrono::seconds;
     switch (kind) {
     case Kind::Place:
+    case Kind::Archive:
     case Kind::Points:
     case Kind::Stations:
         return hours(24);
@@ -109,15 +110,14 @@ std::string header_of(CURL* curl, const char* name) {
 }
 
 // The validators of the kept answer make the request conditional.
-Reply http_get(const std::string& url, const UpstreamSettings& s, bool want_json, size_t max_bytes,
-               const std::string& etag, const std::string& modified) {
+Reply http_get(const std::string& url, const UpstreamSettings& s, const char* accept,
+               size_t max_bytes, const std::string& etag, const std::string& modified) {
     Reply r;
     r.max_bytes = max_bytes;
     CURL* curl = curl_easy_init();
     if (!curl) return r;
     curl_slist* headers = nullptr;
-    headers = curl_slist_append(
-        headers, want_json ? "Accept: application/geo+json, application/json" : "Accept: */*");
+    headers = curl_slist_append(headers, (std::string("Accept: ") + accept).c_str());
     if (!etag.empty()) headers = curl_slist_append(headers, ("If-None-Match: " + etag).c_str());
     if (!modified.empty())
         headers = curl_slist_append(headers, ("If-Modified-Since: " + modified).c_str());
@@ -185,12 +185,25 @@ Fetched Upstream::json(const std::string& url, Kind kind) {
     return get(url, lifetime(kind), Expect::Json, kMaxBody);
 }
 
+Fetched Upstream::linked_data(const std::string& url, Kind kind) {
+    return get(url, lifetime(kind), Expect::LinkedData, kMaxBody);
+}
+
 Fetched Upstream::bytes(const std::string& url, Kind kind) {
     return get(url, lifetime(kind), Expect::Bytes, kMaxBody);
 }
 
 Fetched Upstream::picture(const std::string& url, const PictureRequest& request) {
     return get(url, request.lifetime, Expect::Picture, std::min(request.max_bytes, kMaxBody));
+}
+
+void Upstream::forget(const std::string& url) {
+    std::lock_guard lock(mutex_);
+    auto it = entries_.find(url);
+    if (it == entries_.end() || it->second->busy) return;
+    if (it->second->picture && it->second->last.body)
+        picture_bytes_ -= it->second->last.body->size();
+    entries_.erase(it);
 }
 
 void Upstream::age_all() {
@@ -259,7 +272,10 @@ void Upstream::log(const std::string& url, long status, size_t bytes, long ms) c
 
 Fetched Upstream::get(const std::string& url, std::chrono::seconds fresh_for, Expect expect,
                       size_t max_bytes) {
-    const bool want_json = expect == Expect::Json;
+    const bool want_json = expect == Expect::Json || expect == Expect::LinkedData;
+    const char* accept = expect == Expect::Json         ? "application/geo+json, application/json"
+                         : expect == Expect::LinkedData ? "application/ld+json"
+                                                        : "*/*";
     std::unique_lock lock(mutex_);
     if (entries_.size() > kMaxEntries) {
         Clock::time_point stale = Clock::now() - std::chrono::hours(24);
@@ -303,7 +319,7 @@ Fetched Upstream::get(const std::string& url, std::chrono::seconds fresh_for, Ex
     slots_.acquire();
     requests_++;
     auto started = Clock::now();
-    Reply reply = http_get(url, settings_, want_json, max_bytes, etag, modified);
+    Reply reply = http_get(url, settings_, accept, max_bytes, etag, modified);
     long ms =
         long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
     slots_.release();

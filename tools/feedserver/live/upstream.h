@@ -31,7 +31,8 @@ enum class Kind {
     Alerts,
     Metar,
     Model,
-    Radar
+    Radar,
+    Archive // published once and never changed: past hours' folders, documents, history
 };
 std::chrono::seconds lifetime(Kind kind);
 
@@ -110,10 +111,15 @@ class Upstream {
 
     // A JSON resource; an answer that does not parse counts as a failure.
     Fetched json(const std::string& url, Kind kind);
+    // A JSON-LD resource (the NWS text products), asked for as such.
+    Fetched linked_data(const std::string& url, Kind kind);
     // Any other resource (text products, images).
     Fetched bytes(const std::string& url, Kind kind);
     Fetched picture(const std::string& url, const PictureRequest& request);
 
+    // Forgets the answer kept for `url` (a large one whose result the caller
+    // keeps in a smaller form); a request on its way keeps it.
+    void forget(const std::string& url);
     // Marks every cached answer as out of date (tests and benchmarks).
     void age_all();
     // Moves every cached answer's end of lifetime this much nearer (tests).
@@ -126,7 +132,7 @@ class Upstream {
 
   private:
     struct Entry;
-    enum class Expect { Json, Bytes, Picture };
+    enum class Expect { Json, LinkedData, Bytes, Picture };
     Fetched get(const std::string& url, std::chrono::seconds fresh_for, Expect expect,
                 size_t max_bytes);
     // When a request for `e` may go out again after a failure (mutex_ held).
