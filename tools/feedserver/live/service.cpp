@@ -5,6 +5,7 @@
 #include "tools/feedserver/http_helpers.h"
 #include "tools/feedserver/live/cli.h"
 #include "tools/feedserver/live/convert.h"
+#include "tools/feedserver/live/hourly.h"
 #include "tools/feedserver/live/learned_stations.h"
 #include "tools/feedserver/live/live_feeds.h"
 #include "tools/feedserver/live/live_images.h"
@@ -582,15 +583,29 @@ struct LiveService::Impl {
         return text_answer(advisory_text(place, read_alerts(*f.json)));
     }
 
+    // ---- Hourly forecast -----------------------------------------------------
+
+    Answer hourly(Place place, std::time_t now) {
+        HourlySources sources{o.nws_base, o.open_meteo_base, ""};
+        PointInfo info;
+        if (place.country == "US" && point_of(place, info) == Status::Found)
+            sources.nws_hourly_path = info.hourly_path;
+        std::optional<std::string> text = hourly_section(up, sources, place, now);
+        // No answer kept: an empty one, so the program keeps the hours it has.
+        return text ? text_answer(*text) : Answer{503, kText, ""};
+    }
+
     // ---- Requests -------------------------------------------------------------
 
-    Answer location(const std::string& path, const Query& q) {
+    Answer location(const std::string& path, const Query& q, std::time_t now) {
         Place place;
         Status st = place_for_path(path, place);
-        if (st == Status::Failed) return has(q, "Warning") ? Answer{503, kText, ""} : no_data();
+        if (st == Status::Failed)
+            return has(q, "Warning") || has(q, "Hourly") ? Answer{503, kText, ""} : no_data();
         if (st == Status::NotFound) return {200, kHtml, city_not_found_page()};
         if (has(q, "Warning")) return advisories(place);
         if (has(q, "PROMO")) return promo(place);
+        if (has(q, "Hourly")) return hourly(place, now);
         return conditions(place, sections_of(q));
     }
 
@@ -673,8 +688,8 @@ struct LiveService::Impl {
         return text_answer(candidate_list(places));
     }
 
-    std::optional<Answer> answer(const std::string& path, const Query& q) {
-        if (starts_with(path, "/auto/korvale/")) return location(path, q);
+    std::optional<Answer> answer(const std::string& path, const Query& q, std::time_t now) {
+        if (starts_with(path, "/auto/korvale/")) return location(path, q, now);
         if (path == "/cgi-bin/findweather/getForecast") return search(q);
         return images.answer(path, q);
     }
@@ -686,10 +701,10 @@ LiveService::LiveService(LiveOptions options, bool quiet)
 LiveService::~LiveService() = default;
 
 std::optional<Answer> LiveService::answer(const std::string& path, const Query& query,
-                                          const std::string&, std::time_t) {
+                                          const std::string&, std::time_t now) {
     AnswerLifetime lifetime;
     AnswerScope scope(&lifetime);
-    std::optional<Answer> a = impl_->answer(path, query);
+    std::optional<Answer> a = impl_->answer(path, query, now);
     if (a) a->max_age = lifetime.seconds_left(std::chrono::steady_clock::now());
     return a;
 }
