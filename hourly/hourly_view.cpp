@@ -232,8 +232,10 @@ void Draw_wind(const Hourly_layout& l, const Hourly_palette& c, int i) {
 void Draw_hour_marks(const Hourly_layout& l, const Hourly_palette& c) {
     Text(0, l.wind_top + 2, l.left - 4, 14, Units_label(PARAM_WIND_SPEED), c.text,
          CanvasAlign::Right, 7);
-    Text(0, l.labels_top, l.left - 4, 16, kWeekdays[Local(0).tm_wday % 7], c.text,
-         CanvasAlign::Right, 8, true);
+    // The first day's name, unless its midnight is the first hour's label.
+    if (Local(0).tm_hour != 0)
+        Text(0, l.labels_top, l.left - 4, 16, kWeekdays[Local(0).tm_wday % 7], c.text,
+             CanvasAlign::Right, 8, true);
     for (int i = 0; i < No_hours; i++) {
         const struct tm local = Local(i);
         if (local.tm_hour % kLabelEvery != 0) continue;
