@@ -9,6 +9,7 @@
 #include "core/units.h"
 #include "feed/feed.h"
 #include "feed/feed_internal.h"
+#include "feed/hourly.h"
 #include "platform/system.h"
 
 char Cicon[20];            // icon word of the current condition
@@ -332,6 +333,11 @@ int Feed_forecast_days() {
 
 bool Feed_known_icon(const char* icon) {
     return Feed_find_condition(icon, false) != nullptr;
+}
+
+const char* Feed_condition_text(const char* icon) {
+    const Feed_condition* c = Feed_find_condition(icon, false);
+    return c ? c->text : "unknown";
 }
 
 void Feed_almanac_texts(bool present, Almanac_texts& t) {

@@ -159,6 +159,10 @@ Fetch_outcome Download_sponsor(const std::string& url) {
     return Download_to_file(url, {Fetch_data_file("brand.txt")});
 }
 
+Fetch_outcome Download_hourly(const std::string& url) {
+    return Download_to_file(url, {Fetch_data_file("hourly.txt")});
+}
+
 void Store_warning_answer(const std::string& data) {
     Warning_bytes = 0;
     if (data.empty()) return; // nothing received: nothing touched

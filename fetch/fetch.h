@@ -13,6 +13,7 @@ extern int PoolWarning, Pool_warning_id;
 extern int PoolUpgrade, Pool_upgrade_id;
 extern int PoolFav[9], Pool_fav_id[9];
 extern int PoolSponsor, Pool_sponsor_id;
+extern int PoolHourly, Pool_hourly_id;
 
 // Flags and counters. Workers write the byte counters and the advisory marker
 // while the three-second timer reads them, so all of them are atomic.
@@ -24,6 +25,7 @@ extern std::atomic<int> Process_warning_flag; // 1: the last advisory answer hel
 extern std::atomic<int> Update_fav_flag[9];   // 1 from a favourite's request to its completion
 extern std::atomic<int> Fav_bytes[9];         // bytes of each favourite's last download
 extern std::atomic<int> Sponsor_update_flag;  // 1 once a brand-file job has completed
+extern std::atomic<int> Update_hourly_flag;   // 1 from an hourly request to its completion
 extern std::atomic<int> Timeout; // milliseconds to connect, and for a transfer that stalls
 
 // The largest answer a download accepts: a feed of 200 stations is far below
@@ -45,6 +47,7 @@ Fetch_outcome Download_warning(const std::string& url);    // warning.txt, count
 Fetch_outcome Download_upgrade(const std::string& url);    // upgrade.txt
 Fetch_outcome Download_fav(int i, const std::string& url); // fav<i>.txt, counts Fav_bytes[i]
 Fetch_outcome Download_sponsor(const std::string& url);    // brand.txt
+Fetch_outcome Download_hourly(const std::string& url);     // hourly.txt
 // What Download_warning does with an answer already in hand (pelu-inspect):
 // warning.txt, Warning_bytes and the marker flag; an empty answer is one
 // that received nothing.
@@ -58,6 +61,7 @@ enum Fetch_job_kind : int {
     Fetch_advisories, // warning.txt
     Fetch_version,    // upgrade.txt
     Fetch_brand,      // brand.txt
+    Fetch_hourly,     // hourly.txt: the next 48 hours
     Fetch_favorite,   // fav<i>.txt, slots 1 to 8
     Fetch_job_kinds
 };
@@ -88,6 +92,7 @@ void Update_warning();
 void Get_latest_version();      // only when connected
 void Download_favorites(int i); // i from 1 to 8
 void Get_sponsor_code();        // only with a brand code
+void Update_hourly();
 
 // Whether the data service can be reached: the computer is on a network, or
 // the service runs on this machine (the demo, a local bridge).

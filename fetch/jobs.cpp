@@ -17,6 +17,7 @@ int PoolWarning, Pool_warning_id;         // advisory job
 int PoolUpgrade, Pool_upgrade_id;         // version check
 int PoolFav[9], Pool_fav_id[9];           // favourite jobs 1 to 8
 int PoolSponsor, Pool_sponsor_id;         // brand-file job
+int PoolHourly, Pool_hourly_id;           // hourly forecast job
 std::atomic<int> Update_metar_flag{0};    // conditions request in flight
 std::atomic<int> Metar_err{0};            // last conditions file did not parse
 std::atomic<int> Update_warning_flag{0};  // advisory request in flight
@@ -25,6 +26,7 @@ std::atomic<int> Process_warning_flag{0}; // last advisory answer held the marke
 std::atomic<int> Update_fav_flag[9];      // favourite request in flight, per favourite
 std::atomic<int> Fav_bytes[9];            // bytes of each favourite's last download
 std::atomic<int> Sponsor_update_flag{0};  // a brand-file job has completed
+std::atomic<int> Update_hourly_flag{0};   // hourly request in flight
 std::atomic<int> Timeout{10000};          // milliseconds: connect and stall limit
 
 namespace {
@@ -76,6 +78,8 @@ Job_handles Handles_of(const Job_slot& job) {
         return {PoolUpgrade, Pool_upgrade_id};
     case Fetch_brand:
         return {PoolSponsor, Pool_sponsor_id};
+    case Fetch_hourly:
+        return {PoolHourly, Pool_hourly_id};
     default:
         return {PoolFav[job.index], Pool_fav_id[job.index]};
     }
@@ -91,6 +95,8 @@ std::atomic<int>* In_flight_flag(const Job_slot& job) {
         return &Update_warning_flag;
     case Fetch_favorite:
         return &Update_fav_flag[job.index];
+    case Fetch_hourly:
+        return &Update_hourly_flag;
     default:
         return nullptr;
     }
@@ -106,6 +112,8 @@ Fetch_outcome Download_for(const Job_slot& job) {
         return Download_upgrade(job.url);
     case Fetch_brand:
         return Download_sponsor(job.url);
+    case Fetch_hourly:
+        return Download_hourly(job.url);
     default:
         return Download_fav(job.index, job.url);
     }
@@ -212,6 +220,10 @@ void Job_completion(int, int, int, void* data) {
         Read_arrival(job);
         Update_fav_flag[job.index] = 0;
         break;
+    case Fetch_hourly:
+        Read_arrival(job);
+        Update_hourly_flag = 0;
+        break;
     default: // the advisory client clears its flag once the result is shown
         Read_arrival(job);
     }
@@ -258,6 +270,10 @@ void Get_sponsor_code() {
     Request_job(Fetch_brand, 0);
 }
 
+void Update_hourly() {
+    Request_job(Fetch_hourly, 0);
+}
+
 // A data service on this machine (the demo, a local bridge) is reachable
 // without any other network.
 int Connected_to_the_internet() {
@@ -271,7 +287,7 @@ void Fetch_allow_repeat() {
 }
 
 void Reset_fetch_state() {
-    for (int* pool : {&PoolMetar, &PoolWarning, &PoolUpgrade, &PoolSponsor})
+    for (int* pool : {&PoolMetar, &PoolWarning, &PoolUpgrade, &PoolSponsor, &PoolHourly})
         CmtDiscardThreadPool(*pool), *pool = 0;
     for (int i = 0; i < 9; ++i) {
         CmtDiscardThreadPool(PoolFav[i]);
@@ -279,7 +295,8 @@ void Reset_fetch_state() {
     }
     for (Job_slot& job : g_jobs)
         job = Job_slot{};
-    Pool_metar_id = Pool_warning_id = Pool_upgrade_id = Pool_sponsor_id = 0;
+    Pool_metar_id = Pool_warning_id = Pool_upgrade_id = Pool_sponsor_id = Pool_hourly_id = 0;
+    Update_hourly_flag = 0;
     Update_metar_flag = Metar_err = Update_warning_flag = Warning_bytes = 0;
     Process_warning_flag = Sponsor_update_flag = 0;
     Timeout = 10000;

@@ -198,6 +198,8 @@ QAccessibleInterface* Painted_factory(const QString& class_name, QObject* o) {
     if (kind == "gauge" || kind == "meter")
         return new PaintedAccessible(w, QAccessible::ProgressBar, true);
     if (kind == "dial") return new PaintedAccessible(w, QAccessible::Dial, true);
+    // A chart says its name and its chosen point (the accessible description).
+    if (kind == "canvas") return new QAccessibleWidget(w, QAccessible::Chart);
     return nullptr;
 }
 

@@ -678,7 +678,7 @@ std::unique_ptr<Control> Make_control(Panel& panel, const uir::ControlDef& def,
     if (k == "gauge" || k == "meter" || k == "dial") return Make_gauge_control(panel, def);
     if (k == "picture") return Make_picture_control(panel, def);
     if (k == "webview") return Make_webview_control(panel, def);
-    if (k == "picture") return Make_picture_control(panel, def);
+    if (k == "canvas") return Make_canvas_control(panel, def);
     error = "control kind '" + k + "' is not available";
     return nullptr;
 }

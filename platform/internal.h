@@ -137,6 +137,7 @@ std::unique_ptr<Control> Make_table_control(Panel& panel, const uir::ControlDef&
 std::unique_ptr<Control> Make_gauge_control(Panel& panel, const uir::ControlDef& def);
 std::unique_ptr<Control> Make_picture_control(Panel& panel, const uir::ControlDef& def);
 std::unique_ptr<Control> Make_webview_control(Panel& panel, const uir::ControlDef& def);
+std::unique_ptr<Control> Make_canvas_control(Panel& panel, const uir::ControlDef& def);
 // Stops every web view's load and waits for its worker (the end of the program).
 void Stop_all_web_loads();
 std::unique_ptr<Control> Make_picture_control(Panel& panel, const uir::ControlDef& def);

@@ -6,6 +6,7 @@
 #include "astro/sun_moon_display.h"
 #include "branding/branding.h"
 #include "favorites/favorites.h"
+#include "hourly/hourly.h"
 #include "live/csv.h"
 #include "live/live_display.h"
 #include "live/units.h"
@@ -74,5 +75,8 @@ void Register_all_callbacks() {
     // Advisories and alarms.
     Register_advisory_callbacks();
     Register_alarm_callbacks();
+
+    // The hourly forecast view.
+    Register_hourly_callbacks();
     Connect_subsystems();
 }

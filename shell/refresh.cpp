@@ -13,6 +13,7 @@
 #include "favorites/favorites.h"
 #include "fetch/fetch.h"
 #include "fetch/update_status.h"
+#include "hourly/hourly.h"
 #include "live/live_display.h"
 #include "location/location.h"
 #include "maps/maps.h"
@@ -91,6 +92,7 @@ void Update_all() {
     if (Connected_to_the_internet()) {
         if (!Update_metar_flag) Update_metar();
         if (!Update_warning_flag) Update_warning();
+        if (!Update_hourly_flag) Update_hourly();
         Read_favorite_count();
         for (int i = 1; i < No_fav && i <= 8; ++i)
             if (!Update_fav_flag[i]) Download_favorites(i);
@@ -121,6 +123,8 @@ void Update_5minute_tasks() {
         Update_map(1);
     else if (Menu == 17)
         Update_nexrad(1);
+    else if (Menu == 21)
+        Update_hourly_view(); // the present moment moves on
 }
 
 void Reset_refresh_state() {

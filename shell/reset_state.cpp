@@ -2,6 +2,8 @@
 
 #include "core/hooks.h"
 #include "core/options.h"
+#include "feed/hourly.h"
+#include "hourly/hourly.h"
 
 void Reset_program_state() {
     Reset_fetch_state(); // first: no worker may write while the rest is reset
@@ -12,6 +14,8 @@ void Reset_program_state() {
     Reset_tray_image_state();
     Reset_location_state();
     Reset_feed_state();
+    Reset_hourly_state();
+    Reset_hourly_view_state();
     Reset_update_status();
     Reset_live_state();
     Reset_realtime_state();

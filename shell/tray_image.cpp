@@ -13,6 +13,7 @@
 #include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
+#include "hourly/hourly.h"
 #include "live/live_display.h"
 #include "location/location.h"
 #include "platform/screen.h"
@@ -181,6 +182,11 @@ void Tray_show_temperature() {
     const StationRecord& r = Tray_station();
     char tip[400];
     std::snprintf(tip, sizeof tip, "%s %s, %s...%s", r.TimeText, City, State, Cconds);
+    // The next hours in one line below: what a glance at the tray should tell.
+    char outlook[120];
+    Hourly_outlook_text(CurrentTime(), outlook, sizeof outlook);
+    if (outlook[0])
+        std::snprintf(tip + std::strlen(tip), sizeof tip - std::strlen(tip), "\n%s", outlook);
     SetTrayIconAttr(TrayIconHandle2, TrayAttr::Tooltip, tip);
 }
 

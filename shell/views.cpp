@@ -4,12 +4,13 @@
 
 #include "core/folders.h"
 #include "core/panels.h"
+#include "hourly/hourly.h"
 #include "maps/maps.h"
 #include "platform/tray.h"
 #include "platform/ui.h"
 #include "shell/startup.h"
 
-int Menu;           // the current view, menu item 14 to 20
+int Menu;           // the current view, menu item 14 to 21
 int Menu_last = -1; // the view of the previous switch; -1 forces a full switch
 int MenuHandle;     // the main window's menu bar
 int ToolbarHandle;  // the toolbar under it
@@ -45,6 +46,7 @@ const ToolbarEntry kToolbar[] = {
     {nullptr, 0, nullptr},
     {"Weather Advisories (US)", 19, "usa"},
     {"Alarms", 20, "alert"},
+    {"Hourly Forecast", 21, "hourly"},
     {nullptr, 0, nullptr},
     {"About", 22, "assist"},
     {nullptr, 0, nullptr},
@@ -67,6 +69,7 @@ void Show_webmap() {
 }
 
 void Switch_panels() {
+    if (Menu != 21) Hide_hourly_view();
     switch (Menu) {
     case 16:
         Update_map(0);
@@ -92,6 +95,11 @@ void Switch_panels() {
     case 18:
         Hide_all({PanelMaps, PanelLive, PanelAlert, PanelRadar, PanelNet, PanelAlarm, PanelWebmap});
         DisplayPanel(PanelWarning);
+        break;
+    case 21: // the hourly forecast, built the first time it is shown
+        Hide_all({PanelMaps, PanelLive, PanelAlert, PanelRadar, PanelNet, PanelAlarm, PanelWebmap,
+                  PanelWarning});
+        Show_hourly_view();
         break;
     default: { // 14 live, 15 neighborhood, 20 alarms
         Hide_all({PanelMaps, PanelWarning, PanelAlert, PanelWebmap});

@@ -1,7 +1,7 @@
 // The view switch of the main window, its toolbar and its size rule.
 #pragma once
 
-extern int Menu;          // the current view: menu item 14 (live) to 20 (alarms)
+extern int Menu;          // the current view: menu item 14 (live) to 21 (hourly)
 extern int Menu_last;     // the view of the previous switch; -1 forces a full switch
 extern int MenuHandle;    // the main window's menu bar
 extern int ToolbarHandle; // the toolbar under it

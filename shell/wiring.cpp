@@ -7,6 +7,7 @@
 #include "favorites/favorites.h"
 #include "feed/feed.h"
 #include "fetch/fetch.h"
+#include "hourly/hourly.h"
 #include "live/conditions.h"
 #include "live/live_display.h"
 #include "location/location.h"
@@ -83,6 +84,13 @@ Fetch_job_client Favorite_client() {
     return c;
 }
 
+Fetch_job_client Hourly_client() {
+    Fetch_job_client c;
+    c.address = [](int) { return Hourly_request_url(); };
+    c.completion = [](int) { return Process_hourly_data(); };
+    return c;
+}
+
 } // namespace
 
 void Connect_subsystems() {
@@ -97,4 +105,5 @@ void Connect_subsystems() {
     Fetch_register(Fetch_version, Version_client());
     Fetch_register(Fetch_brand, Brand_client());
     Fetch_register(Fetch_favorite, Favorite_client());
+    Fetch_register(Fetch_hourly, Hourly_client());
 }

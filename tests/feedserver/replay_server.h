@@ -167,6 +167,8 @@ inline Server::Route recorded_routes(const std::string& real, const std::string&
             return real + "/nws/gridpoints-BMX-32,69-stations.json";
         if (path == "/gridpoints/BMX/32,69/forecast")
             return real + "/nws/gridpoints-BMX-32,69-forecast.json";
+        if (path == "/gridpoints/BMX/32,69/forecast/hourly")
+            return real + "/nws/gridpoints-BMX-32,69-forecast-hourly.json";
         if (path == "/stations/KTCL")
             return "={\"geometry\": {\"coordinates\": [-87.5692, 33.2098]}, \"properties\": "
                    "{\"stationIdentifier\": \"KTCL\", \"name\": \"Tuscaloosa, Regional Airport\"}}";
@@ -188,6 +190,9 @@ inline Server::Route recorded_routes(const std::string& real, const std::string&
         }
         if (path == "/alerts/active") return alerts;
         if (path == "/api/data/metar" && param("ids") == "EGLL") return fx + "metar-EGLL.json";
+        if (path == "/v1/forecast" && !param("hourly").empty())
+            return real + "/openmeteo/"
+                          "forecast-brno-49.2,16.6-current-hourly-daily-unixtime-2026-10-01.json";
         if (path == "/v1/forecast") return fx + "openmeteo-london-5day.json";
         if (path == "/ridge/standard/KBMX_loop.gif") return "=GIF89a-loop";
         if (path == "/ridge/standard/CONUS_0.gif") return "=GIF89a-conus";

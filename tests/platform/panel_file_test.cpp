@@ -49,13 +49,13 @@ class ProgramPanelFile : public PeluTest {};
 
 TEST_F(ProgramPanelFile, EveryPanelOfTheProgramLoads) {
     Register_all_callbacks();
-    for (int number = 1; number <= 23; ++number) {
+    for (int number = 1; number <= 24; ++number) {
         int panel = LoadPanel(0, "menu.uir", number);
         EXPECT_GT(panel, 0) << "panel " << number;
         EXPECT_EQ(GetPanelNumber(panel), number);
         DiscardPanel(panel);
     }
-    EXPECT_EQ(LoadPanel(0, "menu.uir", 24), UI_ERR_NO_PANEL);
+    EXPECT_EQ(LoadPanel(0, "menu.uir", 25), UI_ERR_NO_PANEL);
 }
 
 TEST_F(ProgramPanelFile, AMissingFileOrAnUnknownCallbackFailsTheLoad) {

@@ -27,7 +27,7 @@ time_t Test_clock() {
 }
 
 // Answers the conditions request of zip 10001 and counts it; the advisory
-// request of the same place is answered, not counted.
+// and hourly requests of the same place are answered, not counted.
 class CountingService {
   public:
     explicit CountingService(bool good_feed) {
@@ -35,6 +35,8 @@ class CountingService {
                     [this, good_feed](const httplib::Request& req, httplib::Response& res) {
                         if (req.has_param("Warning"))
                             return res.set_content("No advisories in effect.\n", "text/plain");
+                        if (req.has_param("Hourly"))
+                            return res.set_content("HOURLY:\n", "text/plain");
                         ++requests;
                         res.set_content(good_feed ? "City:Testville\nRADREGION:XX\nMETAR:\n"
                                                   : "nothing useful\n",

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/panels.h"
+#include "hourly/hourly.h"
 #include "platform/tray.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -29,7 +30,7 @@ class ViewsTest : public ShellTest {
     static std::vector<int> Shown_views() {
         std::vector<int> shown;
         for (int p : {PanelLive, PanelNet, PanelWebmap, PanelMaps, PanelRadar, PanelWarning,
-                      PanelAlert, PanelAlarm})
+                      PanelAlert, PanelAlarm, PanelHourly})
             if (Visible(p)) shown.push_back(p);
         return shown;
     }
@@ -40,8 +41,13 @@ TEST_F(ViewsTest, EachViewShowsItsPanelsAndOneCheckMark) {
         int item;
         std::vector<int*> panels;
     } cases[] = {
-        {15, {&PanelNet}},     {16, {&PanelWebmap, &PanelMaps}},  {17, {&PanelWebmap, &PanelRadar}},
-        {18, {&PanelWarning}}, {19, {&PanelWebmap, &PanelAlert}}, {20, {&PanelAlarm}},
+        {15, {&PanelNet}},
+        {16, {&PanelWebmap, &PanelMaps}},
+        {17, {&PanelWebmap, &PanelRadar}},
+        {18, {&PanelWarning}},
+        {19, {&PanelWebmap, &PanelAlert}},
+        {20, {&PanelAlarm}},
+        {21, {&PanelHourly}},
         {14, {&PanelLive}},
     };
     for (const auto& c : cases) {
@@ -54,7 +60,7 @@ TEST_F(ViewsTest, EachViewShowsItsPanelsAndOneCheckMark) {
         std::sort(expected.begin(), expected.end());
         std::sort(shown.begin(), shown.end());
         EXPECT_EQ(shown, expected) << "view " << c.item;
-        for (int item = 14; item <= 20; ++item)
+        for (int item = 14; item <= 21; ++item)
             EXPECT_EQ(Checked(item), item == c.item) << item;
         for (int frame : {PanelStatus, PanelBanner, PanelLogo, PanelRlogo})
             EXPECT_TRUE(Visible(frame));
@@ -64,7 +70,7 @@ TEST_F(ViewsTest, EachViewShowsItsPanelsAndOneCheckMark) {
 TEST_F(ViewsTest, EveryToolbarButtonDoesWhatItsMenuItemDoes) {
     int count = 0;
     ASSERT_EQ(Toolbar_GetNumItems(ToolbarHandle, count), 0);
-    ASSERT_EQ(count, 19);
+    ASSERT_EQ(count, 20);
     const std::pair<int, const char*> expected[] = {{1, "Your Location"},
                                                     {3, "Refresh"},
                                                     {5, "Neighborhood Weather Live!"},
@@ -74,7 +80,8 @@ TEST_F(ViewsTest, EveryToolbarButtonDoesWhatItsMenuItemDoes) {
                                                     {11, "Local Weather Advisories (US)"},
                                                     {13, "Weather Advisories (US)"},
                                                     {14, "Alarms"},
-                                                    {16, "About"}};
+                                                    {15, "Hourly Forecast"},
+                                                    {17, "About"}};
     for (auto [position, description] : expected) {
         std::string text;
         int item = 0;
@@ -85,19 +92,19 @@ TEST_F(ViewsTest, EveryToolbarButtonDoesWhatItsMenuItemDoes) {
         std::string text;
         int item = 0;
         Toolbar_GetItem(ToolbarHandle, position, text, item);
-        if (item < 14 || item > 20) continue;
-        CallMenuItem(MenuHandle, 14 + (item - 13) % 7); // somewhere else first
+        if (item < 14 || item > 21) continue;
+        CallMenuItem(MenuHandle, 14 + (item - 13) % 8); // somewhere else first
         Toolbar_Click(ToolbarHandle, position);
         int by_toolbar = Menu;
         auto shown_by_toolbar = Shown_views();
-        CallMenuItem(MenuHandle, 14 + (item - 13) % 7);
+        CallMenuItem(MenuHandle, 14 + (item - 13) % 8);
         CallMenuItem(MenuHandle, item);
         EXPECT_EQ(by_toolbar, Menu) << text;
         EXPECT_EQ(shown_by_toolbar, Shown_views()) << text;
     }
     std::string visit;
     int item = 0;
-    Toolbar_GetItem(ToolbarHandle, 18, visit, item);
+    Toolbar_GetItem(ToolbarHandle, 19, visit, item);
     EXPECT_EQ(item, 23);
     EXPECT_EQ(visit.rfind("Visit ", 0), 0u);
 }

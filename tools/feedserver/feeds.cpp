@@ -1,5 +1,6 @@
 #include "tools/feedserver/feeds.h"
 
+#include "feed/hourly_format.h"
 #include "tools/feedserver/feed_text.h"
 #include "tools/feedserver/weather.h"
 
@@ -171,6 +172,12 @@ std::string promo_page(const Place& place, const ServiceSettings& settings, std:
         "<span style=\"font:12px sans-serif\"><b>%s</b><br>%.0f&deg;F, %s</span>",
         place.city.c_str(), o.temp_f.value_or(0), current_icon(place, settings.seed, now).c_str());
     return html_page("Pelu", body);
+}
+
+std::string hourly_feed(const Place& place, const ServiceSettings& settings, std::time_t now) {
+    return hourly_text("Pelu demo weather (invented)",
+                       hourly_forecast(place, settings.seed, now, kHourly_hours), now,
+                       kHourly_hours);
 }
 
 } // namespace feedserver

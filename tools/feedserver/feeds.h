@@ -44,6 +44,9 @@ std::string advisory_feed(const Place& place, int level, std::time_t now);
 // schedule, which brings every level each day in two-hour spells.
 int advisory_level_for(const Place& place, const ServiceSettings& settings, std::time_t now);
 
+// The next 48 hours of the demo weather (hourly_text.h).
+std::string hourly_feed(const Place& place, const ServiceSettings& settings, std::time_t now);
+
 std::string html_page(const std::string& title, const std::string& body);
 std::string promo_page(const Place& place, const ServiceSettings& settings, std::time_t now);
 

@@ -53,6 +53,7 @@ Answer location_answer(const std::string& path, const Query& query, const std::s
     if (has(query, "Warning"))
         return text(advisory_feed(*place, advisory_level_for(*place, settings, now), now));
     if (has(query, "PROMO")) return html(promo_page(*place, settings, now));
+    if (has(query, "Hourly")) return text(hourly_feed(*place, settings, now));
     return text(conditions_feed(*place, sections_of(query), settings, host, now));
 }
 

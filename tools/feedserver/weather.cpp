@@ -291,4 +291,34 @@ std::vector<ForecastDay> forecast(const Place& place, uint64_t seed, std::time_t
     return days;
 }
 
+std::vector<ForecastHour> hourly_forecast(const Place& place, uint64_t seed, std::time_t now,
+                                          int hours) {
+    std::vector<ForecastHour> out;
+    const std::time_t first = now - now % 3600;
+    for (int i = 0; i < hours; ++i) {
+        ForecastHour h;
+        h.time = first + std::time_t(i) * 3600;
+        // The middle of the hour stands for the whole hour.
+        const std::time_t mid = h.time + 1800;
+        const AreaState s = area_state(place, seed, mid);
+        const double local_hour = local_time(place, mid).hour;
+        h.offset = long(utc_offset_hours(place, h.time)) * 3600;
+        h.day = local_hour >= 6.5 && local_hour < 19.5;
+        h.temp_f = std::round(s.temp_f);
+        h.humidity = std::round(s.humidity);
+        h.dewpoint_f = round_to(dewpoint_f(s.temp_f, s.humidity), 0.1);
+        h.wind_mph = std::round(s.wind_mph);
+        h.gust_mph = std::round(s.wind_mph * 1.5 + 3);
+        h.wind_deg = std::round(std::fmod(s.wind_deg + 360.0, 360.0));
+        h.feels_f = feels_like_f(h.temp_f, h.wind_mph, h.humidity).value();
+        // Showers once the cloud passes 0.78 (as the stations measure them),
+        // their chance rising with the cloud before.
+        h.precip_chance = std::round(std::clamp((s.cloud - 0.55) / 0.3, 0.0, 1.0) * 10) * 10;
+        h.precip_in = s.cloud > 0.78 ? round_to((s.cloud - 0.78) * 2.5 * 0.75, 0.01) : 0.0;
+        h.icon = icon_for(s, local_hour, false);
+        out.push_back(h);
+    }
+    return out;
+}
+
 } // namespace feedserver

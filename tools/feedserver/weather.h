@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tools/feedserver/gazetteer.h"
+#include "tools/feedserver/hourly_text.h"
 
 #include <cstdint>
 #include <ctime>
@@ -53,5 +54,10 @@ struct ForecastDay {
     std::string icon;
 };
 std::vector<ForecastDay> forecast(const Place& place, uint64_t seed, std::time_t now);
+
+// The hours from the one that holds `now` on: the same weather the stations
+// measure and the days' forecast tell, hour by hour.
+std::vector<ForecastHour> hourly_forecast(const Place& place, uint64_t seed, std::time_t now,
+                                          int hours);
 
 } // namespace feedserver

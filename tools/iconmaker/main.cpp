@@ -167,6 +167,21 @@ const std::vector<std::pair<const char*, Draw>> kIcons = {
          p.drawEllipse(QPointF(16, 27), 3, 3);
          p.drawLine(QPointF(16, 3), QPointF(16, 6));
      }},
+    {"hourly",
+     [](QPainter& p) { // the next hours: rain bars under a temperature line
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(0x2A, 0x6C, 0xD0));
+         const qreal bars[] = {4, 9, 14, 7, 3};
+         for (int i = 0; i < 5; ++i)
+             p.drawRect(QRectF(4 + i * 5.2, 29 - bars[i], 4, bars[i]));
+         QPainterPath line;
+         line.moveTo(3, 16);
+         line.cubicTo(9, 6, 15, 5, 19, 10);
+         line.cubicTo(23, 15, 26, 9, 29, 6);
+         p.setPen(QPen(QColor(0xD8, 0x3A, 0x1E), 2.4, Qt::SolidLine, Qt::RoundCap));
+         p.setBrush(Qt::NoBrush);
+         p.drawPath(line);
+     }},
     {"assist",
      [](QPainter& p) { // about: information
          p.setPen(QPen(QColor(0x10, 0x3C, 0x80), 1.5));

@@ -36,8 +36,8 @@ struct Inspect_unit_option {
     std::vector<int> toggles;
     int chosen = 0;
 };
-// The unit options named (all of --temp, --wind, --baro, --rain, --dist when
-// none are named).
+// The unit options named (all of --temp, --wind, --baro, --rain, --dist,
+// --rainfall when none are named).
 std::vector<Inspect_unit_option>
 Inspect_unit_options(std::initializer_list<const char*> names = {});
 // Index of `word` in `words`, or -1.

@@ -39,6 +39,7 @@ std::vector<Inspect_unit_option> Inspect_unit_options(std::initializer_list<cons
          {CONVERSION_BAROM_IN, CONVERSION_BAROM_MM, CONVERSION_BAROM_MB, CONVERSION_BAROM_HPA}},
         {"--rain", {"inh", "mmh"}, {CONVERSION_RAIN_INH, CONVERSION_RAIN_MMH}},
         {"--dist", {"miles", "km"}, {CONVERSION_ALT_MILES, CONVERSION_ALT_KM}},
+        {"--rainfall", {"in", "mm"}, {CONVERSION_DIST_IN, CONVERSION_DIST_MM}},
     };
     if (names.size() == 0) return all;
     std::vector<Inspect_unit_option> chosen;

@@ -20,6 +20,7 @@ int Inspect_favorite_command(int argc, char** argv);
 int Inspect_list_command(int argc, char** argv);
 int Inspect_advisories_command(int argc, char** argv);
 int Inspect_icon_command(int argc, char** argv);
+int Inspect_hourly_command(int argc, char** argv);
 
 namespace {
 
@@ -43,6 +44,9 @@ const Inspect_subcommand Inspect_table[] = {
     {"list", Inspect_list_command, "FILE [--choose P]"},
     {"advisories", Inspect_advisories_command, "FILE [--timer N] [--minute M] [--played 0|1]"},
     {"icon", Inspect_icon_command, "TEMPF [--temp F|C] [--disp VALUE] -o OUT.ico"},
+    {"hourly", Inspect_hourly_command,
+     "FILE [--temp F|C] [--wind mph|kts|kmh|ms] [--rainfall in|mm] [--time-format 12|24] "
+     "[--picture OUT.bmp [--now EPOCH] [--city C] [--state S]]"},
 };
 
 void Inspect_print_usage(FILE* out) {

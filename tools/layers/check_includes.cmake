@@ -5,7 +5,7 @@
 # shell, which wires them.
 cmake_minimum_required(VERSION 3.25)
 
-set(subsystems about advisories alarms astro branding favorites live location maps neighborhood)
+set(subsystems about advisories alarms astro branding favorites hourly live location maps neighborhood)
 set(allowed_platform platform)
 set(allowed_core core platform)
 set(allowed_fetch fetch core platform)

@@ -7,6 +7,7 @@
 #include "tools/feedserver/live/cli.h"
 #include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/eccc_alerts.h"
+#include "tools/feedserver/live/hourly.h"
 #include "tools/feedserver/live/learned_stations.h"
 #include "tools/feedserver/live/live_feeds.h"
 #include "tools/feedserver/live/live_images.h"
@@ -743,15 +744,29 @@ struct LiveService::Impl {
             place, {}, {"no warning service", "", "No warning service for " + names.country}));
     }
 
+    // ---- Hourly forecast -----------------------------------------------------
+
+    Answer hourly(Place place, std::time_t now) {
+        HourlySources sources{o.nws_base, o.open_meteo_base, ""};
+        PointInfo info;
+        if (place.country == "US" && point_of(place, info) == Status::Found)
+            sources.nws_hourly_path = info.hourly_path;
+        std::optional<std::string> text = hourly_section(up, sources, place, now);
+        // No answer kept: an empty one, so the program keeps the hours it has.
+        return text ? text_answer(*text) : Answer{503, kText, ""};
+    }
+
     // ---- Requests -------------------------------------------------------------
 
     Answer location(const std::string& path, const Query& q, std::time_t now) {
         Place place;
         Status st = place_for_path(path, place);
-        if (st == Status::Failed) return has(q, "Warning") ? Answer{503, kText, ""} : no_data();
+        if (st == Status::Failed)
+            return has(q, "Warning") || has(q, "Hourly") ? Answer{503, kText, ""} : no_data();
         if (st == Status::NotFound) return {200, kHtml, city_not_found_page()};
         if (has(q, "Warning")) return advisories(place, language_of(q), now);
         if (has(q, "PROMO")) return promo(place);
+        if (has(q, "Hourly")) return hourly(place, now);
         Sections s = sections_of(q);
         s.now = now;
         return conditions(place, s);

@@ -121,6 +121,9 @@ std::optional<PointInfo> read_points(const json& j) {
     PointInfo info;
     info.forecast_path = path_of(text(p, "forecast"));
     info.stations_path = path_of(text(p, "observationStations"));
+    info.hourly_path = path_of(text(p, "forecastHourly"));
+    if (info.hourly_path.empty() && !info.forecast_path.empty())
+        info.hourly_path = info.forecast_path + "/hourly";
     if (info.stations_path.empty()) return std::nullopt;
     const json& rel = member(member(p, "relativeLocation"), "properties");
     info.city = feed_text(text(rel, "city"));

@@ -34,6 +34,7 @@ struct StationReport {
 struct PointInfo {
     std::string city, state, time_zone, radar;
     std::string forecast_path, stations_path; // paths on the NWS host
+    std::string hourly_path;                  // the hourly forecast's path
     double lat = 0, lon = 0;
 };
 std::optional<PointInfo> read_points(const json& j);
