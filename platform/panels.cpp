@@ -266,9 +266,10 @@ int DisplayPanel(int panel) {
 int BringPanelToFront(int panel, const std::string& activationToken) {
     Panel* p = Find_panel(panel);
     if (!p || p->parent) return UI_ERR_BAD_HANDLE;
-    // The Wayland platform plugin activates a window with the token in this
-    // variable (and clears it); X11 ignores it.
-    if (!activationToken.empty()) qputenv("XDG_ACTIVATION_TOKEN", activationToken.c_str());
+    // Qt's Wayland plugin activates a window with the token in this variable
+    // (and clears it); elsewhere it would only linger for child processes.
+    if (!activationToken.empty() && !WindowPositionsHonoured())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.c_str());
     p->frame->setWindowState(p->frame->windowState() & ~Qt::WindowMinimized);
     p->frame->show();
     p->frame->raise();

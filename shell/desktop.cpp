@@ -59,20 +59,23 @@ void Follow_the_tray() {
     const int now = SystemTrayAvailable() ? 1 : 0;
     const int before = g_tray_seen;
     g_tray_seen = now;
-    if (before < 0 || before == now) return;
     int minimized = 0, visible = 0;
     GetPanelAttribute(PanelMenu, PanelAttr::Minimized, minimized);
     GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
-    if (now) {
+    // Hidden without a tray is out of reach, however it came about; a window
+    // minimised where minimised windows are lost comes back when the tray goes.
+    const bool gone = before == 1 && !now;
+    if (!now && (!visible || (gone && minimized && !DesktopKeepsMinimisedWindows()))) {
+        BringPanelToFront(PanelMenu, "");
+        Refresh_all();
+        g_minimized_for_tray = false;
+    } else if (before == 0 && now) {
         // A new panel (or the old one restarted) learns of the icon again.
         ReshowSysTrayIcon(TrayIconHandle2);
         if (g_minimized_for_tray && minimized) Hide_panels(0);
-    } else if (!visible || minimized) {
-        BringPanelToFront(PanelMenu, "");
-        Refresh_all();
+        g_minimized_for_tray = false;
     }
-    g_minimized_for_tray = false;
-    if (PanelProgram > 0) Show_close_way();
+    if (before != now) Show_close_way();
 }
 
 void Show_close_way() {

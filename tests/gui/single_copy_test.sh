@@ -11,6 +11,8 @@ root=$here/../..
 bin_dir=$1
 if [ -z "${DISPLAY:-}" ]; then echo "no X display: skipped (the README test command provides one)"; exit 77; fi
 command -v dbus-run-session >/dev/null || { echo "no dbus-run-session: skipped"; exit 77; }
+# The close box without a window manager (built with the benchmarks).
+[ -x "$bin_dir/xclose" ] || { echo "no xclose: skipped"; exit 77; }
 # A bus of the test's own: the watcher's tray and the program's icon meet there only.
 if [ -z "${PELU_TEST_PRIVATE_BUS:-}" ]; then
   PELU_TEST_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
@@ -63,22 +65,27 @@ no_window || fail "a later --hidden start showed the window"
 later_start
 wait_until "the window after a later start" has_window
 # The close box keeps it in the tray; a click on the icon brings it back.
-"$here/close_window.py" "$(visible_window)"
+"$bin_dir/xclose" "$(visible_window)"
 wait_until "the window hidden by its close box" no_window
 kill -0 "$pid" || fail "closing the window with a tray ended the program"
 item=$(sed -n 's/^registered \([^ ]*\) \(.*\)$/\1 \2/p' "$home/watcher.log" | head -n1)
 dbus-send --session --type=method_call --dest="${item% *}" "${item#* }" \
   org.kde.StatusNotifierItem.Activate int32:0 int32:0
 wait_until "the window after a click on the tray icon" has_window
-kill "$pid"; wait "$pid" 2>/dev/null || true
+# The panel goes away (restarted, or removed) while the window is in the tray:
+# the window comes back rather than being lost.
+"$bin_dir/xclose" "$(visible_window)"
+wait_until "the window hidden by its close box" no_window
 kill "$watcher"; wait "$watcher" 2>/dev/null || true
+wait_until "the window back when the tray went away" has_window
+kill "$pid"; wait "$pid" 2>/dev/null || true
 
 echo "-- without a tray, on a desktop that keeps no minimised windows"
 start_first --hidden
 wait_until "the window: --hidden without a tray cannot hide it" has_window
 later_start
 has_window || fail "the window went away after a later start"
-"$here/close_window.py" "$(visible_window)"
+"$bin_dir/xclose" "$(visible_window)"
 wait_until "the program's end after its window was closed" ended
 wait "$pid" && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"

@@ -18,6 +18,7 @@
 #include "platform/download_hold.h"
 #include "platform/system.h"
 #include "shell/callbacks.h"
+#include "shell/desktop.h"
 #include "shell/reset_state.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -267,6 +268,31 @@ TEST_F(StartupTest, WithoutATrayClosingTheWindowNeverLeavesItUnseen) {
         EXPECT_EQ(Quit != 0, c.ended);
     }
     unsetenv("XDG_CURRENT_DESKTOP");
+}
+
+// A tray that appears takes the window minimised for want of one; when the
+// tray goes away the window comes back rather than staying hidden.
+TEST_F(StartupTest, TheWindowFollowsATrayThatComesAndGoes) {
+    Save_home_location();
+    SetSystemTrayAvailableForTests(0);
+    setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
+    Start_in_tray = 1;
+    Start_and_finish();
+    unsetenv("XDG_CURRENT_DESKTOP");
+    auto window = [] {
+        int visible = 0, minimized = 0;
+        GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+        GetPanelAttribute(PanelMenu, PanelAttr::Minimized, minimized);
+        return std::to_string(visible) + std::to_string(minimized);
+    };
+    EXPECT_EQ(window(), "11"); // minimised
+    Follow_the_tray();
+    SetSystemTrayAvailableForTests(1);
+    Follow_the_tray();
+    EXPECT_EQ(window(), "01"); // in the tray
+    SetSystemTrayAvailableForTests(0);
+    Follow_the_tray();
+    EXPECT_EQ(window(), "10"); // shown
 }
 
 TEST_F(StartupTest, ExitSavesThePanelsAndClosingOnlyHides) {
