@@ -69,9 +69,22 @@ wait_until "the window after a later start" has_window
 wait_until "the window hidden by its close box" no_window
 kill -0 "$pid" || fail "closing the window with a tray ended the program"
 item=$(sed -n 's/^registered \([^ ]*\) \(.*\)$/\1 \2/p' "$home/watcher.log" | head -n1)
-dbus-send --session --type=method_call --dest="${item% *}" "${item#* }" \
-  org.kde.StatusNotifierItem.Activate int32:0 int32:0
+activate() {
+  dbus-send --session --type=method_call --dest="${item% *}" "${item#* }" \
+    org.kde.StatusNotifierItem.Activate int32:0 int32:0
+}
+activate
 wait_until "the window after a click on the tray icon" has_window
+# Panels that open on a double click send an activation per click: the
+# window opens and stays open.
+"$bin_dir/xclose" "$(visible_window)"
+wait_until "the window hidden by its close box" no_window
+activate & first_click=$!
+activate
+wait "$first_click"
+wait_until "the window after a double click on the tray icon" has_window
+sleep 1
+has_window || fail "the second click of a double click hid the window again"
 # The panel goes away (restarted, or removed) while the window is in the tray:
 # the window comes back rather than being lost.
 "$bin_dir/xclose" "$(visible_window)"
