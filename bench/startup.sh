@@ -34,13 +34,24 @@ bin_dir=$(realpath "${1:-build/bin}")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$bin_dir"
 fi
+# A desktop with a tray: a StatusNotifierItem panel (sni_watcher) on a bus of
+# the benchmark's own. Without a tray, closing the window would end Pelu.
+if [ -z "${PELU_BENCH_BUS:-}" ] && [ -x "$bin_dir/sni_watcher" ] &&
+  command -v dbus-run-session >/dev/null; then
+  PELU_BENCH_BUS=1 exec dbus-run-session -- "$0" "$bin_dir"
+fi
+tray_watcher=""
+if [ -n "${PELU_BENCH_BUS:-}" ]; then
+  "$bin_dir/sni_watcher" >/dev/null 2>&1 &
+  tray_watcher=$!
+fi
 
 home=$(mktemp -d)
 # The demo data service on a free port, as scripts/run starts it: idle means
 # the feeds have arrived and nothing is being retried.
 "$bin_dir/pelu-feedserver" --source demo --port 0 --quiet >"$home/service.out" 2>&1 &
 service=$!
-trap 'kill $service 2>/dev/null || true; rm -rf "$home"' EXIT
+trap 'kill $service $tray_watcher 2>/dev/null || true; rm -rf "$home"' EXIT
 until grep -q listening "$home/service.out" 2>/dev/null; do sleep 0.05; done
 port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$home/service.out" | head -1)
 export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config
@@ -165,7 +176,7 @@ kill "$pid"; wait "$pid" 2>/dev/null || true
 # The window is closed as a window manager's close box does (xclose), which
 # hides it into the tray.
 [ -x "$bin_dir/xclose" ] || { echo "xclose not built: tray figures skipped"; exit 0; }
-trap 'kill "$server" "$service" 2>/dev/null || true; rm -rf "$home"' EXIT
+trap 'kill "$server" "$service" $tray_watcher 2>/dev/null || true; rm -rf "$home"' EXIT
 start_feedserver "$bin_dir" "$home/server.log" --source demo
 "$root/scripts/demo-settings" "$XDG_DATA_HOME/pelu/data/setup.bin" 85048 "http://127.0.0.1:$port" \
   FEED_HOST MAP_HOST RADAR_HOST ICON_HOST MAKER_SITE MAP_SERVICE

@@ -9,6 +9,8 @@ extern int Run_startup;    // 1: start with the desktop session
 extern int Balloon_sw;     // 1: show the temperature balloon
 extern int Balloon_top;    // 1: keep the balloon above other windows
 extern int Notify_desktop; // 1: notify on the desktop when the advisory level rises or alarms start
+extern int Close_action; // closing the main window: 0 automatic (the tray, else minimise or end), 1
+                         // minimise, 2 end
 
 // Addresses of the data service ("http://host:port", no trailing "/").
 extern char Feed_host[201];   // text feeds, search, favourites, version and brand files

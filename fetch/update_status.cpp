@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/options.h"
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "platform/system.h"
@@ -21,6 +22,24 @@ void Status_clock(time_t when, char (&text)[8]) {
     localtime_r(&when, &t);
     std::snprintf(text, sizeof text, "%02d:%02d", t.tm_hour % 24, t.tm_min % 60);
 }
+
+// How old data from `when` is, once it is older than the refresh interval
+// (real-time mode: a minute) and a minute to spare: ", 3 hours ago".
+void Status_age(time_t when, char (&text)[40]) {
+    text[0] = '\0';
+    const long interval = 60L * (Update_timer > 0 ? Update_timer : 1);
+    const long age = static_cast<long>(CurrentTime() - when);
+    if (age <= interval + 60) return;
+    const long minutes = age / 60;
+    if (minutes < 120)
+        std::snprintf(text, sizeof text, ", %ld minutes ago", minutes);
+    else if (minutes < 48 * 60)
+        std::snprintf(text, sizeof text, ", %ld hours ago", minutes / 60);
+    else
+        std::snprintf(text, sizeof text, ", %ld days ago", minutes / (24 * 60));
+}
+
+std::string g_shown; // the text the strip shows now
 
 void Status_failed(bool offline, const char* why) {
     if (!Failing_since) Failing_since = CurrentTime();
@@ -61,9 +80,10 @@ void Update_status_offline() {
 void Update_status_text(char* text, int size) {
     if (size <= 0) return;
     text[0] = '\0';
-    char since[8], from[8];
+    char since[8], from[8], age[40];
     Status_clock(Failing_since, since);
     Status_clock(Last_update_time, from);
+    Status_age(Last_update_time, age);
     // Without its data service the program has nothing new to show: say why.
     if (Data_service_error[0] && (Failing_since || !Last_update_time)) {
         std::snprintf(text, size, "%s", Data_service_error);
@@ -72,9 +92,10 @@ void Update_status_text(char* text, int size) {
                                 : std::snprintf(text, size, "Updates failing since %s (%s)", since,
                                                 Failure_text);
         if (Last_update_time && n >= 0 && n < size)
-            std::snprintf(text + n, size - n, ", showing data from %s", from);
+            std::snprintf(text + n, size - n, ", showing data from %s%s", from, age);
     } else if (Last_update_time) {
-        std::snprintf(text, size, "Updated %s", from);
+        // Data kept over a suspend is not current: its age says so.
+        std::snprintf(text, size, "Updated %s%s", from, age);
     }
 }
 
@@ -86,6 +107,13 @@ void Update_status_show() {
     // tooltip keeps the whole text where the line is too narrow.
     SetCtrlVal(PanelStatus, STATUS_MESSAGE, text);
     SetCtrlAttribute(PanelStatus, STATUS_MESSAGE, CtrlAttr::Tooltip, std::string(text));
+    g_shown = text;
+}
+
+void Update_status_age() {
+    char text[200];
+    Update_status_text(text, sizeof text);
+    if (g_shown != text) Update_status_show();
 }
 
 void Reset_update_status() {
@@ -93,4 +121,5 @@ void Reset_update_status() {
     Failing_offline = 0;
     Failure_text[0] = '\0';
     Data_service_error[0] = '\0';
+    g_shown.clear();
 }

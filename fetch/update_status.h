@@ -26,3 +26,6 @@ void Update_status_data_service(const std::string& why);
 void Update_status_text(char* text, int size);
 // Writes that text into the status strip's message line.
 void Update_status_show();
+// Each refresh tick: shows the text again when the data's age in it has
+// changed (data older than the refresh interval says how old it is).
+void Update_status_age();

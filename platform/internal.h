@@ -14,12 +14,16 @@
 #include "platform/ui.h"
 #include "platform/uir_file.h"
 
+class QIcon;
 class QMenuBar;
 class QScrollArea;
 class QToolBar;
 class QVBoxLayout;
 
 namespace platform {
+
+// The tray's temperature picture at every size of kTrayTextSizes (tray_text.cpp).
+QIcon Tray_text_icon(const std::string& text, int background, int textColor);
 
 // The way from worker threads to the user-interface thread: `call` runs there
 // in its next round of events, in the order posted, and wakes a sleeping loop.

@@ -258,6 +258,24 @@ int DisplayPanel(int panel) {
     return UI_OK;
 }
 
+int BringPanelToFront(int panel, const std::string& activationToken) {
+    Panel* p = Find_panel(panel);
+    if (!p || p->parent) return UI_ERR_BAD_HANDLE;
+    // Qt's Wayland plugin activates a window with the token in this variable
+    // (and clears it); elsewhere it would only linger for child processes.
+    if (!activationToken.empty() && !WindowPositionsHonoured())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.c_str());
+    p->frame->setWindowState(p->frame->windowState() & ~Qt::WindowMinimized);
+    p->frame->show();
+    p->frame->raise();
+    p->frame->activateWindow();
+    return UI_OK;
+}
+
+bool WindowPositionsHonoured() {
+    return !QGuiApplication::platformName().startsWith("wayland");
+}
+
 int HidePanel(int panel) {
     Panel* p = Find_panel(panel);
     if (!p) return UI_ERR_BAD_HANDLE;
@@ -358,6 +376,12 @@ int SetPanelAttribute(int panel, PanelAttr attr, int value) {
     case PanelAttr::Visible:
         w->setVisible(value != 0);
         break;
+    case PanelAttr::Minimized:
+        if (value)
+            w->showMinimized();
+        else
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        break;
     case PanelAttr::Top:
         w->move(w->x(), value);
         break;
@@ -434,6 +458,9 @@ int GetPanelAttribute(int panel, PanelAttr attr, int& value) {
     switch (attr) {
     case PanelAttr::Visible:
         value = w->isVisible() || (p->parent && w->isVisibleTo(w->parentWidget()));
+        break;
+    case PanelAttr::Minimized:
+        value = w->isMinimized() ? 1 : 0;
         break;
     case PanelAttr::Top:
         value = w->y();

@@ -6,6 +6,10 @@
 // TRAY_MENU_EVENT with the chosen item (0 when dismissed).
 #include <QApplication>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
@@ -16,7 +20,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/desktop_session.h"
 #include "platform/hidpi.h"
+#include "platform/internal.h"
 #include "platform/qt_text.h"
 #include "platform/tray.h"
 #include "platform/ui.h"
@@ -30,6 +36,7 @@ struct Tray {
     TrayCallbackFn callback = nullptr;
     bool menu_enabled = false;
     std::string image, tooltip; // as last set
+    QElapsedTimer last_click;   // the last activation, to tell a double click
 };
 
 TrayMessageFn g_message_hook = nullptr;
@@ -65,6 +72,32 @@ void Open_menu(int handle) {
     SendTrayEvent(handle, TRAY_MENU_EVENT, item);
 }
 
+// Panels differ: some activate the icon once per click, so a double click
+// comes as two activations. The second, within the double-click time, is
+// reported as the double click it is rather than as a second toggle.
+void Report_click(int handle) {
+    Tray* t = Find(handle);
+    if (!t) return;
+    if (t->last_click.isValid() && t->last_click.elapsed() < QApplication::doubleClickInterval()) {
+        t->last_click.invalidate();
+        SendTrayEvent(handle, EVENT_LEFT_DOUBLE_CLICK, 0);
+        return;
+    }
+    t->last_click.start();
+    SendTrayEvent(handle, EVENT_LEFT_CLICK, 0);
+}
+
+// Without a tray to carry it, a message goes to the desktop's notification
+// service directly.
+void Notify_desktop_service(const std::string& title, const std::string& text) {
+    QDBusMessage m = QDBusMessage::createMethodCall("org.freedesktop.Notifications",
+                                                    "/org/freedesktop/Notifications",
+                                                    "org.freedesktop.Notifications", "Notify");
+    m << QString("Pelu") << 0u << QString(PELU_APP_ID) << platform::Qt_text(title)
+      << platform::Qt_text(text) << QStringList() << QVariantMap() << 10000;
+    QDBusConnection::sessionBus().asyncCall(m);
+}
+
 } // namespace
 
 void SetProgramIcon(const std::string& fallbackFile) {
@@ -85,7 +118,9 @@ int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
     QObject::connect(t.icon.get(), &QSystemTrayIcon::activated,
                      [handle](QSystemTrayIcon::ActivationReason reason) {
                          if (reason == QSystemTrayIcon::Trigger)
-                             SendTrayEvent(handle, EVENT_LEFT_CLICK, 0);
+                             Report_click(handle);
+                         else if (reason == QSystemTrayIcon::DoubleClick)
+                             SendTrayEvent(handle, EVENT_LEFT_DOUBLE_CLICK, 0);
                          else if (reason == QSystemTrayIcon::Context) {
                              SendTrayEvent(handle, EVENT_RIGHT_CLICK, 0);
                              Open_menu(handle);
@@ -111,6 +146,16 @@ int SetTrayIconAttr(int iconHandle, TrayAttr attr, const std::string& value) {
     return 0;
 }
 
+int SetTrayIconText(int iconHandle, const std::string& text, int background, int textColor,
+                    const std::string& file) {
+    Tray* t = Find(iconHandle);
+    if (!t) return UI_ERR_BAD_HANDLE;
+    t->icon->setIcon(platform::Tray_text_icon(text, background, textColor));
+    t->icon->show();
+    t->image = file;
+    return 0;
+}
+
 int GetTrayIconAttr(int iconHandle, TrayAttr attr, std::string& value) {
     Tray* t = Find(iconHandle);
     if (!t) return UI_ERR_BAD_HANDLE;
@@ -123,6 +168,10 @@ int ShowTrayIconMessage(int iconHandle, const std::string& title, const std::str
     if (!t) return UI_ERR_BAD_HANDLE;
     if (g_message_hook) {
         g_message_hook(title, text);
+        return 0;
+    }
+    if (!SystemTrayAvailable()) {
+        Notify_desktop_service(title, text);
         return 0;
     }
     t->icon->showMessage(platform::Qt_text(title), platform::Qt_text(text),
@@ -195,6 +244,14 @@ int RemoveSysTrayIcon(int iconHandle) {
     if (!t) return UI_ERR_BAD_HANDLE;
     t->icon->hide();
     Trays().erase(iconHandle);
+    return 0;
+}
+
+int ReshowSysTrayIcon(int iconHandle) {
+    Tray* t = Find(iconHandle);
+    if (!t) return UI_ERR_BAD_HANDLE;
+    t->icon->hide();
+    if (!t->image.empty()) t->icon->show();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // ---- Tray icon ----------------------------------------------------------------
 
@@ -23,6 +24,18 @@ void SetProgramIcon(const std::string& fallbackFile);
 int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
                        TrayCallbackFn callback, int& iconHandle);
 int SetTrayIconAttr(int iconHandle, TrayAttr attr, const std::string& value);
+// The tray's picture of a short text (the temperature) on a colour, drawn
+// afresh for every size a panel may ask (16 to 48 pixels, and twice those on
+// scaled screens) with the text as large as each size allows; a white
+// background is transparent. `file` is the same picture as a file, which
+// GetTrayIconAttr reports as the image.
+int SetTrayIconText(int iconHandle, const std::string& text, int background, int textColor,
+                    const std::string& file);
+// The sizes, in device pixels, that SetTrayIconText draws.
+inline constexpr int kTrayTextSizes[] = {16, 22, 24, 32, 44, 48, 64, 96};
+// One of those pictures: `size` x `size` pixels, 0xAARRGGBB, row by row.
+std::vector<unsigned> DrawTrayText(const std::string& text, int background, int textColor,
+                                   int size);
 // The image file or tooltip last set.
 int GetTrayIconAttr(int iconHandle, TrayAttr attr, std::string& value);
 // A desktop notification from the tray icon (its message balloon).
@@ -38,6 +51,9 @@ int SetTrayIconMenuItemAttr(int iconHandle, int itemIndex, TrayItemAttr attr, in
 int GetTrayIconMenuItemAttr(int iconHandle, int itemIndex, TrayItemAttr attr, int& value);
 int DetachTrayIconMenu(int iconHandle);
 int RemoveSysTrayIcon(int iconHandle);
+// Shows the icon again, so that a tray that has just appeared (a panel
+// restarted) learns of it.
+int ReshowSysTrayIcon(int iconHandle);
 // Delivers a tray event as the desktop would (tests, and the menu's own use).
 int SendTrayEvent(int iconHandle, int event, int eventData);
 

@@ -79,6 +79,11 @@ int QuitUserInterface(int code);
 int LoadPanel(int parent, const std::string& file, int panelNumber);
 int DisplayPanel(int panel);
 int HidePanel(int panel);
+// Shows a top-level panel, out of its minimised state too, and asks the
+// desktop to bring it to the front. `activationToken` is the token a later
+// start of the program got from the desktop (Wayland's XDG_ACTIVATION_TOKEN):
+// compositors only hand the focus over with one. "" for none.
+int BringPanelToFront(int panel, const std::string& activationToken);
 int DiscardPanel(int panel); // returns 0, to be stored back into the handle
 // Runs `fn(data)` once, in the round of events after the panel's window was
 // first drawn on screen: the place for start-up work the user need not wait
@@ -102,7 +107,11 @@ enum class PanelAttr {
     TitleBarVisible, // int 0/1
     BackColor,       // int 0xRRGGBB
     FirstControl,    // int, read only: the panel's first control, 0 when it has none
+    Minimized,       // int 0/1: a top-level panel shown minimised (set 1 also shows it)
 };
+// Whether the windowing system honours the positions a program gives its
+// windows (X11 does; on Wayland the compositor places every window).
+bool WindowPositionsHonoured();
 
 enum ScrollBarMode : int {
     SCROLL_NONE = 0,

@@ -15,6 +15,7 @@
 #include "maps/maps.h"
 #include "neighborhood/neighborhood.h"
 #include "platform/ui.h"
+#include "shell/desktop.h"
 #include "shell/refresh.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -37,6 +38,7 @@ void Register_all_callbacks() {
     RegisterCtrlCallback("Lauch_startup", Lauch_startup);
     RegisterCtrlCallback("Restore_defaults", Restore_defaults);
     RegisterCtrlCallback("Balloon_dim", Balloon_dim);
+    RegisterCtrlCallback("Close_action_changed", Close_action_changed);
     RegisterPanelCallback("Balloon_callback", Balloon_callback);
 
     // Location settings.

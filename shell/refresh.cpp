@@ -21,6 +21,7 @@
 #include "platform/threads.h"
 #include "platform/ui.h"
 #include "platform/webview.h"
+#include "shell/desktop.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/tray_image.h"
@@ -85,6 +86,8 @@ int Three_second_timer(int, int, int event, void*, int, int) {
     }
     Live_mark_stale_values(); // values age while nothing new arrives
     Update_tray();
+    Follow_the_tray();
+    Update_status_age();
     return 0;
 }
 

@@ -11,6 +11,7 @@ void Reset_program_state() {
     Reset_startup_state();
     Reset_views_state();
     Reset_refresh_state();
+    Reset_desktop_state();
     Reset_tray_image_state();
     Reset_location_state();
     Reset_feed_state();

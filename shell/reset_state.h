@@ -13,6 +13,8 @@ void Reset_data_service_state();
 void Reset_startup_state();
 void Reset_views_state();
 void Reset_refresh_state();
+// The tray's last seen presence.
+void Reset_desktop_state();
 // The tray icon's active document, the flash phase and the written icon.
 void Reset_tray_image_state();
 

@@ -17,6 +17,7 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "shell/desktop.h"
 #include "shell/notify.h"
 #include "shell/startup.h"
 #include "shell/tray_balloon.h"
@@ -175,6 +176,8 @@ void Get_program() {
     SetCtrlAttribute(PanelProgram, PROGRAM_BALLOON_TOP, CtrlAttr::Dimmed, Balloon_sw ? 0 : 1);
     GetCtrlVal(PanelProgram, PROGRAM_BALLOON_TOP, Balloon_top);
     GetCtrlVal(PanelProgram, PROGRAM_NOTIFY, Notify_desktop);
+    GetCtrlVal(PanelProgram, PROGRAM_CLOSE_ACTION, Close_action);
+    Show_close_way();
     Read_service_addresses();
     if (Balloon_sw) {
         Recall_balloon_panel();

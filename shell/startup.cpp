@@ -27,8 +27,10 @@
 #include "platform/ui.h"
 #include "shell/callbacks.h"
 #include "shell/data_service.h"
+#include "shell/desktop.h"
 #include "shell/refresh.h"
 #include "shell/settings.h"
+#include "shell/single_copy.h"
 #include "shell/start_trace.h"
 #include "shell/tray_balloon.h"
 #include "shell/tray_image.h"
@@ -193,7 +195,7 @@ int Start_program() {
     SetProgramIcon(Directory_name + "/icons/pelu.ico");
     Start_trace("program icon");
     Ask_for_first_location();
-    Hide_panels(!(Start_hidden || Start_in_tray));
+    Show_main_window_at_start(Start_hidden || Start_in_tray);
     // The main window appeared after the settings dialog: bring the dialog
     // back on top so the first-run prompt is not hidden behind it.
     if (PanelSettings > 0) DisplayPanel(PanelSettings);
@@ -217,6 +219,7 @@ void Finish_start() {
     Start_tray_icon_image();
     Choose_tray_icon_file();
     Install_tray_icon();
+    Watch_for_wake_ups();
     Start_trace("tray icon");
     // The downloads go once every panel can take what they bring.
     ReleaseDownloads(g_start_hold);
@@ -263,11 +266,16 @@ int Pelu_main(int argc, char** argv) {
     if (status >= 0) return status;
     Start_in_tray = line.hidden ? 1 : 0;
     Start_trace("main: command line");
+    // A copy already running takes this start's request.
+    if ((status = Claim_single_copy(line.hidden)) >= 0) return status;
     InitUserInterface(argc, argv);
+    Listen_for_later_starts();
     if (Start_program() < 0) return -1;
     Run_event_loop();
     Stop_data_service();
-    return Shutdown_program();
+    status = Shutdown_program();
+    Release_single_copy();
+    return status;
 }
 
 void Quit_program(int, int, void*, int) {
@@ -282,7 +290,7 @@ void Quit_program_callback() {
 
 int Close_menu_callback(int, int event, void*, int, int) {
     if (event == EVENT_CLOSE)
-        Hide_panels(0);
+        Close_main_window();
     else if (event == EVENT_PANEL_SIZE)
         Resize_panel();
     return 0;

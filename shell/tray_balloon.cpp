@@ -90,6 +90,11 @@ int TaskbarIconCB(int, int event, int eventData) {
         VisibleState = !VisibleState;
         Hide_panels(VisibleState);
         Tray_flag = 0;
+    } else if (event == EVENT_LEFT_DOUBLE_CLICK) {
+        // Panels that open on a double click: it always shows the window.
+        if (!VisibleState) Hide_panels(1);
+        VisibleState = 1;
+        Tray_flag = 0;
     } else if (event == EVENT_RIGHT_CLICK) {
         Prepare_tray_menu();
     } else if (event == TRAY_MENU_EVENT) {
@@ -107,6 +112,9 @@ void Recall_balloon_panel() {
         return;
     }
     RecallPanelState(PanelBalloon, Settings_file(), STATE_BALLOON);
+    // Where the compositor places windows (Wayland) the balloon is an
+    // ordinary window with its title bar, which the user moves as any other.
+    if (!WindowPositionsHonoured()) SetPanelAttribute(PanelBalloon, PanelAttr::TitleBarVisible, 1);
     Get_balloon_settings();
 }
 
@@ -114,7 +122,7 @@ void Get_balloon_settings() {
     int top = 0, left = 0;
     GetCtrlVal(PanelBalloon, BALLOON_TOP, top);
     GetCtrlVal(PanelBalloon, BALLOON_LEFT, left);
-    if (top == 0 && left == 0) return;
+    if ((top == 0 && left == 0) || !WindowPositionsHonoured()) return;
     SetPanelAttribute(PanelBalloon, PanelAttr::Top, top);
     SetPanelAttribute(PanelBalloon, PanelAttr::Left, left);
 }
@@ -129,6 +137,8 @@ void Save_balloon_panel() {
 }
 
 int Balloon_callback(int panel, int event, void*, int, int) {
+    // Without positions of its own the balloon keeps its title bar.
+    if (!WindowPositionsHonoured() && event != EVENT_CLOSE) return 0;
     int title_bar = 0;
     GetPanelAttribute(panel, PanelAttr::TitleBarVisible, title_bar);
     if (event == EVENT_LEFT_CLICK && !title_bar) {

@@ -115,13 +115,28 @@ const StationRecord& Tray_station() {
     return none;
 }
 
-// Steps 1 to 3: the text, its colours and the panel's size around it.
-void Icon_panel_show(const StationRecord& r) {
-    char text[32];
+// Whole degrees, at least two digits (5 is 05); "--" when missing.
+void Tray_temperature_text(const StationRecord& r, char (&text)[32]) {
     if (r.TempDisp <= kMissingValue)
         std::snprintf(text, sizeof text, "--");
     else
         std::snprintf(text, sizeof text, "%02.0f", static_cast<double>(r.TempDisp));
+}
+
+// The tray shows the same number and colours as the icon file, drawn for
+// each size a panel may ask rather than shrunk from the file's 32 pixels.
+void Show_tray_temperature(const std::string& file) {
+    const StationRecord& r = Tray_station();
+    char text[32];
+    Tray_temperature_text(r, text);
+    const Temp_band band = Get_temp_band(r.TempF);
+    SetTrayIconText(TrayIconHandle2, text, band.background, band.text, file);
+}
+
+// Steps 1 to 3: the text, its colours and the panel's size around it.
+void Icon_panel_show(const StationRecord& r) {
+    char text[32];
+    Tray_temperature_text(r, text);
     SetCtrlVal(PanelIcon, ICON_TEMPERATURE, text);
     const Temp_band band = Get_temp_band(r.TempF);
     SetCtrlAttribute(PanelIcon, ICON_TEMPERATURE, CtrlAttr::TextColor, band.text);
@@ -301,7 +316,7 @@ int IconFile_Save(IconFile* file) {
     }
     std::string shown;
     GetTrayIconAttr(TrayIconHandle2, TrayAttr::Image, shown);
-    if (!same || shown != path) SetTrayIconAttr(TrayIconHandle2, TrayAttr::Image, path);
+    if (!same || shown != path) Show_tray_temperature(path);
     return 0;
 }
 

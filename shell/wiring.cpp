@@ -10,6 +10,7 @@
 #include "hourly/hourly.h"
 #include "live/conditions.h"
 #include "live/live_display.h"
+#include "live/realtime.h"
 #include "location/location.h"
 #include "shell/notify.h"
 #include "shell/refresh.h"
@@ -68,6 +69,10 @@ Fetch_job_client Brand_client() {
     c.wanted = [] { return Sponsor_code[0] != '\0'; };
     c.completion = [](int) {
         Process_branding_data();
+        // The brand's title names the program; once the weather has come
+        // the title shows the weather again rather than waiting for the
+        // next update (minutes away) to bring it back.
+        Update_title();
         return 1;
     };
     return c;

@@ -8,6 +8,7 @@
 
 #include "core/folders.h"
 #include "location/location.h"
+#include "platform/desktop_session.h"
 #include "platform/system.h"
 #include "platform/threads.h"
 #include "platform/ui.h"
@@ -78,6 +79,8 @@ void PeluTest::SetUp() {
     SetPopupResponder(&popups);
     // Offline unless a test says otherwise: nothing downloads by surprise.
     SetNetworkOverride(0);
+    // A desktop with a tray, whatever the machine has, unless a test says otherwise.
+    SetSystemTrayAvailableForTests(1);
     // No data service of the program's own unless a test asks for one.
     Data_service_autostart = 0;
     Directory_name = support_folder();
@@ -92,6 +95,7 @@ void PeluTest::TearDown() {
     SetPopupResponder(nullptr);
     SetClock(nullptr);
     SetNetworkOverride(-1);
+    SetSystemTrayAvailableForTests(-1);
     std::error_code ec;
     fs::remove_all(home_, ec);
 }

@@ -92,6 +92,30 @@ TEST_F(HonestStateTest, TheStatusStripSaysWhenTheDataArrivedOrSinceWhenUpdatesFa
     }
 }
 
+// Data kept over a suspend is not shown as current: once older than the
+// refresh interval the strip says how old it is.
+TEST_F(HonestStateTest, DataOlderThanTheIntervalShowsItsAge) {
+    PanelStatus = LoadPanel(0, "menu.uir", PNL_STATUS);
+    Update_timer = 10;
+    Fetch_outcome ok;
+    ok.ok = true;
+    g_now = At(10, 40);
+    Update_status_download(ok);
+    const std::pair<time_t, const char*> steps[] = {
+        {At(10, 51), "Updated 10:40"}, // within the interval and a minute
+        {At(10, 52), "Updated 10:40, 12 minutes ago"},
+        {At(14, 0), "Updated 10:40, 3 hours ago"},
+        {At(10, 40) + 3 * 86400, "Updated 10:40, 3 days ago"},
+    };
+    for (const auto& [when, shown] : steps) {
+        g_now = when;
+        Update_status_age();
+        std::string text;
+        GetCtrlVal(PanelStatus, STATUS_MESSAGE, text);
+        EXPECT_EQ(text, shown);
+    }
+}
+
 TEST_F(HonestStateTest, LiveValuesOlderThanTwoIntervalsTurnGreyWithTheirAge) {
     PanelLive = LoadPanel(0, "menu.uir", PNL_LIVE);
     Update_timer = 10;

@@ -15,6 +15,7 @@
 #include "live/live_display.h"
 #include "live/realtime.h"
 #include "platform/threads.h"
+#include "shell/desktop.h"
 #include "shell/refresh.h"
 #include "shell/reset_state.h"
 #include "tests/shell/shell_fixture.h"
@@ -185,6 +186,24 @@ TEST_F(RefreshTest, AStartAsksForTheFeedOnceUnlessTheUserRefreshes) {
     Refresh_menu(0, 0, nullptr, 0); // the user asks: fresh data now
     Wait_for_jobs();
     EXPECT_EQ(service.requests, 2);
+}
+
+// After a suspend, or when the network returns, the feeds come at once
+// rather than at the next multiple of the interval, even one asked for a
+// moment before the machine slept.
+TEST_F(RefreshTest, AWakeUpFetchesAtOnce) {
+    CountingService service(true);
+    Use(service);
+    Update_timer = 10;
+    Tick_at(12, 1, 0);
+    Tick_at(12, 1, 3);
+    ASSERT_EQ(service.requests, 1);
+    for (const char* why : {"resume", "network"}) {
+        const int before = service.requests;
+        Wake_up_fetch(why);
+        Wait_for_jobs();
+        EXPECT_EQ(service.requests, before + 1) << why;
+    }
 }
 
 TEST_F(RefreshTest, NothingHappensWhileTheResultsListIsOpen) {

@@ -8,14 +8,17 @@
 #include "about/about.h"
 #include "branding/branding.h"
 #include "core/folders.h"
+#include "core/options.h"
 #include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/conditions.h"
 #include "live/live_display.h"
+#include "platform/desktop_session.h"
 #include "platform/download_hold.h"
 #include "platform/system.h"
 #include "shell/callbacks.h"
+#include "shell/desktop.h"
 #include "shell/reset_state.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -226,6 +229,76 @@ TEST_F(StartupTest, StartedHiddenTheProgramGoesStraightToTheTray) {
     GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
     EXPECT_EQ(visible, 0);
     EXPECT_GT(TrayIconHandle2, 0);
+}
+
+// Without a tray nothing may leave the program running unseen: closing the
+// window minimises it where the desktop keeps minimised windows, else ends
+// the program as File > Exit does; a hidden start shows the window there.
+TEST_F(StartupTest, WithoutATrayClosingTheWindowNeverLeavesItUnseen) {
+    struct Case {
+        int tray;
+        const char* desktop; // XDG_CURRENT_DESKTOP, nullptr: none
+        int option;          // Close_action
+        bool visible, minimized, ended, shown_at_hidden_start;
+    } cases[] = {
+        {1, "KDE", 0, false, false, false, false}, // into the tray
+        {0, "GNOME", 0, true, true, false, true},  // GNOME without an extension
+        {0, "sway", 0, false, false, true, true},  // a tiling compositor
+        {0, nullptr, 0, false, false, true, true}, // a bare window manager
+        {1, "KDE", 2, false, false, true, false},  // "Ends Pelu"
+        {1, "XFCE", 1, true, true, false, false},  // "Minimizes it"
+    };
+    Save_home_location();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.desktop ? c.desktop : "(none)") + " tray " +
+                     std::to_string(c.tray) + " option " + std::to_string(c.option));
+        SetSystemTrayAvailableForTests(c.tray);
+        if (c.desktop)
+            setenv("XDG_CURRENT_DESKTOP", c.desktop, 1);
+        else
+            unsetenv("XDG_CURRENT_DESKTOP");
+        Reset_startup_state();
+        Directory_name = support_folder();
+        Start_in_tray = 1;
+        Start_and_finish();
+        Close_action = c.option;
+        int visible = 0, minimized = 0;
+        GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+        EXPECT_EQ(visible != 0, c.shown_at_hidden_start);
+        DisplayPanel(PanelMenu);
+        CallPanelCallback(PanelMenu, EVENT_CLOSE, 0, 0);
+        GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+        GetPanelAttribute(PanelMenu, PanelAttr::Minimized, minimized);
+        EXPECT_EQ(visible != 0, c.visible);
+        EXPECT_EQ(minimized != 0, c.minimized);
+        EXPECT_EQ(Quit != 0, c.ended);
+    }
+    unsetenv("XDG_CURRENT_DESKTOP");
+}
+
+// A tray that appears takes the window minimised for want of one; when the
+// tray goes away the window comes back rather than staying hidden.
+TEST_F(StartupTest, TheWindowFollowsATrayThatComesAndGoes) {
+    Save_home_location();
+    SetSystemTrayAvailableForTests(0);
+    setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
+    Start_in_tray = 1;
+    Start_and_finish();
+    unsetenv("XDG_CURRENT_DESKTOP");
+    auto window = [] {
+        int visible = 0, minimized = 0;
+        GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+        GetPanelAttribute(PanelMenu, PanelAttr::Minimized, minimized);
+        return std::to_string(visible) + std::to_string(minimized);
+    };
+    EXPECT_EQ(window(), "11"); // minimised
+    Follow_the_tray();
+    SetSystemTrayAvailableForTests(1);
+    Follow_the_tray();
+    EXPECT_EQ(window(), "01"); // in the tray
+    SetSystemTrayAvailableForTests(0);
+    Follow_the_tray();
+    EXPECT_EQ(window(), "10"); // shown
 }
 
 TEST_F(StartupTest, ExitSavesThePanelsAndClosingOnlyHides) {

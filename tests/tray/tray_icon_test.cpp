@@ -208,3 +208,60 @@ TEST_F(TrayIconTest, NearestPaletteColour) {
 }
 
 } // namespace
+
+namespace {
+
+// The box of the pixels in the text colour (dark ink on yellow, light grey on
+// purple): left, top, right, bottom; all -1 when there are none.
+struct Ink_box {
+    int left = -1, top = -1, right = -1, bottom = -1;
+};
+Ink_box Find_ink(const std::vector<unsigned>& pixels, int size, bool dark_ink) {
+    Ink_box box;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const unsigned p = pixels[static_cast<size_t>(y) * size + x];
+            const int sum = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+            const bool ink = dark_ink ? sum < 200 : (p & 0xFF) > 150 && ((p >> 16) & 0xFF) > 150;
+            if (!ink || (p >> 24) == 0) continue;
+            if (box.left < 0 || x < box.left) box.left = x;
+            if (x > box.right) box.right = x;
+            if (box.top < 0) box.top = y;
+            box.bottom = y;
+        }
+    return box;
+}
+
+} // namespace
+
+// Each size a panel may ask for gets its own picture with the digits as
+// large as it allows and none cut off: a 22-pixel slot does not get a
+// shrunk 32-pixel picture.
+TEST_F(TrayIconTest, TheTemperatureIsDrawnLargeAtEverySizeAPanelAsks) {
+    struct Case {
+        const char* text;
+        int background, ink;
+        bool dark_ink;
+    } cases[] = {{"72", 0xFFFF00, 0x000000, true},
+                 {"-25", 0x800080, 0xC0C0C0, false},
+                 {"100", 0xFF0000, 0x000000, true}};
+    for (const Case& c : cases)
+        for (int size : kTrayTextSizes) {
+            const std::vector<unsigned> pixels = DrawTrayText(c.text, c.background, c.ink, size);
+            ASSERT_EQ(pixels.size(), static_cast<size_t>(size * size));
+            const Ink_box ink = Find_ink(pixels, size, c.dark_ink);
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(size));
+            ASSERT_GE(ink.left, 0);
+            // Whole: the digits touch no edge.
+            EXPECT_GT(ink.left, 0);
+            EXPECT_GT(ink.top, 0);
+            EXPECT_LT(ink.right, size - 1);
+            EXPECT_LT(ink.bottom, size - 1);
+            // Large: they fill most of the width or of the height.
+            const int width = ink.right - ink.left + 1, height = ink.bottom - ink.top + 1;
+            EXPECT_TRUE(width >= size * 3 / 4 || height >= size * 3 / 4) << width << "x" << height;
+        }
+    // 0 °F: white, which is transparent around the digits.
+    const std::vector<unsigned> zero = DrawTrayText("00", 0xFFFFFF, 0x000000, 24);
+    EXPECT_EQ(zero[0] >> 24, 0u);
+}

@@ -1,0 +1,46 @@
+#include "shell/single_copy.h"
+
+#include "core/panels.h"
+#include "platform/popup.h"
+#include "platform/single_instance.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "shell/refresh.h"
+#include "shell/tray_image.h"
+
+namespace {
+
+void Show_for_later_start(const InstanceRequest& request) {
+    if (!request.show || PanelMenu <= 0) return;
+    int visible = 0;
+    GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);
+    BringPanelToFront(PanelMenu, request.activation_token);
+    Tray_flag = 0;
+    // As a click on the tray icon does: a window that was hidden shows fresh views.
+    if (!visible) Refresh_all();
+}
+
+} // namespace
+
+int Claim_single_copy(bool hidden) {
+    std::string why;
+    switch (ClaimSingleInstance(UserDataFolder(), ThisStartRequest(hidden), why)) {
+    case InstanceClaim::First:
+        return -1;
+    case InstanceClaim::HandedOver:
+        return 0;
+    case InstanceClaim::Unreachable:
+        break;
+    }
+    InitUserInterface(0, nullptr);
+    MessagePopup("Pelu Is Already Running", why);
+    return 1;
+}
+
+void Listen_for_later_starts() {
+    ListenForLaterStarts(Show_for_later_start);
+}
+
+void Release_single_copy() {
+    ReleaseSingleInstance();
+}
