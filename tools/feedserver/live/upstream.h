@@ -31,7 +31,9 @@ enum class Kind {
     Alerts,
     Metar,
     Model,
-    Radar
+    Radar,
+    Grid,   // a drawn map's model values
+    Reports // a drawn map's weather reports
 };
 std::chrono::seconds lifetime(Kind kind);
 
