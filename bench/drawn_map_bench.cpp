@@ -3,7 +3,8 @@
 // from its values (the base map already made; target: under 2 s), the first
 // map of an area with its base map, and the memory the drawn maps and the
 // map library take with every area's maps drawn once (target: within the
-// pictures' 64 MB). `--out=FOLDER` as the first argument keeps the
+// pictures' 64 MB; run it alone, --benchmark_filter=Every, as the library
+// is loaded by the first map of the process). `--out=FOLDER` as the first argument keeps the
 // pictures to look at.
 #include "tests/feedserver/grid_fixture.h"
 #include "tools/feedserver/drawn/area_frames.h"
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -28,10 +30,11 @@ double cpu_seconds() {
     return double(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
-double rss_mib() {
+// "VmRSS:" all resident memory, "RssAnon:" without the libraries' pages.
+double rss_mib(const char* field = "VmRSS:") {
     std::ifstream in("/proc/self/status");
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+        if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::strlen(field)) / 1024;
     return 0;
 }
 
@@ -73,7 +76,7 @@ BENCHMARK_CAPTURE(BM_DrawOneMap, us_ozone, "us", "ozone")->Unit(benchmark::kMill
 void BM_EveryAreaEveryType(benchmark::State& state) {
     for (auto _ : state) {
         replay::Server server(grid_fixture::routes());
-        const double rss_before = rss_mib();
+        const double rss_before = rss_mib(), anon_before = rss_mib("RssAnon:");
         live::Upstream up({"bench", 5000, 2, true});
         drawn::DrawnMaps maps(up, {server.base(), server.base(), server.base()});
         double worst_first = 0, total = 0;
@@ -87,6 +90,8 @@ void BM_EveryAreaEveryType(benchmark::State& state) {
                 if (type == kTypes[0]) worst_first = std::max(worst_first, took);
                 total += took;
                 drawn_maps += a ? 1 : 0;
+                if (drawn_maps == 1)
+                    state.counters["rss_growth_first_map_MiB"] = rss_mib() - rss_before;
                 if (a && !out_folder.empty())
                     std::ofstream(out_folder + "/" + area + "_" + type + ".png", std::ios::binary)
                         << a->body;
@@ -96,6 +101,7 @@ void BM_EveryAreaEveryType(benchmark::State& state) {
         state.counters["cpu_ms_first_of_area_max"] = 1000 * worst_first;
         state.counters["upstream_requests"] = double(up.requests_made());
         state.counters["rss_growth_MiB"] = rss_mib() - rss_before;
+        state.counters["anon_growth_MiB"] = rss_mib("RssAnon:") - anon_before;
         state.counters["process_rss_MiB"] = rss_mib();
     }
 }

@@ -5,12 +5,15 @@
 // writes nothing to disk, and it is not thread-safe: one lock guards it.
 #include "tools/feedserver/drawn/area_frames.h"
 
+#include <dlfcn.h>
 #include <gmt.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <type_traits>
 
 namespace feedserver::drawn {
 
@@ -63,17 +66,63 @@ const Projection* projection_of(const std::string& area) {
 }
 
 std::mutex gmt_mutex; // the library keeps global state
+// The library by its soname (Debian's libgmt6).
+constexpr char kGmtLibrary[] = "libgmt.so.6";
+
+// The library's functions. It is opened when the first map is drawn, not
+// when the service starts: it brings some hundred libraries (GDAL, netCDF
+// ...) that a service showing only public pictures never needs.
+struct Library {
+    decltype(&GMT_Create_Session) create_session = nullptr;
+    decltype(&GMT_Destroy_Session) destroy_session = nullptr;
+    decltype(&GMT_Call_Module) call_module = nullptr;
+    decltype(&GMT_Create_Data) create_data = nullptr;
+    decltype(&GMT_Open_VirtualFile) open_virtual_file = nullptr;
+    decltype(&GMT_Close_VirtualFile) close_virtual_file = nullptr;
+    decltype(&GMT_Read_VirtualFile) read_virtual_file = nullptr;
+};
+
+// Nothing when the library is not installed (gmt_mutex held).
+const Library* library() {
+    static const std::optional<Library> lib = []() -> std::optional<Library> {
+        void* so = dlopen(kGmtLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!so) {
+            std::fprintf(stderr, "drawn maps: %s\n", dlerror());
+            return std::nullopt;
+        }
+        Library l;
+        auto find = [so](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(so, name));
+            return fn != nullptr;
+        };
+        if (!find(l.create_session, "GMT_Create_Session") ||
+            !find(l.destroy_session, "GMT_Destroy_Session") ||
+            !find(l.call_module, "GMT_Call_Module") || !find(l.create_data, "GMT_Create_Data") ||
+            !find(l.open_virtual_file, "GMT_Open_VirtualFile") ||
+            !find(l.close_virtual_file, "GMT_Close_VirtualFile") ||
+            !find(l.read_virtual_file, "GMT_Read_VirtualFile"))
+            return std::nullopt;
+        return l;
+    }();
+    return lib ? &*lib : nullptr;
+}
 
 // One library session, ended with the scope. Errors go to the service's
 // standard error like its other log lines.
 class Session {
   public:
     Session()
-        : api_(GMT_Create_Session("pelu", 2U,
-                                  GMT_SESSION_NOEXIT | GMT_SESSION_EXTERNAL | GMT_SESSION_NOHISTORY,
-                                  nullptr)) {}
+        : gmt_(library()),
+          api_(gmt_
+                   ? gmt_->create_session(
+                         "pelu", 2U,
+                         GMT_SESSION_NOEXIT | GMT_SESSION_EXTERNAL | GMT_SESSION_NOHISTORY, nullptr)
+                   : nullptr) {}
+    // A session takes some 40 MB of the heap for a moment; handing the
+    // freed pages back keeps the service's memory at its usual size.
     ~Session() {
-        if (api_) GMT_Destroy_Session(api_);
+        if (api_) gmt_->destroy_session(api_);
+        malloc_trim(0);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -85,26 +134,27 @@ class Session {
                      unsigned geometry) {
         char in[GMT_VF_LEN] = "", out[GMT_VF_LEN] = "";
         if (input &&
-            GMT_Open_VirtualFile(api_, GMT_IS_DATASET, geometry,
-                                 unsigned(GMT_IN) | GMT_IS_REFERENCE, input, in) != GMT_NOERROR)
+            gmt_->open_virtual_file(api_, GMT_IS_DATASET, geometry,
+                                    unsigned(GMT_IN) | GMT_IS_REFERENCE, input, in) != GMT_NOERROR)
             return nullptr;
-        if (GMT_Open_VirtualFile(api_, GMT_IS_DATASET, geometry,
-                                 unsigned(GMT_OUT) | GMT_IS_REFERENCE, nullptr, out) != GMT_NOERROR)
+        if (gmt_->open_virtual_file(api_, GMT_IS_DATASET, geometry,
+                                    unsigned(GMT_OUT) | GMT_IS_REFERENCE, nullptr,
+                                    out) != GMT_NOERROR)
             return nullptr;
         std::string all = (input ? std::string(in) + " " : std::string()) + args + " ->" + out;
-        int rc = GMT_Call_Module(api_, module, GMT_MODULE_CMD, const_cast<char*>(all.c_str()));
-        auto* result = static_cast<GMT_DATASET*>(GMT_Read_VirtualFile(api_, out));
-        if (input) GMT_Close_VirtualFile(api_, in);
-        GMT_Close_VirtualFile(api_, out);
+        int rc = gmt_->call_module(api_, module, GMT_MODULE_CMD, const_cast<char*>(all.c_str()));
+        auto* result = static_cast<GMT_DATASET*>(gmt_->read_virtual_file(api_, out));
+        if (input) gmt_->close_virtual_file(api_, in);
+        gmt_->close_virtual_file(api_, out);
         return rc == GMT_NOERROR ? result : nullptr;
     }
 
     // A dataset of one segment holding `points` (x, y).
     GMT_DATASET* points(const std::vector<std::pair<double, double>>& xy) {
         uint64_t dim[4] = {1, 1, xy.size(), 2};
-        auto* d = static_cast<GMT_DATASET*>(GMT_Create_Data(api_, GMT_IS_DATASET, GMT_IS_POINT,
-                                                            GMT_CONTAINER_AND_DATA, dim, nullptr,
-                                                            nullptr, 0, 0, nullptr));
+        auto* d = static_cast<GMT_DATASET*>(gmt_->create_data(api_, GMT_IS_DATASET, GMT_IS_POINT,
+                                                              GMT_CONTAINER_AND_DATA, dim, nullptr,
+                                                              nullptr, 0, 0, nullptr));
         if (!d) return nullptr;
         GMT_DATASEGMENT* s = d->table[0]->segment[0];
         for (size_t i = 0; i < xy.size(); ++i) {
@@ -116,6 +166,7 @@ class Session {
     }
 
   private:
+    const Library* gmt_;
     void* api_;
 };
 
