@@ -122,6 +122,18 @@ TEST(DrawnMapTable, EveryFramedAreaHasItsCoastlinesAndASmallGridOnThePicture) {
     }
 }
 
+// The About panel lists every source of the drawn maps with its licence.
+TEST(DrawnMapTable, TheAboutPanelNamesTheDrawnMapsSources) {
+    const std::string uir =
+        replay::read_file(std::string(PELU_SOURCE_DIR_DEFAULT) + "/support/menu.uir");
+    const size_t start = uir.find("panel 1 ABOUT");
+    ASSERT_NE(start, std::string::npos);
+    const std::string about = uir.substr(start, uir.find("\npanel ", start) - start);
+    for (const char* credit :
+         {drawn::kModelCredit, drawn::kAirCredit, drawn::kReportsCredit, drawn::kBaseMapCredit})
+        EXPECT_NE(about.find(credit), std::string::npos) << credit;
+}
+
 // ---- Reading the answers ----------------------------------------------------
 
 TEST(GridValues, ReadsOneObjectPerPointAndTheReportsVisibility) {

@@ -29,7 +29,7 @@ inline constexpr char kAirCredit[] =
     "Air quality by Open-Meteo.com (CC BY 4.0), from Copernicus CAMS";
 inline constexpr char kReportsCredit[] = "METAR reports: NOAA Aviation Weather Center";
 // What every drawn map adds in the picture itself.
-inline constexpr char kBaseMapCredit[] = "coastlines GSHHG (LGPL), drawn with GMT";
+inline constexpr char kBaseMapCredit[] = "coastlines GSHHG (LGPL), drawn with GMT (LGPL)";
 
 class DrawnMaps {
   public:
