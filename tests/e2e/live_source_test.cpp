@@ -26,8 +26,8 @@ class LiveSourceTest : public EndToEndFixture {
             replay::recorded_routes(real, replay::fixture_dir() + "/alerts-severe.json"));
         const std::string base = upstream_->base();
         Start_service({"--source", "live", "--nws-base", base, "--metar-base", base,
-                       "--open-meteo-base", base, "--geocoding-base", base, "--radar-base", base,
-                       "--image-base", base});
+                       "--open-meteo-base", base, "--open-meteo-air-base", base, "--geocoding-base",
+                       base, "--radar-base", base, "--image-base", base});
     }
     std::unique_ptr<replay::Server> upstream_;
 };
