@@ -36,7 +36,7 @@ DrawnMaps::DrawnMaps(live::Upstream& up, DrawnOptions options)
     : up_(up), options_(std::move(options)) {}
 
 void DrawnMaps::note_place(double lat, double lon) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(places_mutex_);
     const auto now = Clock::now();
     for (auto it = places_.begin(); it != places_.end();)
         it = now - it->second > kPlaceMemory ? places_.erase(it) : std::next(it);
@@ -44,6 +44,7 @@ void DrawnMaps::note_place(double lat, double lon) {
 }
 
 std::optional<std::pair<double, double>> DrawnMaps::marked_place() {
+    std::lock_guard lock(places_mutex_);
     const auto now = Clock::now();
     std::optional<std::pair<double, double>> one;
     int recent = 0;

@@ -58,6 +58,8 @@ class DrawnMaps {
     DrawnOptions options_;
     std::mutex mutex_;                 // draws one map at a time
     std::map<std::string, Kept> kept_; // by area, type and marked place
+    // Apart, so that a feed's answer never waits for a map being drawn.
+    std::mutex places_mutex_;
     std::map<std::string, std::chrono::steady_clock::time_point> places_; // "lat,lon": last asked
 };
 

@@ -2,7 +2,8 @@
 // becomes its cell of the picture table, whose public picture is fetched
 // politely through the upstream cache and passed on as it came (GIF, PNG or
 // JPEG) with its credit. Where the table has no picture, or the host has
-// none to give and none was kept, the answer is our own picture saying so.
+// none to give and none was kept, the map is drawn here from public values
+// (drawn/), and where no source has them, our own picture says so.
 #pragma once
 
 #include "tools/feedserver/drawn/drawn_maps.h"
