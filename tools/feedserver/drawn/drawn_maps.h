@@ -17,10 +17,10 @@
 
 namespace feedserver::drawn {
 
+// The upstream addresses, from the service's options (whose defaults are
+// the public hosts).
 struct DrawnOptions {
-    std::string open_meteo_base = "https://api.open-meteo.com";
-    std::string air_base = "https://air-quality-api.open-meteo.com";
-    std::string metar_base = "https://aviationweather.gov";
+    std::string open_meteo_base, air_base, metar_base;
 };
 
 // The credit sent with each kind of drawn map.
