@@ -84,7 +84,7 @@ service_ports=()
 for ((i = 1; i <= services; i++)); do
   start "service$i" "$bin_dir/pelu-feedserver" --source live --bind 127.0.0.1 --port 0 --quiet \
     --contact "bridge_scale benchmark" --nws-base "$up" --metar-base "$up" \
-    --open-meteo-base "$up" --geocoding-base "$up" --radar-base "$up" \
+    --open-meteo-base "$up" --open-meteo-air-base "$up" --geocoding-base "$up" --radar-base "$up" \
     --open-meteo-archive-base "$up" --meteoalarm-base "$up" --eccc-alerts-base "$up"
   service_pids+=("${children[-1]}")
   service_ports+=("$port")

@@ -62,6 +62,7 @@ class Hosts {
     live::LiveOptions options() const {
         live::LiveOptions o;
         o.image_base = "http://127.0.0.1:" + std::to_string(port_);
+        o.open_meteo_base = o.open_meteo_air_base = o.metar_base = o.image_base;
         return o;
     }
     std::atomic<long> requests{0};
@@ -132,6 +133,8 @@ void BM_EveryPictureCached(benchmark::State& state) {
         close(pipe_ends[0]);
         live::LiveOptions options;
         options.image_base = base;
+        // The maps drawn here ask the stand-in too, so nothing leaves the machine.
+        options.open_meteo_base = options.open_meteo_air_base = options.metar_base = base;
         const double before = rss_mib();
         {
             live::LiveService service(options, true);

@@ -29,7 +29,7 @@ class LiveSourceTest : public EndToEndFixture {
         // Every public source is the replay.
         std::vector<std::string> options = {"--source", "live"};
         for (const char* option :
-             {"--nws-base", "--metar-base", "--open-meteo-base", "--geocoding-base", "--radar-base",
+             {"--nws-base", "--metar-base", "--open-meteo-base", "--open-meteo-air-base", "--geocoding-base", "--radar-base",
               "--image-base", "--open-meteo-archive-base", "--meteoalarm-base",
               "--eccc-alerts-base"})
             options.insert(options.end(), {option, base});

@@ -156,6 +156,8 @@ class LiveImagesTest : public ::testing::Test {
     void SetUp() override {
         live::LiveOptions o;
         o.image_base = host_.base();
+        // The maps drawn where a picture fails ask the stand-in too.
+        o.open_meteo_base = o.open_meteo_air_base = o.metar_base = host_.base();
         o.timeout_ms = 1000;
         o.contact = "tests@example.org";
         service_ = std::make_unique<live::LiveService>(o, true);
@@ -241,7 +243,8 @@ TEST_F(LiveImagesTest, AStalePictureIsAskedForConditionallyAndAFailingHostLeaves
 TEST_F(LiveImagesTest, WithNoPictureKeptOurOwnPictureSaysWhy) {
     // Larger than the web view shows: refused, never passed on.
     live::LiveOptions small;
-    small.image_base = host_.base();
+    small.image_base = small.open_meteo_base = small.open_meteo_air_base = small.metar_base =
+        host_.base();
     small.image_max_bytes = 64;
     live::LiveService strict(small, true);
     feedserver::Answer refused = *strict.answer("/data/640x480/2xus_st.gif", {}, "h", 0);

@@ -33,6 +33,7 @@ constexpr std::time_t kNow = 1708718400; // 2024-02-23 20:00 UTC
 live::LiveOptions options_for(const replay::Server& up) {
     live::LiveOptions o;
     o.nws_base = o.metar_base = o.open_meteo_base = o.geocoding_base = o.radar_base = up.base();
+    o.open_meteo_air_base = up.base();
     o.image_base = o.open_meteo_archive_base = o.meteoalarm_base = o.eccc_alerts_base = up.base();
     o.timeout_ms = 1000;
     return o;

@@ -36,8 +36,8 @@ if [ "$source_kind" = live ]; then
   [ -n "$hosts_port" ] || { echo "the stand-in hosts did not start" >&2; cat "$home/hosts.log" >&2; exit 1; }
   base="http://127.0.0.1:$hosts_port"
   source_args=(--source live --image-base "$base" --nws-base "$base" --metar-base "$base"
-               --open-meteo-base "$base" --geocoding-base "$base" --open-meteo-archive-base "$base"
-               --meteoalarm-base "$base" --eccc-alerts-base "$base")
+               --open-meteo-base "$base" --open-meteo-air-base "$base" --geocoding-base "$base"
+               --open-meteo-archive-base "$base" --meteoalarm-base "$base" --eccc-alerts-base "$base")
 fi
 start_feedserver "$bin_dir" "$home/server.log" "${source_args[@]}"
 

@@ -265,6 +265,8 @@ bool plain_station(const std::string& s) {
 
 ImageCell map_cell(const std::string& area, const std::string& type, bool animate) {
     ImageCell c = source_cell(area, type, animate);
+    c.area = area;
+    c.type = type;
     if (c.url.empty()) {
         c.missing = "No public " + type_name(type) + " map for " + area_name(area);
         c.nearest = nearest_map(area, type);

@@ -24,6 +24,8 @@ struct ImageCell {
     std::string credit;  // whose picture it is (empty with no address)
     std::string missing; // with no address: "No public VISIBILITY map for JAPAN"
     std::string nearest; // with no address: the nearest picture that exists, or ""
+    // A map's area and map type ("ne", "st"); empty for the other pictures.
+    std::string area, type;
 };
 
 // The cell of a program image path ("/data/640x480/2xne_st.gif",

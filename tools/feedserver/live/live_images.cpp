@@ -23,10 +23,11 @@ std::string host_of(const std::string& url) {
 
 } // namespace
 
-NoticeText missing_notice(const ImageCell& cell) {
+NoticeText missing_notice(const ImageCell& cell, const std::string& why) {
     NoticeText t;
     t.title = cell.title;
     t.lines.push_back(cell.missing + ".");
+    if (!why.empty()) t.lines.push_back(why);
     t.lines.push_back(cell.nearest.empty()
                           ? "No public picture of this kind is known for this area; the United "
                             "States and Canada have the most."
@@ -50,8 +51,17 @@ NoticeText unavailable_notice(const ImageCell& cell, const Fetched& fetched) {
     return t;
 }
 
+NoticeText undrawn_notice(const ImageCell& cell, const std::string& problem) {
+    NoticeText t;
+    t.title = cell.title;
+    t.lines.push_back("This map is drawn here from public data, which is not available now.");
+    t.lines.push_back("Why: " + problem + ". It is asked again in a few minutes.");
+    t.footer = std::string("Drawn by the ") + kOwnPictureCredit + ".";
+    return t;
+}
+
 LiveImages::LiveImages(Upstream& up, ImageOptions options)
-    : up_(up), options_(std::move(options)) {}
+    : up_(up), options_(std::move(options)), drawn_(up, options_.drawn) {}
 
 std::string LiveImages::address(const std::string& url) const {
     static const std::string radar = "https://radar.weather.gov";
@@ -77,9 +87,21 @@ Answer LiveImages::notice(const NoticeText& text) {
 std::optional<Answer> LiveImages::answer(const std::string& path, const Query& query) {
     std::optional<ImageCell> cell = image_cell(path, query);
     if (!cell) return std::nullopt;
-    if (cell->url.empty()) return notice(missing_notice(*cell));
+    if (cell->url.empty()) {
+        if (cell->type.empty()) return notice(missing_notice(*cell));
+        const drawn::MapSource source = drawn::map_source(cell->area, cell->type);
+        if (source.origin == drawn::Origin::Notice)
+            return notice(missing_notice(*cell, source.why));
+        std::string problem;
+        if (std::optional<Answer> a = drawn_.answer(cell->area, cell->type, problem)) return a;
+        return notice(undrawn_notice(*cell, problem));
+    }
     Fetched f = up_.picture(address(cell->url), {cell->lifetime, options_.max_bytes});
     if (f.body) return Answer{200, picture_type(*f.body), *f.body, cell->credit};
+    // A map drawn from the same kind of values stands in for the public one.
+    std::string problem;
+    if (!cell->type.empty())
+        if (std::optional<Answer> a = drawn_.answer(cell->area, cell->type, problem)) return a;
     return notice(unavailable_notice(*cell, f));
 }
 

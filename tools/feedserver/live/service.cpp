@@ -117,6 +117,8 @@ bool parse_live_option(const std::string& key, const std::string& v, LiveOptions
         base(o.metar_base);
     else if (key == "--open-meteo-base")
         base(o.open_meteo_base);
+    else if (key == "--open-meteo-air-base")
+        base(o.open_meteo_air_base);
     else if (key == "--geocoding-base")
         base(o.geocoding_base);
     else if (key == "--radar-base")
@@ -144,7 +146,8 @@ bool parse_live_option(const std::string& key, const std::string& v, LiveOptions
 
 std::string live_usage_text() {
     return "         [--source demo|live] [--contact TEXT] [--nws-base URL] [--metar-base URL]\n"
-           "         [--open-meteo-base URL] [--geocoding-base URL] [--radar-base URL]\n"
+           "         [--open-meteo-base URL] [--open-meteo-air-base URL]\n"
+           "         [--geocoding-base URL] [--radar-base URL]\n"
            "         [--meteoalarm-base URL] [--eccc-alerts-base URL]\n"
            "         [--open-meteo-archive-base URL] [--image-base URL]\n"
            "         [--live-stations N] [--upstream-timeout-ms N] [--upstream-max N]\n";
@@ -173,7 +176,10 @@ struct LiveService::Impl {
     Impl(LiveOptions options, bool quiet)
         : o(std::move(options)),
           up(UpstreamSettings{user_agent(o.contact), o.timeout_ms, o.max_in_flight, quiet}),
-          images(up, ImageOptions{o.image_base, o.radar_base, o.image_max_bytes}),
+          images(up, ImageOptions{o.image_base,
+                                  o.radar_base,
+                                  o.image_max_bytes,
+                                  {o.open_meteo_base, o.open_meteo_air_base, o.metar_base}}),
           learned(o.learned_stations_file) {}
 
     // ---- Places -------------------------------------------------------------
@@ -588,6 +594,8 @@ struct LiveService::Impl {
     }
 
     Answer conditions(const Place& place, const Sections& s) {
+        // The home place's feed carries the forecast; a favourite's does not.
+        if (s.forecast) images.drawn().note_place(place.lat, place.lon);
         std::optional<ConditionsFeed> feed = feed_for(place, s);
         if (!feed) return no_data();
         return text_answer(conditions_text(*feed));

@@ -21,6 +21,7 @@ struct LiveOptions {
     std::string nws_base = "https://api.weather.gov";
     std::string metar_base = "https://aviationweather.gov";
     std::string open_meteo_base = "https://api.open-meteo.com";
+    std::string open_meteo_air_base = "https://air-quality-api.open-meteo.com";
     std::string geocoding_base = "https://geocoding-api.open-meteo.com";
     std::string radar_base = "https://radar.weather.gov";
     std::string meteoalarm_base = "https://feeds.meteoalarm.org";

@@ -62,6 +62,10 @@ std::chrono::seconds lifetime(Kind kind) {
         return minutes(2);
     case Kind::Model:
         return minutes(15);
+    case Kind::Grid:
+        return hours(1);
+    case Kind::Reports:
+        return minutes(30);
     }
     return minutes(5);
 }

@@ -32,7 +32,9 @@ enum class Kind {
     Metar,
     Model,
     Radar,
-    Archive // published once and never changed: past hours' folders, documents, history
+    Grid,    // a drawn map's model values
+    Reports, // a drawn map's weather reports
+    Archive  // published once and never changed: past hours' folders, documents, history
 };
 std::chrono::seconds lifetime(Kind kind);
 
