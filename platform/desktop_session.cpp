@@ -52,33 +52,45 @@ bool Sni_host_present(const QDBusConnection& bus) {
            qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().toBool();
 }
 
+bool On_x11() {
+    return QGuiApplication::platformName() == "xcb";
+}
+
 // The tray as Qt's tray icon uses it. Qt settles once, at its first look,
-// between a StatusNotifierItem panel and an X11 tray; each later question to
-// Qt about a StatusNotifierItem panel opens a bus connection of its own. So
-// a panel is followed here by its name on the bus (no polling), and Qt is
-// asked only about an X11 tray, which is one cheap question to the X server.
+// between a StatusNotifierItem panel and an X11 tray, and each later question
+// to Qt about a StatusNotifierItem panel opens a bus connection of its own.
+// So a panel is followed here by its name on the bus (no polling), Qt is
+// asked about an X11 tray only (one cheap question to the X server), and
+// where there is no X11 tray to fall back on (Wayland) Qt takes its first
+// look only once a panel is there: a panel that starts after Pelu, as at
+// login, still gets the icon.
 struct Tray_presence {
+    bool qt_looked = false;   // Qt has settled its choice
     bool qt_uses_sni = false; // Qt's icon talks to a StatusNotifierItem panel
     bool sni_present = false; // such a panel is there now
     QDBusServiceWatcher* watcher = nullptr;
 
     Tray_presence() {
         QDBusConnection bus = QDBusConnection::sessionBus();
-        const bool qt_tray = QSystemTrayIcon::isSystemTrayAvailable();
         sni_present = Sni_host_present(bus);
-        qt_uses_sni = qt_tray && sni_present;
-        if (!qt_uses_sni || !bus.isConnected()) return;
+        if (sni_present || On_x11()) Let_qt_look();
+        if (!bus.isConnected()) return;
         watcher =
             new QDBusServiceWatcher(kSniWatcher, bus, QDBusServiceWatcher::WatchForOwnerChange);
         QObject::connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged,
                          [this](const QString&, const QString&, const QString& owner) {
                              sni_present = !owner.isEmpty() &&
                                            Sni_host_present(QDBusConnection::sessionBus());
+                             if (sni_present && !qt_looked) Let_qt_look();
                          });
     }
+    void Let_qt_look() {
+        qt_looked = true;
+        qt_uses_sni = QSystemTrayIcon::isSystemTrayAvailable() && sni_present;
+    }
     bool Available() const {
-        if (qt_uses_sni) return sni_present;
-        return QGuiApplication::platformName() == "xcb" && QSystemTrayIcon::isSystemTrayAvailable();
+        if (qt_uses_sni || !qt_looked) return sni_present;
+        return On_x11() && QSystemTrayIcon::isSystemTrayAvailable();
     }
 };
 

@@ -36,6 +36,7 @@ struct Tray {
     TrayCallbackFn callback = nullptr;
     bool menu_enabled = false;
     std::string image, tooltip; // as last set
+    QIcon picture;              // as last set, for an icon made later
     QElapsedTimer last_click;   // the last activation, to tell a double click
 };
 
@@ -83,8 +84,43 @@ void Report_click(int handle) {
         SendTrayEvent(handle, EVENT_LEFT_DOUBLE_CLICK, 0);
         return;
     }
-    t->last_click.start();
     SendTrayEvent(handle, EVENT_LEFT_CLICK, 0);
+    // Timed from the end of the first click's work (showing the window can
+    // take a while): a second activation that waited behind it is still the
+    // second half of a double click.
+    if ((t = Find(handle))) t->last_click.start();
+}
+
+// Qt settles at the first tray icon it makes whether it talks to a
+// StatusNotifierItem panel, so the icon is made only once a tray is there.
+QSystemTrayIcon* Qt_icon(int handle, Tray& t) {
+    if (t.icon || !SystemTrayAvailable()) return t.icon.get();
+    t.icon = std::make_unique<QSystemTrayIcon>();
+    t.icon->setIcon(t.picture);
+    t.icon->setToolTip(platform::Qt_text(t.tooltip));
+    QObject::connect(t.icon.get(), &QSystemTrayIcon::activated,
+                     [handle](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason == QSystemTrayIcon::Trigger)
+                             Report_click(handle);
+                         else if (reason == QSystemTrayIcon::DoubleClick)
+                             SendTrayEvent(handle, EVENT_LEFT_DOUBLE_CLICK, 0);
+                         else if (reason == QSystemTrayIcon::Context) {
+                             SendTrayEvent(handle, EVENT_RIGHT_CLICK, 0);
+                             Open_menu(handle);
+                         }
+                     });
+    // An icon without an image is shown once the image is set.
+    if (!t.picture.isNull()) t.icon->show();
+    return t.icon.get();
+}
+
+// Shows a new picture, on the icon when there is one.
+void Set_picture(int handle, Tray& t, const QIcon& picture) {
+    t.picture = picture;
+    if (QSystemTrayIcon* icon = Qt_icon(handle, t)) {
+        icon->setIcon(picture);
+        icon->show();
+    }
 }
 
 // Without a tray to carry it, a message goes to the desktop's notification
@@ -109,25 +145,11 @@ int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,
                        TrayCallbackFn callback, int& iconHandle) {
     int handle = g_next_tray++;
     Tray& t = Trays()[handle];
-    t.icon = std::make_unique<QSystemTrayIcon>();
-    if (!iconFile.empty()) t.icon->setIcon(Icon_from(iconFile));
-    t.icon->setToolTip(platform::Qt_text(tooltip));
+    if (!iconFile.empty()) t.picture = Icon_from(iconFile);
     t.image = iconFile;
     t.tooltip = tooltip;
     t.callback = callback;
-    QObject::connect(t.icon.get(), &QSystemTrayIcon::activated,
-                     [handle](QSystemTrayIcon::ActivationReason reason) {
-                         if (reason == QSystemTrayIcon::Trigger)
-                             Report_click(handle);
-                         else if (reason == QSystemTrayIcon::DoubleClick)
-                             SendTrayEvent(handle, EVENT_LEFT_DOUBLE_CLICK, 0);
-                         else if (reason == QSystemTrayIcon::Context) {
-                             SendTrayEvent(handle, EVENT_RIGHT_CLICK, 0);
-                             Open_menu(handle);
-                         }
-                     });
-    // An icon without an image is shown once the image is set.
-    if (!iconFile.empty()) t.icon->show();
+    Qt_icon(handle, t);
     iconHandle = handle;
     return 0;
 }
@@ -136,12 +158,12 @@ int SetTrayIconAttr(int iconHandle, TrayAttr attr, const std::string& value) {
     Tray* t = Find(iconHandle);
     if (!t) return UI_ERR_BAD_HANDLE;
     if (attr == TrayAttr::Image) {
-        t->icon->setIcon(Icon_from(value));
-        t->icon->show();
+        Set_picture(iconHandle, *t, Icon_from(value));
         t->image = value;
     } else {
-        t->icon->setToolTip(platform::Qt_text(value));
         t->tooltip = value;
+        if (QSystemTrayIcon* icon = Qt_icon(iconHandle, *t))
+            icon->setToolTip(platform::Qt_text(value));
     }
     return 0;
 }
@@ -150,8 +172,7 @@ int SetTrayIconText(int iconHandle, const std::string& text, int background, int
                     const std::string& file) {
     Tray* t = Find(iconHandle);
     if (!t) return UI_ERR_BAD_HANDLE;
-    t->icon->setIcon(platform::Tray_text_icon(text, background, textColor));
-    t->icon->show();
+    Set_picture(iconHandle, *t, platform::Tray_text_icon(text, background, textColor));
     t->image = file;
     return 0;
 }
@@ -170,12 +191,13 @@ int ShowTrayIconMessage(int iconHandle, const std::string& title, const std::str
         g_message_hook(title, text);
         return 0;
     }
-    if (!SystemTrayAvailable()) {
+    QSystemTrayIcon* icon = Qt_icon(iconHandle, *t);
+    if (!icon || !SystemTrayAvailable()) {
         Notify_desktop_service(title, text);
         return 0;
     }
-    t->icon->showMessage(platform::Qt_text(title), platform::Qt_text(text),
-                         QSystemTrayIcon::Warning, 10000);
+    icon->showMessage(platform::Qt_text(title), platform::Qt_text(text), QSystemTrayIcon::Warning,
+                      10000);
     return 0;
 }
 
@@ -242,7 +264,7 @@ int DetachTrayIconMenu(int iconHandle) {
 int RemoveSysTrayIcon(int iconHandle) {
     Tray* t = Find(iconHandle);
     if (!t) return UI_ERR_BAD_HANDLE;
-    t->icon->hide();
+    if (t->icon) t->icon->hide();
     Trays().erase(iconHandle);
     return 0;
 }
@@ -250,8 +272,10 @@ int RemoveSysTrayIcon(int iconHandle) {
 int ReshowSysTrayIcon(int iconHandle) {
     Tray* t = Find(iconHandle);
     if (!t) return UI_ERR_BAD_HANDLE;
-    t->icon->hide();
-    if (!t->image.empty()) t->icon->show();
+    QSystemTrayIcon* icon = Qt_icon(iconHandle, *t);
+    if (!icon) return 0;
+    icon->hide();
+    if (!t->picture.isNull()) icon->show();
     return 0;
 }
 

@@ -79,6 +79,7 @@ wait_until "the window after a click on the tray icon" has_window
 # window opens and stays open.
 "$bin_dir/xclose" "$(visible_window)"
 wait_until "the window hidden by its close box" no_window
+sleep 1 # longer than the double-click time: the click before is not half of this one
 activate & first_click=$!
 activate
 wait "$first_click"

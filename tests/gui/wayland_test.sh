@@ -122,5 +122,19 @@ dbus-send --session --type=method_call --dest="${item% *}" "${item#* }" \
 wait_until "the window after a click on the tray icon" has_window
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+
+# A panel that starts after Pelu, as at login, still gets the icon.
+kill $bar "$watcher" 2>/dev/null || true
+wait $bar "$watcher" 2>/dev/null || true
+bar=""
+QT_QPA_PLATFORM=wayland "$bin_dir/pelu" >"$home/pelu-late-tray.log" 2>&1 &
+pid=$!
+wait_until "a native window with no tray yet" has_window
+"$bin_dir/sni_watcher" >"$home/watcher-late.log" 2>&1 &
+watcher=$!
+wait_until "the tray icon registered with a panel that came later" \
+  grep -q '^registered ' "$home/watcher-late.log"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
 pid=""
 echo "native Wayland: passed"
