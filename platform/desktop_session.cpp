@@ -14,7 +14,8 @@
 
 namespace {
 
-int g_forced_tray = -1; // tests: 1 or 0; -1 asks the desktop
+int g_forced_tray = -1;    // tests: 1 or 0; -1 asks the desktop
+bool g_watch_wakes = true; // false in tests
 
 // The system bus's signals that mean "fetch now". Any sender may emit them:
 // the worst a forged one does is an early download.
@@ -118,8 +119,12 @@ bool DesktopKeepsMinimisedWindows() {
     return false;
 }
 
+void SetWakeUpWatchForTests(bool watch) {
+    g_watch_wakes = watch;
+}
+
 void WatchForWakeUps(WakeFn fn) {
-    if (g_wake || !fn) return;
+    if (g_wake || !fn || !g_watch_wakes) return;
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) return;
     g_wake = new Wake_listener(fn);

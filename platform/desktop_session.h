@@ -21,3 +21,7 @@ bool DesktopKeepsMinimisedWindows();
 // or "network". Without a system bus nothing is called.
 using WakeFn = void (*)(const char* why);
 void WatchForWakeUps(WakeFn fn);
+// Tests keep off the machine's system bus: its signals are the machine's, and
+// Qt's bus thread is code ThreadSanitizer cannot follow. They call the
+// wake-up's function themselves.
+void SetWakeUpWatchForTests(bool watch);

@@ -81,6 +81,7 @@ void PeluTest::SetUp() {
     SetNetworkOverride(0);
     // A desktop with a tray, whatever the machine has, unless a test says otherwise.
     SetSystemTrayAvailableForTests(1);
+    SetWakeUpWatchForTests(false);
     // No data service of the program's own unless a test asks for one.
     Data_service_autostart = 0;
     Directory_name = support_folder();
