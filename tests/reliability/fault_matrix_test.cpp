@@ -168,8 +168,10 @@ TEST_F(FaultMatrixTest, EveryFailureKeepsTheLastGoodFeedAndAResponsiveWindow) {
                     LoopDelayProbe::worst_ms());
         // The faults this catches block the thread for seconds: a download
         // on it, a parse of a huge file. The bound leaves room for a loaded
-        // machine; the measured figure is printed above.
-        EXPECT_LT(LoopDelayProbe::worst_ms(), 500.0);
+        // machine and for the sanitizer builds, where drawing the tray icon
+        // at every size on a timer tick takes some 500 ms; the measured
+        // figure is printed above.
+        EXPECT_LT(LoopDelayProbe::worst_ms(), 1000.0);
         EXPECT_EQ(jobs, 1) << "one request, none while it was in flight";
 
         EXPECT_EQ(Text(PanelLive, LIVE_LOCATION), good_location);
