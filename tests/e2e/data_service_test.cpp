@@ -19,22 +19,10 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "shell/data_service.h"
+#include "tests/common/closed_port.h"
 #include "tests/e2e/e2e_fixture.h"
 
 namespace {
-
-// A port nothing listens at (bound once by the system's choice, then freed).
-int Closed_port() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
 
 bool Port_closes_within(int port, int seconds) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);

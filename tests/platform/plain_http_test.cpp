@@ -3,11 +3,6 @@
 // this test program links nothing that would load one.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <string>
 
@@ -16,22 +11,10 @@
 #include "platform/http_get.h"
 #include "platform/process.h"
 #include "platform/system.h"
+#include "tests/common/closed_port.h"
 #include "tests/common/test_env.h"
 
 namespace {
-
-// A loopback port where nothing listens at the moment.
-int Free_port() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
 
 // Whether a shared library whose name holds `part` is mapped into this process.
 bool Mapped(const std::string& part) {
@@ -48,7 +31,7 @@ TEST_F(PlainHttpTest, DownloadsFromTheDataServiceLoadNoTlsLibrary) {
     const char* const tls[] = {"libcurl", "libssl", "libcrypto", "libgnutls"};
     for (const char* library : tls)
         ASSERT_FALSE(Mapped(library)) << "the test program itself loads " << library;
-    const int port = Free_port();
+    const int port = Closed_port();
     std::string error;
     const int service = StartChildProcess(
         GetProjectDir() + "/pelu-feedserver",
