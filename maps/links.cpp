@@ -12,6 +12,7 @@
 #include "core/clock.h"
 #include "core/options.h"
 #include "core/panels.h"
+#include "core/settings_store.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "location/location.h"
@@ -78,7 +79,11 @@ std::string Severe_link_url() {
     static const char* const pages[] = {"severe.asp", "severetoday.asp", "severetomorrow.asp",
                                         "stormreport.asp", "tropical/"};
     int map = -1;
-    if (GetCtrlVal(PanelAlert, ALERT_SEVERE, map) < 0 || map < 0 || map > 4) return {};
+    // The advisory link of the advisory view needs the severe view's choice,
+    // whether that view has been built or not.
+    if (Read_setting(Saved_view{PanelAlert, STATE_ALERT, PNL_ALERT}, ALERT_SEVERE, map) < 0 ||
+        map < 0 || map > 4)
+        return {};
     return Base() + pages[map];
 }
 
