@@ -66,7 +66,7 @@ bool Holds(std::string_view line, const char* key) {
 
 // The advisory view's text, kept for the view: it is built the first time it
 // is shown, perhaps long after the advisories arrived.
-std::string g_text_start;               // the text the box was reset to
+std::string g_text_start;              // the text the box was reset to
 std::vector<std::string> g_text_lines; // the lines added after it
 
 void Reset_text(const char* text) {
