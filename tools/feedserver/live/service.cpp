@@ -4,7 +4,7 @@
 #include "tools/feedserver/feeds.h"
 #include "tools/feedserver/http_helpers.h"
 #include "tools/feedserver/live/archive_almanac.h"
-#include "tools/feedserver/live/cli.h"
+#include "tools/feedserver/live/climate_report.h"
 #include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/eccc_alerts.h"
 #include "tools/feedserver/live/hourly.h"
