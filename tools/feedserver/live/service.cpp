@@ -1,6 +1,7 @@
 #include "tools/feedserver/live/service.h"
 
 #include "pelu_version.h"
+#include "platform/url_encoding.h"
 #include "tools/feedserver/feeds.h"
 #include "tools/feedserver/http_helpers.h"
 #include "tools/feedserver/live/archive_almanac.h"
@@ -33,23 +34,6 @@ namespace {
 std::string without_html(std::string name) {
     if (ends_with(name, ".html")) name.resize(name.size() - 5);
     return name;
-}
-
-// Query values and path parts go into upstream addresses: only plain
-// characters pass, everything else is percent-encoded.
-std::string encoded(const std::string& s) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += char(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 bool plain_id(const std::string& s, size_t min, size_t max) {
@@ -187,7 +171,7 @@ struct LiveService::Impl {
     enum class Status { Found, NotFound, Failed };
 
     Status geocode(const std::string& name, bool us_only, std::vector<Found>& out) {
-        std::string url = o.geocoding_base + "/v1/search?name=" + encoded(name) +
+        std::string url = o.geocoding_base + "/v1/search?name=" + Url_encode(name) +
                           "&count=10&language=en&format=json" + (us_only ? "&countryCode=US" : "");
         Fetched f = up.json(url, Kind::Place);
         if (!f.json) return f.missing ? Status::NotFound : Status::Failed;
@@ -648,10 +632,10 @@ struct LiveService::Impl {
         std::string town = place.city.substr(0, place.city.find_first_of("/,("));
         names.country = place.country;
         names.regions.push_back(town);
-        Fetched f =
-            up.json(o.geocoding_base + "/v1/search?name=" + encoded(town) +
-                        "&count=10&language=en&format=json&countryCode=" + encoded(place.country),
-                    Kind::Place);
+        Fetched f = up.json(
+            o.geocoding_base + "/v1/search?name=" + Url_encode(town) +
+                "&count=10&language=en&format=json&countryCode=" + Url_encode(place.country),
+            Kind::Place);
         if (!f.json) return names;
         const Found* nearest = nullptr;
         double best = 30;
@@ -843,7 +827,7 @@ struct LiveService::Impl {
         std::vector<Found> towns;
         for (const Found& f : found)
             if (!f.region()) towns.push_back(f);
-        if (towns.empty()) return {200, kHtml, region_page(encoded(found[0].name))};
+        if (towns.empty()) return {200, kHtml, region_page(Url_encode(found[0].name))};
         if (towns.size() == 1) return conditions(place_of(towns[0]), Sections{});
         std::vector<Place> places;
         for (const Found& f : towns)
