@@ -30,12 +30,6 @@ namespace feedserver::live {
 
 namespace {
 
-// Here a name that is only ".html" becomes empty, which no look-up finds.
-std::string without_html(std::string name) {
-    if (ends_with(name, ".html")) name.resize(name.size() - 5);
-    return name;
-}
-
 bool plain_id(const std::string& s, size_t min, size_t max) {
     return s.size() >= min && s.size() <= max && std::all_of(s.begin(), s.end(), [](char c) {
                return std::isalnum(static_cast<unsigned char>(c));
@@ -54,23 +48,10 @@ std::string coordinate(double v) {
     return s == "-0" ? "0" : s;
 }
 
-struct Sections {
-    bool metar = true, personal = true, almanac = true, forecast = true;
-    std::string station, personal_station;
-    std::time_t now = std::time(nullptr); // when the request is answered
+// A conditions request: the sections it asks for and when it is answered.
+struct Sections : FeedSections {
+    std::time_t now = std::time(nullptr);
 };
-
-Sections sections_of(const Query& q) {
-    Sections s;
-    if (!(has(q, "METAR") || has(q, "PWS") || has(q, "almanac") || has(q, "5DayFct"))) return s;
-    s.metar = has(q, "METAR");
-    s.personal = has(q, "PWS");
-    s.almanac = has(q, "almanac");
-    s.forecast = has(q, "5DayFct");
-    s.station = value(q, "STATION");
-    s.personal_station = value(q, "PWSSTATION");
-    return s;
-}
 
 Answer text_answer(std::string body) {
     return {200, kText, std::move(body)};
@@ -262,7 +243,8 @@ struct LiveService::Impl {
             std::string city = without_html(parts[1]);
             std::replace(city.begin(), city.end(), '_', ' ');
             std::replace(city.begin(), city.end(), '+', ' ');
-            if (!state || city.empty()) return Status::NotFound;
+            // A name that is only ".html" names no city.
+            if (!state || city.empty() || parts[1] == ".html") return Status::NotFound;
             Status s = geocode(city, true, found);
             if (s != Status::Found) return s;
             for (const Found& f : found)
@@ -759,9 +741,7 @@ struct LiveService::Impl {
         if (has(q, "Warning")) return advisories(place, language_of(q), now);
         if (has(q, "PROMO")) return promo(place);
         if (has(q, "Hourly")) return hourly(place, now);
-        Sections s = sections_of(q);
-        s.now = now;
-        return conditions(place, s);
+        return conditions(place, Sections{sections_of(q), now});
     }
 
     // An airport's identifier: a shipped station abroad, else the NWS's.
