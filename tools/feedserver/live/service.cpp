@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -63,60 +62,6 @@ Answer no_data() {
 }
 
 } // namespace
-
-bool parse_live_option(const std::string& key, const std::string& v, LiveOptions& o, bool& ok) {
-    ok = true;
-    auto base = [&](std::string& field) {
-        ok = starts_with(v, "http://") || starts_with(v, "https://");
-        if (ok) field = v.back() == '/' ? v.substr(0, v.size() - 1) : v;
-    };
-    auto integer = [&](int& field, long lo, long hi) {
-        char* end = nullptr;
-        long n = std::strtol(v.c_str(), &end, 10);
-        ok = !v.empty() && *end == '\0' && n >= lo && n <= hi;
-        if (ok) field = int(n);
-    };
-    if (key == "--nws-base")
-        base(o.nws_base);
-    else if (key == "--metar-base")
-        base(o.metar_base);
-    else if (key == "--open-meteo-base")
-        base(o.open_meteo_base);
-    else if (key == "--open-meteo-air-base")
-        base(o.open_meteo_air_base);
-    else if (key == "--geocoding-base")
-        base(o.geocoding_base);
-    else if (key == "--radar-base")
-        base(o.radar_base);
-    else if (key == "--meteoalarm-base")
-        base(o.meteoalarm_base);
-    else if (key == "--eccc-alerts-base")
-        base(o.eccc_alerts_base);
-    else if (key == "--open-meteo-archive-base")
-        base(o.open_meteo_archive_base);
-    else if (key == "--image-base")
-        base(o.image_base);
-    else if (key == "--contact")
-        o.contact = v;
-    else if (key == "--live-stations")
-        integer(o.stations, 1, 50);
-    else if (key == "--upstream-timeout-ms")
-        integer(o.timeout_ms, 100, 120000);
-    else if (key == "--upstream-max")
-        integer(o.max_in_flight, 1, 16);
-    else
-        return false;
-    return true;
-}
-
-std::string live_usage_text() {
-    return "         [--source demo|live] [--contact TEXT] [--nws-base URL] [--metar-base URL]\n"
-           "         [--open-meteo-base URL] [--open-meteo-air-base URL]\n"
-           "         [--geocoding-base URL] [--radar-base URL]\n"
-           "         [--meteoalarm-base URL] [--eccc-alerts-base URL]\n"
-           "         [--open-meteo-archive-base URL] [--image-base URL]\n"
-           "         [--live-stations N] [--upstream-timeout-ms N] [--upstream-max N]\n";
-}
 
 std::string user_agent(const std::string& contact) {
     std::string c;
