@@ -9,11 +9,11 @@
 #include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/eccc_alerts.h"
 #include "tools/feedserver/live/hourly.h"
-#include "tools/feedserver/live/learned_stations.h"
 #include "tools/feedserver/live/live_feeds.h"
 #include "tools/feedserver/live/live_images.h"
 #include "tools/feedserver/live/meteoalarm.h"
 #include "tools/feedserver/live/nearby.h"
+#include "tools/feedserver/live/place_resolver.h"
 #include "tools/feedserver/live/places.h"
 #include "tools/feedserver/live/sources.h"
 #include "tools/feedserver/live/warnings_abroad.h"
@@ -28,24 +28,6 @@
 namespace feedserver::live {
 
 namespace {
-
-bool plain_id(const std::string& s, size_t min, size_t max) {
-    return s.size() >= min && s.size() <= max && std::all_of(s.begin(), s.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c));
-           });
-}
-
-// "45.784" and "-108.506": at most four decimals, no trailing zeros, as the
-// points service asks.
-std::string coordinate(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f", v);
-    std::string s = text;
-    while (s.back() == '0')
-        s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
-}
 
 // A conditions request: the sections it asks for and when it is answered.
 struct Sections : FeedSections {
@@ -72,10 +54,12 @@ std::string user_agent(const std::string& contact) {
 }
 
 struct LiveService::Impl {
+    using Status = PlaceResolver::Status;
+
     LiveOptions o;
     Upstream up;
     LiveImages images;
-    LearnedStations learned;
+    PlaceResolver places;
     struct ClimateChoice {
         std::optional<std::string> site; // none within reach: no almanac
         std::chrono::steady_clock::time_point until;
@@ -90,138 +74,7 @@ struct LiveService::Impl {
                                   o.radar_base,
                                   o.image_max_bytes,
                                   {o.open_meteo_base, o.open_meteo_air_base, o.metar_base}}),
-          learned(o.learned_stations_file) {}
-
-    // ---- Places -------------------------------------------------------------
-
-    enum class Status { Found, NotFound, Failed };
-
-    Status geocode(const std::string& name, bool us_only, std::vector<Found>& out) {
-        std::string url = o.geocoding_base + "/v1/search?name=" + Url_encode(name) +
-                          "&count=10&language=en&format=json" + (us_only ? "&countryCode=US" : "");
-        Fetched f = up.json(url, Kind::Place);
-        if (!f.json) return f.missing ? Status::NotFound : Status::Failed;
-        out = read_places(*f.json);
-        if (us_only)
-            out.erase(std::remove_if(out.begin(), out.end(),
-                                     [](const Found& p) { return p.country_code != "US"; }),
-                      out.end());
-        return out.empty() ? Status::NotFound : Status::Found;
-    }
-
-    static Place place_of(const Found& f) {
-        Place p;
-        p.city = feed_text(f.name);
-        p.lat = f.lat;
-        p.lon = f.lon;
-        p.tz_name = f.time_zone;
-        p.country = f.country_code.empty() ? "--" : f.country_code;
-        if (f.country_code == "US") {
-            const UsState* s = state_by_name(f.admin1);
-            p.state = s ? s->code : "";
-            p.radregion = s ? s->region : "us";
-            p.zip = f.zip;
-        } else {
-            const WmoStation* w = nearest_station(f.lat, f.lon, 60);
-            p.radregion = w ? w->region : "intl";
-            if (w) {
-                p.wmo = w->wmo;
-                p.metar = w->icao;
-            }
-        }
-        return p;
-    }
-
-    // A station the station information named with its WMO number.
-    static Place place_of(const MetarSite& m) {
-        Place p;
-        std::string area;
-        split_station_name(m.site.name, p.city, area);
-        p.country = m.country.empty() ? "--" : m.country;
-        p.lat = m.site.lat;
-        p.lon = m.site.lon;
-        p.wmo = m.wmo;
-        p.metar = m.site.id;
-        p.radregion = "intl";
-        return p;
-    }
-
-    static Place place_of(const WmoStation& w) {
-        Place p;
-        p.city = w.city;
-        p.country = w.country;
-        p.lat = w.lat;
-        p.lon = w.lon;
-        p.tz_name = w.time_zone;
-        p.wmo = w.wmo;
-        p.metar = w.icao;
-        p.radregion = w.region;
-        return p;
-    }
-
-    Status place_for_path(const std::string& path, Place& place) {
-        std::vector<std::string> parts =
-            split(path.substr(std::string("/auto/korvale").size()), "/");
-        std::vector<Found> found;
-        if (parts.size() == 3 && parts[0] == "global" && parts[1] == "stations") {
-            std::string wmo = without_html(parts[2]);
-            if (const WmoStation* w = station_by_wmo(wmo)) {
-                place = place_of(*w);
-                return Status::Found;
-            }
-            std::optional<MetarSite> m = learned.find(wmo);
-            if (!m) return Status::NotFound;
-            place = place_of(*m);
-            return Status::Found;
-        }
-        if (parts.size() == 1) {
-            std::string zip = without_html(parts[0]);
-            if (!plain_id(zip, 5, 5)) return Status::NotFound;
-            Status s = geocode(zip, true, found);
-            if (s != Status::Found) return s;
-            place = place_of(found[0]);
-            place.zip = zip;
-            return Status::Found;
-        }
-        if (parts.size() == 2) {
-            const UsState* state = state_by_code(parts[0]);
-            std::string city = without_html(parts[1]);
-            std::replace(city.begin(), city.end(), '_', ' ');
-            std::replace(city.begin(), city.end(), '+', ' ');
-            // A name that is only ".html" names no city.
-            if (!state || city.empty() || parts[1] == ".html") return Status::NotFound;
-            Status s = geocode(city, true, found);
-            if (s != Status::Found) return s;
-            for (const Found& f : found)
-                if (f.admin1 == state->name) {
-                    place = place_of(f);
-                    place.zip.clear();
-                    return Status::Found;
-                }
-            return Status::NotFound;
-        }
-        return Status::NotFound;
-    }
-
-    // The NWS point of a US place: its time zone, radar and addresses.
-    Status point_of(Place& place, PointInfo& info) {
-        Fetched f =
-            up.json(o.nws_base + "/points/" + coordinate(place.lat) + "," + coordinate(place.lon),
-                    Kind::Points);
-        if (!f.json) return f.missing ? Status::NotFound : Status::Failed;
-        std::optional<PointInfo> p = read_points(*f.json);
-        if (!p) return Status::NotFound;
-        info = *p;
-        if (!info.time_zone.empty()) place.tz_name = info.time_zone;
-        if (place.state.empty()) place.state = info.state;
-        if (place.city.empty()) place.city = info.city;
-        place.nexrad = info.radar;
-        if (place.radregion.empty()) {
-            const UsState* s = state_by_code(place.state);
-            place.radregion = s ? s->region : "us";
-        }
-        return Status::Found;
-    }
+          places(up, o) {}
 
     // ---- Conditions -----------------------------------------------------------
 
@@ -246,7 +99,7 @@ struct LiveService::Impl {
     // The climate site of a place, chosen once a day per place.
     std::optional<std::string> climate_site_of(const Place& place,
                                                const std::vector<Site>& nearest_first) {
-        std::string key = coordinate(place.lat) + "," + coordinate(place.lon);
+        std::string key = trimmed_coordinate(place.lat) + "," + trimmed_coordinate(place.lon);
         auto now = std::chrono::steady_clock::now();
         {
             std::lock_guard lock(climate_mutex);
@@ -294,7 +147,7 @@ struct LiveService::Impl {
                                                  long fallback_offset) {
         CalendarDay today =
             local_day(now, zone_offset(place.tz_name, now).value_or(fallback_offset));
-        std::string key = coordinate(place.lat) + "," + coordinate(place.lon);
+        std::string key = trimmed_coordinate(place.lat) + "," + trimmed_coordinate(place.lon);
         {
             std::lock_guard lock(archive_mutex);
             auto it = archive_almanacs.find(key);
@@ -302,8 +155,9 @@ struct LiveService::Impl {
                 it->second.day.month == today.month && it->second.day.day == today.day)
                 return it->second.almanac;
         }
-        std::string url = o.open_meteo_archive_base +
-                          archive_request(coordinate(place.lat), coordinate(place.lon), today);
+        std::string url =
+            o.open_meteo_archive_base +
+            archive_request(trimmed_coordinate(place.lat), trimmed_coordinate(place.lon), today);
         Fetched f = up.json(url, Kind::Archive);
         if (!f.json) return std::nullopt; // asked again next time, after the back-off
         std::optional<ClimateReport> almanac = almanac_from_archive(*f.json, today);
@@ -346,7 +200,7 @@ struct LiveService::Impl {
     // Nothing when the sources gave no good answer and none is kept.
     std::optional<ConditionsFeed> us_feed(Place place, const Sections& s) {
         PointInfo info;
-        Status ps = point_of(place, info);
+        Status ps = places.point_of(place, info);
         if (ps == Status::NotFound) return model_feed(place, s); // outside the NWS's area
         if (ps == Status::Failed) return std::nullopt;
         Fetched list = up.json(o.nws_base + info.stations_path, Kind::Stations);
@@ -390,44 +244,15 @@ struct LiveService::Impl {
     }
 
     Fetched model(const Place& place) {
-        return up.json(o.open_meteo_base + "/v1/forecast?latitude=" + coordinate(place.lat) +
-                           "&longitude=" + coordinate(place.lon) +
+        return up.json(o.open_meteo_base +
+                           "/v1/forecast?latitude=" + trimmed_coordinate(place.lat) +
+                           "&longitude=" + trimmed_coordinate(place.lon) +
                            "&current=temperature_2m,relative_humidity_2m,dew_point_2m,"
                            "weather_code,wind_speed_10m,wind_direction_10m,wind_gusts_10m,"
                            "pressure_msl,precipitation,is_day"
                            "&daily=weather_code,temperature_2m_max,temperature_2m_min"
                            "&timezone=auto&forecast_days=5",
                        Kind::Model);
-    }
-
-    // The METAR stations around a place, nearest first: the station
-    // information of a box around it, widened once when it holds fewer than
-    // three. Nothing when the service gave no answer.
-    std::vector<MetarSite> metar_sites(const Place& place) {
-        std::vector<MetarSite> found;
-        for (double half : {0.5, 1.5}) {
-            Fetched f = up.json(o.metar_base + "/api/data/stationinfo?bbox=" +
-                                    bounding_box(place.lat, place.lon, half) + "&format=json",
-                                Kind::Stations);
-            if (!f.json) break;
-            found = read_station_info(*f.json, place.lat, place.lon);
-            if (found.size() >= 3) break;
-        }
-        for (const MetarSite& m : found)
-            learned.learn(m);
-        return found;
-    }
-
-    // A place abroad that the shipped table has no station for takes the
-    // WMO number of its nearest station that carries one, so the program
-    // can ask for it again by that number.
-    void name_by_wmo(Place& place, const std::vector<MetarSite>& nearest_first) {
-        if (!place.wmo.empty() || place.country == "US") return;
-        for (const MetarSite& m : nearest_first)
-            if (!m.wmo.empty()) {
-                place.wmo = m.wmo;
-                return;
-            }
     }
 
     // The latest METAR of each station the request wants, nearest first; the
@@ -473,8 +298,8 @@ struct LiveService::Impl {
             long offset = mf.json ? read_model(*mf.json).utc_offset : 0;
             feed.almanac = archive_almanac(here, s.now, offset);
         });
-        std::vector<MetarSite> nearby = metar_sites(place);
-        name_by_wmo(place, nearby);
+        std::vector<MetarSite> nearby = places.metar_sites(place);
+        PlaceResolver::name_by_wmo(place, nearby);
         feed.stations = metar_blocks(place, s, nearby);
         side.join();
         ModelWeather mw = mf.json ? read_model(*mf.json) : ModelWeather{};
@@ -582,10 +407,9 @@ struct LiveService::Impl {
     }
 
     Answer us_advisories(const Place& place) {
-        Fetched f =
-            up.json(o.nws_base + "/alerts/active?status=actual&point=" + coordinate(place.lat) +
-                        "," + coordinate(place.lon),
-                    Kind::Alerts);
+        Fetched f = up.json(o.nws_base + "/alerts/active?status=actual&point=" +
+                                trimmed_coordinate(place.lat) + "," + trimmed_coordinate(place.lon),
+                            Kind::Alerts);
         // No answer kept: an empty answer, so the program keeps what it shows
         // and asks again, instead of being told that nothing is in force.
         if (!f.json) return {503, kText, ""};
@@ -668,7 +492,7 @@ struct LiveService::Impl {
     Answer hourly(Place place, std::time_t now) {
         HourlySources sources{o.nws_base, o.open_meteo_base, ""};
         PointInfo info;
-        if (place.country == "US" && point_of(place, info) == Status::Found)
+        if (place.country == "US" && places.point_of(place, info) == Status::Found)
             sources.nws_hourly_path = info.hourly_path;
         std::optional<std::string> text = hourly_section(up, sources, place, now);
         // No answer kept: an empty one, so the program keeps the hours it has.
@@ -679,7 +503,7 @@ struct LiveService::Impl {
 
     Answer location(const std::string& path, const Query& q, std::time_t now) {
         Place place;
-        Status st = place_for_path(path, place);
+        Status st = places.for_path(path, place);
         if (st == Status::Failed)
             return has(q, "Warning") || has(q, "Hourly") ? Answer{503, kText, ""} : no_data();
         if (st == Status::NotFound) return {200, kHtml, city_not_found_page()};
@@ -689,83 +513,13 @@ struct LiveService::Impl {
         return conditions(place, Sections{sections_of(q), now});
     }
 
-    // An airport's identifier: a shipped station abroad, else the NWS's.
-    Status airport(const std::string& word, Place& place) {
-        std::string id = upper_case(word);
-        if (const WmoStation* w = station_by_icao(id)) {
-            place = place_of(*w);
-            return Status::Found;
-        }
-        Fetched f = up.json(o.nws_base + "/stations/" + id, Kind::Stations);
-        if (!f.json) return f.missing ? Status::NotFound : Status::Failed;
-        std::vector<Site> sites =
-            read_station_list(nlohmann::json{{"features", nlohmann::json::array({*f.json})}}, 0, 0);
-        if (sites.empty()) return Status::NotFound;
-        std::string area;
-        place = Place{};
-        split_station_name(sites[0].name, place.city, area);
-        place.country = "US";
-        place.lat = sites[0].lat;
-        place.lon = sites[0].lon;
-        return Status::Found;
-    }
-
-    static std::string joined(const std::vector<std::string>& words, size_t end) {
-        std::string out;
-        for (size_t i = 0; i < end; ++i)
-            out += (i ? " " : "") + words[i];
-        return out;
-    }
-
     Answer search(const Query& q) {
-        std::vector<std::string> words = split(value(q, "query"), " +,");
-        if (words.empty()) return {200, kHtml, city_not_found_page()};
-        std::vector<Found> found;
-        Status st = Status::NotFound;
-        const std::string& w0 = words[0];
-        bool zip = words.size() == 1 && w0.size() == 5 &&
-                   std::all_of(w0.begin(), w0.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (words.size() == 1 && plain_id(w0, 4, 4)) {
-            Place place;
-            Status a = airport(w0, place);
-            if (a == Status::Failed) return no_data();
-            if (a == Status::Found) return conditions(place, Sections{});
-        }
-        if (zip) {
-            st = geocode(w0, true, found);
-            if (st == Status::Found) found.resize(1);
-        } else if (words.size() >= 2 && words.back().size() == 2 && state_by_code(words.back())) {
-            const UsState* state = state_by_code(words.back());
-            st = geocode(joined(words, words.size() - 1), true, found);
-            found.erase(std::remove_if(found.begin(), found.end(),
-                                       [&](const Found& f) { return f.admin1 != state->name; }),
-                        found.end());
-            if (st == Status::Found && found.empty()) st = Status::NotFound;
-        } else {
-            st = geocode(joined(words, words.size()), false, found);
-        }
-        if (st == Status::Failed) return no_data();
-        if (st == Status::NotFound) return {200, kHtml, city_not_found_page()};
-        // States and countries are not places to show the weather of: the
-        // towns among the answers are offered, or the program hears that the
-        // search was not specific enough.
-        std::vector<Found> towns;
-        for (const Found& f : found)
-            if (!f.region()) towns.push_back(f);
-        if (towns.empty()) return {200, kHtml, region_page(Url_encode(found[0].name))};
-        if (towns.size() == 1) return conditions(place_of(towns[0]), Sections{});
-        std::vector<Place> places;
-        for (const Found& f : towns)
-            places.push_back(place_of(f));
-        // Places abroad beyond the shipped table are named by the station
-        // information, all at once.
-        std::vector<std::thread> workers;
-        for (Place& place : places)
-            if (place.wmo.empty() && place.country != "US")
-                workers.emplace_back([this, &place] { name_by_wmo(place, metar_sites(place)); });
-        for (std::thread& t : workers)
-            t.join();
-        return text_answer(candidate_list(places));
+        PlaceResolver::Search found = places.search(value(q, "query"));
+        if (found.status == Status::Failed) return no_data();
+        if (found.status == Status::NotFound) return {200, kHtml, city_not_found_page()};
+        if (found.places.empty()) return {200, kHtml, region_page(Url_encode(found.region))};
+        if (found.places.size() == 1) return conditions(found.places[0], Sections{});
+        return text_answer(candidate_list(found.places));
     }
 
     std::optional<Answer> answer(const std::string& path, const Query& q, std::time_t now) {
