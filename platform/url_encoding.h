@@ -1,7 +1,8 @@
-// Values inside request addresses: every byte that is not unreserved
-// (letters, digits and "-._~") is percent-encoded, so that no value can add a
-// query parameter, a fragment or a path part of its own. The program's
-// requests and links and the data service's upstream requests encode alike.
+// Percent-encoding: every byte that is not unreserved (letters, digits and
+// "-._~") and not named as kept becomes "%XX", so a value inside a request
+// address cannot add a query parameter, a fragment or a path part of its own.
+// The program's requests and links, the data service's upstream requests and
+// the texts of the saved panel states encode alike.
 #pragma once
 
 #include <string>
