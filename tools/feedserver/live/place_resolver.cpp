@@ -3,6 +3,7 @@
 #include "platform/url_encoding.h"
 #include "tools/feedserver/http_helpers.h"
 #include "tools/feedserver/live/convert.h"
+#include "tools/feedserver/live/places.h"
 #include "tools/feedserver/live/service.h"
 
 #include <algorithm>

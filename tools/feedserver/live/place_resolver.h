@@ -10,7 +10,6 @@
 #include "tools/feedserver/gazetteer.h"
 #include "tools/feedserver/live/learned_stations.h"
 #include "tools/feedserver/live/nearby.h"
-#include "tools/feedserver/live/places.h"
 #include "tools/feedserver/live/sources.h"
 #include "tools/feedserver/live/upstream.h"
 
