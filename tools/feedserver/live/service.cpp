@@ -60,8 +60,7 @@ struct LiveService::Impl {
                                   o.radar_base,
                                   o.image_max_bytes,
                                   {o.open_meteo_base, o.open_meteo_air_base, o.metar_base}}),
-          places(up, o),
-          feeds(up, o, places) {}
+          places(up, o), feeds(up, o, places) {}
 
     // ---- Conditions -----------------------------------------------------------
 
