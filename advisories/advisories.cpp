@@ -19,6 +19,7 @@
 #include "location/location.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "platform/url_encoding.h"
 
 const Warning_entry Warning_data[kWarningKinds] = {
     {"SPE", "Special Weather Statement", 1},
