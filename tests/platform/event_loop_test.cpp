@@ -79,9 +79,9 @@ TEST_F(EventLoopTest, TimerControlsTickOnTheUserInterfaceThread) {
     EXPECT_EQ(g_tick_thread, CmtGetCurrentThreadID());
 
     SetCtrlAttribute(panel, 2, CtrlAttr::TimerEnabled, 0);
-    Pump(10);
+    Let_time_pass(10ms); // a tick already on its way
     int stopped_at = g_ticks;
-    Pump(100);
+    Let_time_pass(100ms);
     EXPECT_EQ(g_ticks, stopped_at);
     DiscardPanel(panel);
 }
