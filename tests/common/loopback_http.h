@@ -1,7 +1,8 @@
 // The one way the tests run a small HTTP server: a cpp-httplib server on a
 // free loopback port, served by a thread of the test, that counts the
 // requests of each path. A server registers its routes on server_ in its
-// constructor, then calls Start().
+// constructor, then calls Start(); one with state of its own that its routes
+// use calls Stop() in its destructor, before that state goes.
 #pragma once
 
 #include <httplib.h>

@@ -19,7 +19,6 @@ class Serving_thread {
     Serving_thread() = default;
     Serving_thread(const Serving_thread&) = delete;
     Serving_thread& operator=(const Serving_thread&) = delete;
-    ~Serving_thread() { Stop([] {}); }
 
     // Runs `serve`, the accept loop of a server bound to loopback `port`, and
     // returns when it accepts; false when it did not within ten seconds.
@@ -28,7 +27,7 @@ class Serving_thread {
         return Accepted(port);
     }
     // Ends the loop with `stop` and waits for the thread; nothing when it
-    // does not run.
+    // does not run. The owner calls it before the server goes.
     void Stop(const std::function<void()>& stop) {
         if (!thread_.joinable()) return;
         stop();

@@ -52,6 +52,7 @@ class StandIn : public LoopbackHttp {
         });
         Start();
     }
+    ~StandIn() { Stop(); }
     std::string base() const { return url(); }
     // A real picture of the path's type (PNG for an address without an
     // ending), followed by the path itself, which decoders ignore.

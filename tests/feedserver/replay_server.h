@@ -58,6 +58,7 @@ class Server : public LoopbackHttp {
         });
         Start();
     }
+    ~Server() { Stop(); }
     std::string base() const { return url(); }
 
     // Requests whose address (path and query) starts with `prefix` (all when empty).

@@ -35,6 +35,7 @@ class SlowFeedService : public LoopbackHttp {
         });
         Start();
     }
+    ~SlowFeedService() { Stop(); }
 
   private:
     std::atomic<int> served_{0};

@@ -198,6 +198,7 @@ class CountingDemoService : public LoopbackHttp {
         });
         Start();
     }
+    ~CountingDemoService() { Stop(); }
     std::atomic<int> conditions{0};
 };
 

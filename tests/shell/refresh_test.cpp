@@ -44,6 +44,7 @@ class CountingService : public LoopbackHttp {
                     });
         Start();
     }
+    ~CountingService() { Stop(); }
     std::atomic<int> requests{0};
 };
 
