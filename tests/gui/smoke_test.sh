@@ -44,7 +44,7 @@ port=$(free_port)
 "$root/scripts/demo-settings" "$program/$support/data/setup.bin" "" "http://127.0.0.1:$port" \
   FEED_HOST MAP_HOST RADAR_HOST ICON_HOST MAKER_SITE MAP_SERVICE
 # An installed program's folder is read-only for it.
-installed_files() { [ "$support" = . ] || (cd "$program/$support" && find . -type f | sort); }
+installed_files() { [ "$support" = . ] || (cd "$program/$support" && find . | sort); }
 installed_before=$(installed_files)
 
 "$program/pelu" >"$home/pelu.log" 2>&1 &
