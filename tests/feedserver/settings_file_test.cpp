@@ -32,7 +32,12 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, NamesAreTheLongOptionsAndTheCommandLineOverrides) {
+    const std::string table = dir_ + "/nuts_areas.txt";
+    std::ofstream(table) << "FRK28 580 4568 124 0 0 72 -124 0\n";
     std::string path = write("# my service\n"
+                             "nuts-areas=" +
+                             table +
+                             "\n"
                              "\n"
                              "source = demo\n"
                              "   # indented comment\n"
@@ -51,6 +56,7 @@ TEST_F(SettingsFileTest, NamesAreTheLongOptionsAndTheCommandLineOverrides) {
     EXPECT_EQ(o.settings.stations, 12);
     EXPECT_TRUE(o.quiet);
     EXPECT_EQ(o.port, 9001);
+    EXPECT_EQ(o.live_options.nuts_areas_file, table);
 
     fs::Options over;
     ASSERT_TRUE(fs::load_options({"--port", "0", "--config", path, "--source", "live"}, over, error,
@@ -73,6 +79,8 @@ TEST_F(SettingsFileTest, WhatTheFileCannotUseIsOneLineWithFileAndLine) {
         {"contact\n", "1: expected name=value"},
         {"--port=1\n", "1: unknown name \"--port\""},
         {"config=/etc/passwd\n", "1: unknown name \"config\""},
+        {"nuts-areas=/nonexistent/nuts.txt\n",
+         "1: bad value \"/nonexistent/nuts.txt\" for nuts-areas"},
     };
     for (const Case& c : cases) {
         std::string path = write(c.text);

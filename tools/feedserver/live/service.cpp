@@ -13,6 +13,7 @@
 #include "tools/feedserver/live/live_images.h"
 #include "tools/feedserver/live/meteoalarm.h"
 #include "tools/feedserver/live/nearby.h"
+#include "tools/feedserver/live/nuts_areas.h"
 #include "tools/feedserver/live/places.h"
 #include "tools/feedserver/live/sources.h"
 #include "tools/feedserver/live/warnings_abroad.h"
@@ -21,6 +22,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -111,6 +113,10 @@ bool parse_live_option(const std::string& key, const std::string& v, LiveOptions
         ok = !v.empty() && *end == '\0' && n >= lo && n <= hi;
         if (ok) field = int(n);
     };
+    auto file = [&](std::string& field) { // a file named by hand has to be there
+        ok = std::filesystem::is_regular_file(v);
+        if (ok) field = v;
+    };
     if (key == "--nws-base")
         base(o.nws_base);
     else if (key == "--metar-base")
@@ -139,6 +145,8 @@ bool parse_live_option(const std::string& key, const std::string& v, LiveOptions
         integer(o.timeout_ms, 100, 120000);
     else if (key == "--upstream-max")
         integer(o.max_in_flight, 1, 16);
+    else if (key == "--nuts-areas")
+        file(o.nuts_areas_file);
     else
         return false;
     return true;
@@ -150,7 +158,8 @@ std::string live_usage_text() {
            "         [--geocoding-base URL] [--radar-base URL]\n"
            "         [--meteoalarm-base URL] [--eccc-alerts-base URL]\n"
            "         [--open-meteo-archive-base URL] [--image-base URL]\n"
-           "         [--live-stations N] [--upstream-timeout-ms N] [--upstream-max N]\n";
+           "         [--live-stations N] [--upstream-timeout-ms N] [--upstream-max N]\n"
+           "         [--nuts-areas FILE]\n";
 }
 
 std::string user_agent(const std::string& contact) {
@@ -166,6 +175,7 @@ struct LiveService::Impl {
     Upstream up;
     LiveImages images;
     LearnedStations learned;
+    NutsAreas nuts_areas; // read at the first NUTS geocode
     struct ClimateChoice {
         std::optional<std::string> site; // none within reach: no almanac
         std::chrono::steady_clock::time_point until;
@@ -180,7 +190,8 @@ struct LiveService::Impl {
                                   o.radar_base,
                                   o.image_max_bytes,
                                   {o.open_meteo_base, o.open_meteo_air_base, o.metar_base}}),
-          learned(o.learned_stations_file) {}
+          learned(o.learned_stations_file),
+          nuts_areas(o.nuts_areas_file.empty() ? default_nuts_areas_path() : o.nuts_areas_file) {}
 
     // ---- Places -------------------------------------------------------------
 
@@ -688,9 +699,12 @@ struct LiveService::Impl {
         std::vector<CapAlert> alerts = alerts_in_force(read_meteoalarm(*f.json), now);
         PlaceNames names = alerts.empty() ? PlaceNames{} : names_of(place);
         names.country = country.name;
-        Warnings w = warnings_for(alerts, place.lat, place.lon, names, lang, meteoalarm_rank);
-        return text_answer(
+        Warnings w =
+            warnings_for(alerts, place.lat, place.lon, names, lang, meteoalarm_rank, &nuts_areas);
+        Answer a = text_answer(
             advisory_text(place, w.alerts, {"MeteoAlarm", kMeteoalarmCredit, w.notice}));
+        a.log_note = nuts_areas.missing_note();
+        return a;
     }
 
     // Every alert the offices warning for the province published over the
