@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace live = feedserver::live;
@@ -208,6 +210,48 @@ TEST(MeteoalarmWarnings, AnAreaIsPlacedByItsPolygonElseItsNutsCodeElseItsName) {
         EXPECT_EQ(w.alerts.size(), c.placed ? 1u : 0u) << c.what;
         EXPECT_EQ(w.notice, "") << c.what;
     }
+}
+
+// One region of a GISCO NUTS GeoJSON file: a box, in degrees.
+json nuts_feature(const char* code, const char* name, double south, double west, double north,
+                  double east) {
+    json ring =
+        json::array({{west, south}, {east, south}, {east, north}, {west, north}, {west, south}});
+    return {{"type", "Feature"},
+            {"properties", {{"NUTS_ID", code}, {"NAME_LATN", name}, {"LEVL_CODE", 3}}},
+            {"geometry", {{"type", "Polygon"}, {"coordinates", json::array({ring})}}}};
+}
+
+TEST(NutsAreas, TheConvertersTableIsTheOneTheServiceReads) {
+    char dir[] = "/tmp/pelu-nuts-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string d = dir;
+    auto write = [&](const char* file, std::initializer_list<json> features) {
+        std::ofstream(d + "/" + file)
+            << json{{"type", "FeatureCollection"}, {"features", features}};
+    };
+    write("regions.geojson", {nuts_feature("FRK28", "Haute-Savoie", 45.68, 5.80, 46.40, 7.04)});
+    // An older code of the same region, and one whose region changed.
+    write("older.geojson", {nuts_feature("FR718", "Haute-Savoie", 45.69, 5.81, 46.39, 7.03),
+                            nuts_feature("FR101", "Paris", 48.81, 2.22, 48.91, 2.47)});
+    Command_result r = Run_command(std::string("python3 ") + PELU_SOURCE_DIR_DEFAULT +
+                                   "/tools/nuts_areas/make_nuts_areas.py --regions " + d +
+                                   "/regions.geojson --older " + d + "/older.geojson --out " + d +
+                                   "/nuts_areas.txt 2>&1");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::string table = replay::read_file(d + "/nuts_areas.txt");
+    EXPECT_NE(table.find("\nFR718 =FRK28\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("# \xC2\xA9 EuroGeographics for the administrative boundaries."),
+              std::string::npos)
+        << table;
+
+    const live::NutsAreas areas(d + "/nuts_areas.txt");
+    const double annecy[] = {45.90, 6.12}, paris[] = {48.86, 2.35};
+    EXPECT_EQ(areas.contains("NUTS3", "FR718", annecy[0], annecy[1]), true);
+    EXPECT_EQ(areas.contains("NUTS3", "FRK28", paris[0], paris[1]), false);
+    EXPECT_EQ(areas.contains("NUTS3", "FR101", paris[0], paris[1]), true);
+    EXPECT_EQ(areas.contains("NUTS3", "FR101", annecy[0], annecy[1]), false);
+    std::filesystem::remove_all(d);
 }
 
 class RecordedWarnings : public ::testing::Test {
