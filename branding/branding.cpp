@@ -8,8 +8,8 @@
 #include "branding/branding_internal.h"
 #include "core/folders.h"
 #include "core/options.h"
-#include "location/location.h"
 #include "platform/text.h"
+#include "platform/url_encoding.h"
 
 BrandRecord BrandData = [] {
     BrandRecord record{};

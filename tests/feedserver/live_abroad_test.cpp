@@ -12,6 +12,7 @@
 #include "tools/feedserver/live/nuts_areas.h"
 #include "tools/feedserver/live/service.h"
 #include "tools/feedserver/live/warnings_abroad.h"
+#include "tools/feedserver/options.h"
 
 #include <nlohmann/json.hpp>
 
@@ -492,9 +493,13 @@ class AbroadService : public ::testing::Test {
         o.nws_base = o.metar_base = o.open_meteo_base = up_->base();
         o.timeout_ms = 2000;
         o.nuts_areas_file = "/nonexistent/nuts_areas.txt";
-        bool good = false;
         if (!nuts_areas.empty()) {
-            ASSERT_TRUE(live::parse_live_option("--nuts-areas", nuts_areas, o, good) && good);
+            feedserver::Options command_line;
+            std::string error;
+            ASSERT_TRUE(
+                feedserver::parse_options({"--nuts-areas", nuts_areas}, command_line, error))
+                << error;
+            o.nuts_areas_file = command_line.live_options.nuts_areas_file;
         }
         service_ = std::make_unique<live::LiveService>(o, true);
     }
