@@ -163,9 +163,10 @@ std::string NutsAreas::missing_note() {
 std::string default_nuts_areas_path() {
     std::error_code ec;
     std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-    std::filesystem::path beside = bin / "data" / "nuts_areas.txt";
-    if (std::filesystem::is_regular_file(beside, ec)) return beside.string();
-    return (bin / PELU_SUPPORT_FROM_BINDIR / "data" / "nuts_areas.txt").lexically_normal().string();
+    // The build tree lays the support files out beside the executables.
+    std::filesystem::path support =
+        std::filesystem::is_directory(bin / "data", ec) ? bin : bin / PELU_SUPPORT_FROM_BINDIR;
+    return (support / "data" / "nuts_areas.txt").lexically_normal().string();
 }
 
 } // namespace feedserver::live

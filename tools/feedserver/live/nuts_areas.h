@@ -44,9 +44,9 @@ class NutsAreas {
     std::atomic<bool> told_{false};
 };
 
-// data/nuts_areas.txt beside the running executable (the build tree), else in
-// the installed support folder (share/pelu): where an installer puts the table
-// when the nuts-areas option names none.
+// data/nuts_areas.txt in the support folder: beside the running executable
+// in the build tree, share/pelu when installed. Where an installer puts the
+// table when the nuts-areas option names none.
 std::string default_nuts_areas_path();
 
 } // namespace feedserver::live
