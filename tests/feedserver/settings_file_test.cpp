@@ -32,12 +32,7 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, NamesAreTheLongOptionsAndTheCommandLineOverrides) {
-    const std::string table = dir_ + "/nuts_areas.txt";
-    std::ofstream(table) << "FRK28 580 4568 124 0 0 72 -124 0\n";
     std::string path = write("# my service\n"
-                             "nuts-areas=" +
-                             table +
-                             "\n"
                              "\n"
                              "source = demo\n"
                              "   # indented comment\n"
@@ -46,6 +41,9 @@ TEST_F(SettingsFileTest, NamesAreTheLongOptionsAndTheCommandLineOverrides) {
                              "stations=12\n"
                              "quiet=true\n"
                              "port=9001\n");
+    const std::string table = dir_ + "/nuts_areas.txt";
+    std::ofstream(table) << "FRK28 580 4568 124 0 0 72 -124 0\n";
+    std::ofstream(path, std::ios::app) << "nuts-areas=" << table << "\n";
     fs::Options o;
     std::string error;
     bool from_file = false;
