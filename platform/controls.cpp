@@ -70,8 +70,11 @@ void Control::adopt(QWidget* w, const uir::ControlDef& def) {
     widget_ = w;
     w->setObjectName(QString::fromStdString(def.name));
     Mark_for_accessibility(w, *this, panel_.handle);
-    int width = def.int_attr("width", w->sizeHint().width());
-    int height = def.int_attr("height", w->sizeHint().height());
+    // A size hint lays the text out: asked only when the panel file gives no size.
+    const bool sized = def.attrs.count("width") && def.attrs.count("height");
+    const QSize hint = sized ? QSize() : w->sizeHint();
+    int width = def.int_attr("width", hint.width());
+    int height = def.int_attr("height", hint.height());
     w->setGeometry(def.int_attr("left"), def.int_attr("top"), width, height);
     if (!def.attr("tooltip").empty()) w->setToolTip(QString::fromStdString(def.attr("tooltip")));
     if (def.int_attr("dimmed", 0)) w->setEnabled(false);
