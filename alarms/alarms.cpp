@@ -8,14 +8,13 @@
 #include <cstring>
 #include <string>
 
-#include "advisories/advisories.h"
 #include "core/folders.h"
 #include "core/hooks.h"
+#include "core/live_station.h"
 #include "core/panels.h"
 #include "core/settings_store.h"
+#include "core/units.h"
 #include "feed/stations.h"
-#include "live/live_display.h"
-#include "live/units.h"
 #include "platform/panel_state.h"
 #include "platform/popup.h"
 #include "platform/sound.h"
@@ -290,10 +289,9 @@ void Initialize_alarm_panel() {
         SetCtrlVal(PanelAlarm, ring, value);
     }
     Alarm_show_lamps();
-    // The status strip's indicators show their state from the start.
+    // The status strip's alarm indicator shows its state from the start.
     if (!Alarm_message[0]) Copy_text(Alarm_message, "No Alarms");
     Alarm_show_result();
-    Update_warning_led();
 }
 
 void Get_alarm_settings() {

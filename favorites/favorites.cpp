@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/hooks.h"
+#include "core/live_station.h"
 #include "core/options.h"
 #include "core/panels.h"
 #include "fetch/fetch.h"
-#include "live/live_display.h"
 #include "location/location.h"
 #include "platform/popup.h"
 #include "platform/text.h"

@@ -12,18 +12,16 @@
 #include "branding/branding.h"
 #include "core/clock.h"
 #include "core/panels.h"
+#include "core/units.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/csv.h"
 #include "live/realtime.h"
-#include "live/units.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 
-int Live_station_no; // index in MesoData of the live station
-char Station_id[20]; // StationID of the live station
-int No_rows_z1;      // station count at the last re-resolution
+int No_rows_z1; // station count at the last re-resolution
 
 namespace {
 

@@ -2,10 +2,10 @@
 // current value of the live station, and the same values in the balloon.
 #pragma once
 
+#include "core/live_station.h"
+
 struct Almanac_texts;
 
-extern int Live_station_no;  // index in MesoData of the live station (1 to No_rows when valid)
-extern char Station_id[20];  // StationID of the live station; follows it across re-sorts
 extern int Live_stale_shown; // 1 while the live values are greyed as stale
 extern int No_rows_z1;       // station count at the last re-resolution of the live station
 

@@ -1,29 +1,12 @@
-// The home location the user enters, the active location used for requests,
-// and the location settings dialog.
+// The location settings dialog, the conditions request of the active place
+// (core/place.h), the free-text search and going home.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// Home location, as entered.
-extern char Local_city[80]; // blanks replaced by "_"
-extern char Local_state[20];
-extern char Local_zip[20];
-extern char Local_international[20]; // WMO station number
-extern float Local_lon, Local_lat;   // degrees; 0 stands for no value
+#include "core/place.h"
 
-// Active location.
-extern char City[80];
-extern char State[20];
-extern char Zip[20];
-extern char International[20];
-extern float Lon, Lat;     // degrees
-extern char Ctry[20];      // country
-extern char TZName[80];    // time-zone name
-extern char Nexrad[20];    // radar station identifier
-extern char Radregion[20]; // radar region
-
-extern int Lock_lon_lat;         // 1: the user fixed the coordinates
 extern int Home_flag;            // 1 while the active location is the home location
 extern int Find_location_flag;   // 1 while a location is being established
 extern int Search_location_flag; // 1 while requests use the free-text search

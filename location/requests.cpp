@@ -5,13 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "branding/branding.h"
+#include "core/brand.h"
 #include "core/hooks.h"
 #include "core/options.h"
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
-#include "maps/maps.h"
 #include "platform/popup.h"
 #include "platform/text.h"
 #include "platform/ui.h"

@@ -12,7 +12,6 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
-#include "maps/maps.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 

@@ -10,8 +10,8 @@
 #include "core/hooks.h"
 #include "core/options.h"
 #include "core/panels.h"
+#include "core/units.h"
 #include "feed/stations.h"
-#include "live/units.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "about/about.h"
+#include "advisories/advisories.h"
 #include "alarms/alarms.h"
 #include "branding/branding.h"
 #include "core/clock.h"
@@ -213,6 +214,7 @@ void Finish_start() {
                         Recall_alarm_panel, Recall_maps_panel})
         recall();
     Initialize_alarm_panel();
+    Update_warning_led(); // the status strip's advisory indicator, beside the alarm one
     Update_colors();
     Start_trace("saved view states, alarms and colours");
     Recall_icon_panel();

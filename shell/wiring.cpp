@@ -2,6 +2,7 @@
 
 #include "about/about.h"
 #include "advisories/advisories.h"
+#include "astro/sun_moon_display.h"
 #include "branding/branding.h"
 #include "core/hooks.h"
 #include "favorites/favorites.h"
@@ -12,6 +13,8 @@
 #include "live/live_display.h"
 #include "live/realtime.h"
 #include "location/location.h"
+#include "platform/system.h"
+#include "platform/ui.h"
 #include "shell/notify.h"
 #include "shell/refresh.h"
 #include "shell/settings.h"
@@ -97,6 +100,17 @@ Fetch_job_client Hourly_client() {
 }
 
 } // namespace
+
+int Zone_callback(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Home_flag = 1;
+    Get_location_settings();
+    int month = 0, day = 0, year = 0;
+    GetSystemDate(month, day, year);
+    Calc_sun_moon(month, day, year);
+    Process_metar_data();
+    return 0;
+}
 
 void Connect_subsystems() {
     Hooks.Update_all = Update_all;
