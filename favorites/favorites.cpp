@@ -51,30 +51,6 @@ void Favorites_grey_rows(int first) {
         Fav_show_empty_row(i);
 }
 
-// The feed address of station `s` at the active location, or empty when the
-// location has no zip code, city with state, or international station.
-// Every value is percent-encoded, so no name can change the request.
-std::string Favorites_address(const StationRecord& s) {
-    const bool airport = std::strlen(s.StationID) == 4;
-    const std::string id = Url_encode(s.StationID);
-    std::string path;
-    if (Zip[0]) {
-        path = Url_encode(Zip) + (airport ? "?METAR=1&STATION=" : "?PWS=1&PWSSTATION=") + id;
-    } else if (City[0] && State[0]) {
-        std::string city = City;
-        for (char& c : city)
-            if (c == ' ') c = '_';
-        path = Url_encode(State) + "/" + Url_encode(city.c_str()) +
-               (airport ? ".html?METAR=1&STATION=" : ".html?PWS=1&PWSSTATION=") + id;
-    } else if (International[0]) {
-        path = "global/stations/" + Url_encode(International) +
-               (airport ? ".html?METAR=1" : ".html?PWS=1&PWSSTATION=" + id);
-    } else {
-        return "";
-    }
-    return std::string(Feed_host) + kFavPath + path;
-}
-
 // The part of a favourite's address after "/auto/korvale/", whatever feed
 // host it was saved under (the user may have changed hosts since).
 bool Favorites_path_of(const std::string& url, std::string& path) {
@@ -130,6 +106,18 @@ void Favorites_context_menu() {
 
 } // namespace
 
+std::string Favorite_url(const Place& p, const StationRecord& s, const std::string& host) {
+    const std::string path = Place_path(p);
+    if (path.empty()) return "";
+    const bool airport = std::strlen(s.StationID) == 4;
+    const std::string id = Url_encode(s.StationID);
+    // Abroad the place is a WMO station: an airport there is that station, so
+    // its feed names none.
+    std::string query = airport ? "?METAR=1&STATION=" + id : "?PWS=1&PWSSTATION=" + id;
+    if (airport && !p.Zip[0] && !(p.City[0] && p.State[0])) query = "?METAR=1";
+    return host + kFavPath + path + query;
+}
+
 int Add_favorites(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     if (Live_station_no < 1 || Live_station_no > kMaxStations ||
@@ -138,7 +126,7 @@ int Add_favorites(int, int, int event, void*, int, int) {
         return 0;
     }
     const StationRecord& s = MesoData[Live_station_no];
-    const std::string url = Favorites_address(s);
+    const std::string url = Favorite_url(Location.Active, s, Feed_host);
     // Without a place to ask by, the work slot would carry an old address.
     if (url.empty()) {
         MessagePopup("Add Station", "This location has no zip code, city and state, or "

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/place.h"
 #include "feed/stations.h"
 
 inline constexpr int kMaxFavorites = 8;
@@ -48,6 +49,10 @@ void Fav_show_empty_row(int i);
 // Empties the favourites' data texts on the live panel.
 void Clear_favorite_texts();
 
+// The feed address of station `s` at place `p` on the data service `host`,
+// or empty when the place has no zip code, city with state, or international
+// station. Every value is percent-encoded, so no name can change the request.
+std::string Favorite_url(const Place& p, const StationRecord& s, const std::string& host);
 // The feed address of favourite i (1 to 8); empty for any other i.
 std::string Favorite_request_url(int i);
 // Whether favourite k's address names the station `id` (never for an empty id).

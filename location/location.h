@@ -38,6 +38,20 @@ int Go_home(int panel, int control, int event, void* callbackData, int eventData
 // The URL the conditions download fetches now: the free-text search while a
 // search runs, else Metar_str. Taken once, when the job is scheduled.
 std::string Conditions_request_url();
+// The part of a feed address that names place `p` (after "/auto/korvale/"):
+// its zip code, else "state/city.html", else "global/stations/<WMO>.html";
+// empty when it has none of them. Values are percent-encoded, blanks in the
+// city written as "_".
+std::string Place_path(const Place& p);
+// The conditions feed of place `p` at the data service `host` for the brand
+// code `client`: by zip code, else city and state, else WMO station, else a
+// search for the city in its country; empty when the place names none of them.
+std::string Conditions_url(const Place& p, const std::string& host, const std::string& client);
+// The data service's search for the free text `search` (blanks already "+").
+std::string Search_url(const char* search, const std::string& host);
+// Whether the conditions of `p` are asked for by a search of its city in its
+// country: the answer is a new location, not conditions.
+bool Place_is_asked_by_search(const Place& p);
 // Percent-encodes every byte of a request URL's value that is not unreserved,
 // so that no value can add a query parameter or change the path; `keep`
 // names bytes that stay as they are ("+" stands for a blank in a search).

@@ -28,6 +28,9 @@ int Hex_digit(char c) {
     return -1;
 }
 
+// The free-text search of the data service; the query follows.
+constexpr const char* kSearch_path = "/cgi-bin/findweather/getForecast?brand=korvale&query=";
+
 void Set_settings_field(int control, const char* value) {
     SetCtrlVal(PanelSettings, control, value);
 }
@@ -67,37 +70,51 @@ std::string Url_decode(std::string_view text) {
     return out;
 }
 
+std::string Place_path(const Place& p) {
+    std::string city = p.City;
+    for (char& c : city)
+        if (c == ' ') c = '_';
+    if (p.Zip[0]) return Url_encode(p.Zip);
+    if (p.City[0] && p.State[0])
+        return Url_encode(p.State) + "/" + Url_encode(city.c_str()) + ".html";
+    if (p.International[0]) return "global/stations/" + Url_encode(p.International) + ".html";
+    return {};
+}
+
+std::string Conditions_url(const Place& p, const std::string& host, const std::string& client) {
+    // The almanac too: the data service has one for places abroad.
+    const std::string path = Place_path(p);
+    if (!path.empty())
+        return host + "/auto/korvale/" + path +
+               "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + Url_encode(client.c_str());
+    if (!p.City[0] || !p.Country[0]) return {};
+    std::string city = p.City;
+    for (char& c : city)
+        if (c == ' ') c = '_';
+    return host + kSearch_path + Url_encode(city.c_str()) + "," + Url_encode(p.Country);
+}
+
+std::string Search_url(const char* search, const std::string& host) {
+    return host + kSearch_path + Url_encode(search, "+");
+}
+
+bool Place_is_asked_by_search(const Place& p) {
+    return Place_path(p).empty() && p.City[0] && p.Country[0];
+}
+
 void Get_metar_string() {
+    // The active place keeps the form its requests name it by.
     for (char* c = City; *c; ++c)
         if (*c == ' ') *c = '_';
-    const std::string client = Url_encode(Sponsor_code);
-    std::string path;
-    if (Zip[0]) {
-        path = "/auto/korvale/" + Url_encode(Zip) +
-               "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
-    } else if (City[0] && State[0]) {
-        path = "/auto/korvale/" + Url_encode(State) + "/" + Url_encode(City) +
-               ".html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
-    } else if (International[0]) {
-        // The almanac too: the data service has one for places abroad.
-        path = "/auto/korvale/global/stations/" + Url_encode(International) +
-               ".html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
-    } else if (City[0] && Country[0]) {
-        path = "/cgi-bin/findweather/getForecast?brand=korvale&query=" + Url_encode(City) + "," +
-               Url_encode(Country);
-        New_location_flag = 1;
-    } else {
-        return; // nothing to ask for: the request stays as it was
-    }
-    Copy_text(Metar_str, Feed_host + path);
+    const std::string url = Conditions_url(Location.Active, Feed_host, Sponsor_code);
+    if (url.empty()) return; // nothing to ask for: the request stays as it was
+    if (Place_is_asked_by_search(Location.Active)) New_location_flag = 1;
+    Copy_text(Metar_str, url);
 }
 
 std::string Conditions_request_url() {
     if (!Search_location_flag) return Metar_str;
-    std::string url =
-        std::string(Feed_host) +
-        "/cgi-bin/findweather/getForecast?brand=korvale&query=" + Url_encode(Search_location, "+");
-    return url.substr(0, sizeof Metar_str - 1);
+    return Search_url(Search_location, Feed_host).substr(0, sizeof Metar_str - 1);
 }
 
 void Update_location_callback() {
