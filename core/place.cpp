@@ -7,6 +7,7 @@ namespace {
 Location_record Empty_location() {
     Location_record record{};
     Copy_text(record.Active.Region, "us");
+    record.Mode = Place_mode::New_location; // the start makes the home place active
     return record;
 }
 

@@ -16,6 +16,14 @@ struct Place {
     float Lon, Lat;         // degrees; 0 stands for no value
 };
 
+// Why the active place is the one the requests name.
+enum class Place_mode : int {
+    Home,         // the home place
+    Search,       // a free-text search: the requests ask by its text until its place is known
+    Favorite,     // a favourite's place
+    New_location, // a place entered, chosen from a search or found by one
+};
+
 struct Location_record {
     Place Home;   // as entered in the location settings (no country or region)
     Place Active; // the requests name it
@@ -25,6 +33,10 @@ struct Location_record {
     char Nexrad[20];    // radar station identifier
     char Radregion[20]; // radar region
     int Lock_lon_lat;   // 1: the user fixed the coordinates; a feed's are ignored
+    Place_mode Mode;    // why the active place is active
+    // Mode Favorite: the favourite (1 to 8) whose station the first answer to
+    // a request for its place shows; 0 once shown.
+    int Favorite;
 };
 
 extern Location_record Location;

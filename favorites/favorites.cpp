@@ -16,12 +16,11 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
-char Fav_title[9][260];   // titles of favourites 1 to 8; slot 1 also builds a new one
-char Fav_url[9][260];     // feed URLs of favourites 1 to 8; slot 1 also builds a new one
-char Fav_data[9][260];    // the data line last shown for each favourite
-StationRecord FavData[9]; // values read from each favourite's feed; record 0 unused
-int No_fav;               // entries of the favourites list, home included
-int Fav_callback_flag;    // favourite whose station the next conditions feed selects; 0: none
+char Fav_title[9][260];             // titles of favourites 1 to 8; slot 1 also builds a new one
+char Fav_url[9][260];               // feed URLs of favourites 1 to 8; slot 1 also builds a new one
+char Fav_data[9][260];              // the data line last shown for each favourite
+StationRecord FavData[9];           // values read from each favourite's feed; record 0 unused
+int No_fav;                         // entries of the favourites list, home included
 const int Live_fav_display[9] = {0, // title displays of rows 1 to 8 (0 unused)
                                  LIVE_FAV_TITLE_1,
                                  LIVE_FAV_TITLE_2,
@@ -162,7 +161,7 @@ int Remove_favorites(int, int, int event, void*, int, int) {
 int Fav_callback(int, int, int event, void*, int, int) {
     if (event == EVENT_RIGHT_CLICK) Favorites_context_menu();
     if (event != EVENT_COMMIT) return 0;
-    Home_flag = 0;
+    Location.Mode = Place_mode::Favorite;
     int index = 0;
     GetCtrlIndex(PanelLive, LIVE_FAVORITES, index);
     if (index <= 0) return 0;
@@ -172,8 +171,10 @@ int Fav_callback(int, int, int event, void*, int, int) {
     City[0] = State[0] = Zip[0] = '\0';
     Favorites_read_place(url);
     Get_metar_string();
+    // The favourite goes with the request for its place: the answer to it
+    // shows the favourite's station.
+    Location.Favorite = index;
     Hooks.Update_all();
-    Fav_callback_flag = index;
     return 0;
 }
 
@@ -230,5 +231,5 @@ void Reset_favorites_state() {
     std::memset(Fav_url, 0, sizeof Fav_url);
     std::memset(Fav_data, 0, sizeof Fav_data);
     std::memset(FavData, 0, sizeof FavData);
-    No_fav = Fav_callback_flag = 0;
+    No_fav = 0;
 }

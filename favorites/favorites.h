@@ -19,8 +19,7 @@ extern char Fav_data[9][260];    // the data line last shown for each favourite
 extern StationRecord FavData[9]; // values read from each favourite's feed; record 0 unused
 extern const int Live_fav_display[9];  // live panel title display of rows 1 to 8
 extern const int Live_data_display[9]; // live panel data display of rows 1 to 8
-extern int No_fav;            // entries of the live panel's favourites list (home included)
-extern int Fav_callback_flag; // favourite whose station the next conditions feed selects; 0: none
+extern int No_fav; // entries of the live panel's favourites list (home included)
 
 // Commands of the live panel: add the live station as favourite 1, remove the
 // favourite chosen in the list.

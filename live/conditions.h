@@ -4,9 +4,22 @@
 // them (live view, station table, condition pictures, almanac).
 #pragma once
 
-// Reads Directory_data/metar.txt and acts on it. Returns 1 when the feed held
-// conditions, 0 when the file is missing, a candidate list, a found search
-// location or a feed without conditions, -1 on an error page.
-int Process_metar_data();
+#include <string>
+
+// What a conditions download asked for, taken when it starts, so that its
+// answer is read as the answer to that request.
+struct Conditions_request {
+    std::string url;  // the address asked
+    int favorite = 0; // the favourite (1 to 8) whose station the answer shows; 0: none
+};
+// What the active place asks for now.
+Conditions_request Conditions_request_now();
+
+// Reads Directory_data/metar.txt as the answer to `asked` and acts on it.
+// Returns 1 when the feed held conditions, 0 when the file is missing, a
+// candidate list, a found search location or a feed without conditions, -1
+// on an error page.
+int Process_metar_data(const Conditions_request& asked = Conditions_request_now());
 // The same for any file (pelu-inspect and tests name the file).
-int Process_metar_file(const char* path);
+int Process_metar_file(const char* path,
+                       const Conditions_request& asked = Conditions_request_now());

@@ -7,9 +7,7 @@
 
 #include "core/place.h"
 
-extern int Home_flag;            // 1 while the active location is the home location
 extern int Find_location_flag;   // 1 while a location is being established
-extern int Search_location_flag; // 1 while requests use the free-text search
 extern int New_location_flag;    // 1 while a request for a new location is pending
 extern char Search_location[80]; // the free-text search
 extern char Metar_str[260];      // the conditions request URL
@@ -60,3 +58,6 @@ std::string Url_encode(const char* text, const char* keep = "");
 std::string Url_decode(std::string_view text);
 // Makes the home location the active one again, with its request string.
 void Go_home_function();
+// A search's place is known (found, chosen or given up): the requests no
+// longer ask by its text.
+void End_location_search();

@@ -113,12 +113,12 @@ void Get_metar_string() {
 }
 
 std::string Conditions_request_url() {
-    if (!Search_location_flag) return Metar_str;
+    if (Location.Mode != Place_mode::Search) return Metar_str;
     return Search_url(Search_location, Feed_host).substr(0, sizeof Metar_str - 1);
 }
 
 void Update_location_callback() {
-    Home_flag = 0;
+    Location.Mode = Place_mode::Search;
     Copy_text(Search_location, Trim_text(Search_location));
     // A search that starts with a number is taken for a zip code.
     if (std::atoi(Search_location) != 0)
@@ -132,7 +132,6 @@ void Update_location_callback() {
     Set_settings_field(SETTINGS_STATE, State);
     Set_settings_field(SETTINGS_CITY, City);
     Find_location_flag = 1;
-    Search_location_flag = 1;
     Get_metar_string();
     Update_metar();
 }
@@ -156,7 +155,7 @@ int Find_location(int panel, int control, int event, void*, int, int) {
 
 int Location_callback(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    Home_flag = 0;
+    Location.Mode = Place_mode::New_location;
     Find_location_flag = 1;
     Location_update_callback();
     return 0;
@@ -176,9 +175,8 @@ int Go_home(int, int, int event, void*, int, int) {
 
 void Go_home_function() {
     SetCtrlIndex(PanelLive, LIVE_FAVORITES, 0); // the home entry
-    Home_flag = 1;
     // Going home ends a free-text search: later requests use the home place.
-    Search_location_flag = 0;
+    Location.Mode = Place_mode::Home;
     Copy_text(City, Local_city);
     Copy_text(State, Local_state);
     Copy_text(Zip, Local_zip);
@@ -186,4 +184,8 @@ void Go_home_function() {
     Lat = Local_lat;
     Lon = Local_lon;
     Get_metar_string();
+}
+
+void End_location_search() {
+    if (Location.Mode == Place_mode::Search) Location.Mode = Place_mode::New_location;
 }

@@ -102,7 +102,7 @@ void Generate_list_data() {
 
 int Close_list(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    Search_location_flag = 0;
+    End_location_search();
     int chosen = -1;
     GetCtrlIndex(PanelList, LIST_CANDIDATES, chosen);
     PanelList = DiscardPanel(PanelList);
@@ -128,7 +128,6 @@ int Close_list(int, int, int event, void*, int, int) {
 int Cancel_list(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     PanelList = DiscardPanel(PanelList);
-    Search_location_flag = 0;
     Find_location_flag = 0;
     Go_home_function();
     return 0;

@@ -11,9 +11,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
-int Home_flag;            // 1 while the home location is the active one
 int Find_location_flag;   // 1 while a location is being established
-int Search_location_flag; // 1 while requests use the free-text search
 int New_location_flag;    // 1 while a request for a new location is pending
 char Search_location[80]; // the free-text search, blanks and commas as "+"
 char Metar_str[260];      // the conditions request URL
@@ -109,6 +107,6 @@ int Lock_help(int, int, int event, void*, int, int) {
 
 void Reset_location_state() {
     Reset_place_record();
-    Home_flag = Find_location_flag = Search_location_flag = New_location_flag = 0;
+    Find_location_flag = New_location_flag = 0;
     Search_location[0] = Metar_str[0] = '\0';
 }

@@ -180,7 +180,7 @@ int Start_program() {
     DisplayPanel(PanelBrandicon);
     Menu = 14;
     Menu_callback();
-    Home_flag = 1;
+    Location.Mode = Place_mode::Home;
     First_time_err = Settings_menu_callback();
     Start_trace("live view and location settings");
     Recall_live_panel();

@@ -37,7 +37,7 @@ class FeedTest : public PeluTest {
         Reset_units_state();
         Reset_location_state();
         Live_station_no = 0;
-        Fav_callback_flag = 0;
+        Location.Favorite = 0;
         SetNetworkOverride(0); // a found search location must not start downloads
     }
     void TearDown() override {

@@ -141,7 +141,7 @@ void Inspect_feed_setup(const Inspect_feed_options& o) {
     Reset_feed_state();
     Lock_lon_lat = o.lock;
     Find_location_flag = o.find;
-    Home_flag = o.have_lat || o.have_lon;
+    Location.Mode = o.have_lat || o.have_lon ? Place_mode::Home : Place_mode::New_location;
     if (o.have_lat) Lat = static_cast<float>(o.lat);
     if (o.have_lon) Lon = static_cast<float>(o.lon);
     if (o.have_now) {
