@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/clock.h"
 #include "core/folders.h"
 #include "core/hooks.h"
 #include "core/live_station.h"
@@ -36,6 +37,9 @@ int Last_alarm_flag;                          // Alarm_flag after the previous e
 float AlarmData[kAlarmParams][201];           // station values by parameter and station
 
 namespace {
+
+int Alarm_checked_once;     // 1 once Alarm_update_when_due ran in this run
+int Last_alarm_minute = -1; // Minute of its last check
 
 // The controls of each row, by row number (element 0 unused).
 constexpr int Alarm_parameter_display[kAlarmRows + 1] = {0,
@@ -335,6 +339,14 @@ void Alarm_play_file(const char* path) {
         OpenDocument(file);
 }
 
+void Alarm_update_when_due() {
+    const bool due = Alarm_timer != 0 && Minute != Last_alarm_minute && Minute % Alarm_timer == 0;
+    if (!due && Alarm_checked_once) return;
+    Alarm_checked_once = 1;
+    Last_alarm_minute = Minute;
+    Alarm_update();
+}
+
 void Play_warning(int level) {
     if (level < 1 || level > kWarningRows) return;
     if (!Alarm_on[level] || !Alarm_wsoundfile[level][0]) return;
@@ -409,6 +421,8 @@ void Reset_alarm_state() {
         Alarm_wsoundfile[j][0] = '\0';
     }
     Alarm_timer = Alarm_flag = Last_alarm_flag = 0;
+    Alarm_checked_once = 0;
+    Last_alarm_minute = -1;
     Alarm_message[0] = '\0';
     for (auto& row : AlarmData)
         for (float& v : row)

@@ -4,9 +4,9 @@
 #include "core/panels.h"
 #include "feed/feed.h"
 #include "fuzz/fuzz_env.h"
-#include "live/conditions.h"
 #include "location/location.h"
 #include "platform/ui.h"
+#include "shell/conditions.h"
 #include "shell/startup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -17,8 +17,9 @@ void Set_temperature_gauge_range();
 void Update_station_list();
 // Finds the live station again by its identifier after a feed changed the count.
 void Update_live_station_no();
-// Shows every current value of the live station, then runs the alarm check
-// when due, the real-time highlight, the title and the CSV file.
+// Shows every current value of the live station, then what follows the live
+// station (Hooks.Live_station_shown: sun and moon, the alarm check when due),
+// the real-time highlight, the title and the CSV file.
 void Update_live_display();
 // Greys the live values whose observation is older than two refresh
 // intervals, with their age in the tooltip; run after every display update

@@ -2,19 +2,21 @@
 
 #include "about/about.h"
 #include "advisories/advisories.h"
+#include "alarms/alarms.h"
 #include "astro/sun_moon_display.h"
 #include "branding/branding.h"
+#include "core/clock.h"
 #include "core/hooks.h"
 #include "favorites/favorites.h"
 #include "feed/feed.h"
 #include "fetch/fetch.h"
 #include "hourly/hourly.h"
-#include "live/conditions.h"
 #include "live/live_display.h"
 #include "live/realtime.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "shell/conditions.h"
 #include "shell/notify.h"
 #include "shell/refresh.h"
 #include "shell/settings.h"
@@ -110,6 +112,12 @@ Fetch_job_client Hourly_client() {
     return c;
 }
 
+// What follows the station the live view shows.
+void Live_station_shown() {
+    Calc_sun_moon(Month, Day, Yyyy);
+    Alarm_update_when_due();
+}
+
 } // namespace
 
 int Zone_callback(int, int, int event, void*, int, int) {
@@ -130,6 +138,7 @@ void Connect_subsystems() {
     Hooks.Resize_panel = Resize_panel;
     Hooks.Notify_alert = Notify_alert;
     Hooks.Quit_program_callback = Quit_program_callback;
+    Hooks.Live_station_shown = Live_station_shown;
     g_conditions_asked = {};
     Fetch_register(Fetch_conditions, Conditions_client());
     Fetch_register(Fetch_advisories, Advisories_client());

@@ -5,8 +5,8 @@
 #include "advisories/advisories.h"
 #include "alarms/alarms.h"
 #include "core/panels.h"
-#include "live/conditions.h"
 #include "platform/ui.h"
+#include "shell/conditions.h"
 #include "tests/feed/feed_test_env.h"
 
 namespace {

@@ -16,7 +16,6 @@
 
 #include "feed/feed.h"
 #include "feed/stations.h"
-#include "live/conditions.h"
 #include "live/units.h"
 #include "location/location.h"
 #include "platform/popup.h"
@@ -24,6 +23,7 @@
 #include "platform/threads.h"
 #include "platform/ui.h"
 #include "shell/callbacks.h"
+#include "shell/conditions.h"
 #include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "tools/inspect/inspect.h"

@@ -19,7 +19,7 @@ set(neighbours_maps branding location)
 set(neighbours_neighborhood branding)
 set(neighbours_advisories alarms location)
 set(neighbours_favorites location neighborhood)
-set(neighbours_live advisories alarms astro branding favorites location maps neighborhood)
+set(neighbours_live branding)
 
 set(allowed_platform platform)
 set(allowed_core core platform)

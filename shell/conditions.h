@@ -1,7 +1,9 @@
 // What the program does when a conditions file has arrived: the parse's
 // location section goes to the location and its dialog, an error page or a
 // search's answer to the search, and the records to every display that shows
-// them (live view, station table, condition pictures, almanac).
+// them (live view, station table, condition pictures, almanac), then the
+// alarms and the next downloads. The shell sequences these subsystems; none
+// of them calls another for it.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "live/conditions.h"
+#include "shell/conditions.h"
 
 #include <string>
 
@@ -6,7 +6,6 @@
 #include "alarms/alarms.h"
 #include "branding/branding.h"
 #include "core/folders.h"
-#include "core/hooks.h"
 #include "core/panels.h"
 #include "favorites/favorites.h"
 #include "feed/feed.h"
@@ -19,6 +18,7 @@
 #include "platform/popup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "shell/refresh.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ int Conditions_location_found() {
     // The place's own feed comes next, even where its address is the one
     // that has just answered with the location alone.
     Fetch_allow_repeat();
-    Hooks.Update_all();
+    Update_all();
     Alarm_update();
     return 0;
 }
