@@ -18,6 +18,7 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "platform/url_encoding.h"
 
 // The brand file's top-right pane template, kept so that a place learned
 // later (a home given by zip alone gets its city and state from the feed)

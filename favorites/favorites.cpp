@@ -15,6 +15,7 @@
 #include "platform/popup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "platform/url_encoding.h"
 
 char Fav_title[9][260];             // titles of favourites 1 to 8; slot 1 also builds a new one
 char Fav_url[9][260];               // feed URLs of favourites 1 to 8; slot 1 also builds a new one

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "core/place.h"
 
@@ -50,12 +49,6 @@ std::string Search_url(const char* search, const std::string& host);
 // Whether the conditions of `p` are asked for by a search of its city in its
 // country: the answer is a new location, not conditions.
 bool Place_is_asked_by_search(const Place& p);
-// Percent-encodes every byte of a request URL's value that is not unreserved,
-// so that no value can add a query parameter or change the path; `keep`
-// names bytes that stay as they are ("+" stands for a blank in a search).
-std::string Url_encode(const char* text, const char* keep = "");
-// The text of a percent-encoded value again ("%27" back to "'").
-std::string Url_decode(std::string_view text);
 // Makes the home location the active one again, with its request string.
 void Go_home_function();
 // A search's place is known (found, chosen or given up): the requests no

@@ -1,8 +1,6 @@
 // Conditions request URLs, the free-text search, and going home.
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "core/brand.h"
@@ -14,19 +12,9 @@
 #include "platform/popup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "platform/url_encoding.h"
 
 namespace {
-
-bool Unreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
-int Hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 // The free-text search of the data service; the query follows.
 constexpr const char* kSearch_path = "/cgi-bin/findweather/getForecast?brand=korvale&query=";
@@ -37,46 +25,12 @@ void Set_settings_field(int control, const char* value) {
 
 } // namespace
 
-// Percent-encodes every byte that is not unreserved, so that no value can
-// add a query parameter or change the path of a request. `keep` names bytes
-// that stay as they are ("+" stands for a blank in the search text).
-std::string Url_encode(const char* text, const char* keep) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        if (Unreserved(*p) || std::strchr(keep, *p)) {
-            out += static_cast<char>(*p);
-        } else {
-            out += '%';
-            out += hex[*p >> 4];
-            out += hex[*p & 15];
-        }
-    }
-    return out;
-}
-
-std::string Url_decode(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool escape = text[i] == '%' && i + 2 < text.size() && Hex_digit(text[i + 1]) >= 0 &&
-                            Hex_digit(text[i + 2]) >= 0;
-        if (!escape) {
-            out += text[i];
-            continue;
-        }
-        out += static_cast<char>(Hex_digit(text[i + 1]) * 16 + Hex_digit(text[i + 2]));
-        i += 2;
-    }
-    return out;
-}
-
 std::string Place_path(const Place& p) {
     std::string city = p.City;
     for (char& c : city)
         if (c == ' ') c = '_';
     if (p.Zip[0]) return Url_encode(p.Zip);
-    if (p.City[0] && p.State[0])
-        return Url_encode(p.State) + "/" + Url_encode(city.c_str()) + ".html";
+    if (p.City[0] && p.State[0]) return Url_encode(p.State) + "/" + Url_encode(city) + ".html";
     if (p.International[0]) return "global/stations/" + Url_encode(p.International) + ".html";
     return {};
 }
@@ -86,12 +40,12 @@ std::string Conditions_url(const Place& p, const std::string& host, const std::s
     const std::string path = Place_path(p);
     if (!path.empty())
         return host + "/auto/korvale/" + path +
-               "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + Url_encode(client.c_str());
+               "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + Url_encode(client);
     if (!p.City[0] || !p.Country[0]) return {};
     std::string city = p.City;
     for (char& c : city)
         if (c == ' ') c = '_';
-    return host + kSearch_path + Url_encode(city.c_str()) + "," + Url_encode(p.Country);
+    return host + kSearch_path + Url_encode(city) + "," + Url_encode(p.Country);
 }
 
 std::string Search_url(const char* search, const std::string& host) {

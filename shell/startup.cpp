@@ -16,6 +16,7 @@
 #include "live/csv.h"
 #include "live/units.h"
 #include "location/location.h"
+#include "maps/maps.h"
 #include "maps/web_views.h"
 #include "neighborhood/neighborhood.h"
 #include "platform/command_line.h"
@@ -80,16 +81,39 @@ void Load_first_view_panels() {
     PanelLive = Load_child(PNL_LIVE);
 }
 
-// The views the first window does not show, but for the station table and
-// the alarms, and the tray icon's panel.
+// The maps view (its country is also the place's, for searches abroad) and
+// the tray icon's panel. The other views are built when first shown.
 void Load_other_view_panels() {
-    PanelRadar = Load_child(PNL_RADAR);
-    PanelAlert = Load_child(PNL_ALERT);
-    PanelWarning = Load_child(PNL_WARNING);
     PanelMaps = Load_child(PNL_MAPS);
     PanelIconselect = LoadPanel(0, kPanelFile, PNL_ICONSELECT);
     PanelIcon = LoadPanel(PanelIconselect, kPanelFile, PNL_ICON);
 }
+
+// A view built the first time it is shown: its panel, and what fills it once
+// built (its saved state, what the program already has for it).
+struct Later_view {
+    int menu;
+    int* panel;
+    int number;
+    void (*fill)();
+};
+
+void Fill_station_table() {
+    Update_meso_table(); // the stations of the last feed
+}
+
+void Fill_advisory_view() {
+    Recall_warning_panel();
+    Show_advisory_text();
+}
+
+const Later_view kLater_views[] = {
+    {15, &PanelNet, PNL_NET, Fill_station_table},
+    {17, &PanelRadar, PNL_RADAR, Recall_radar_panel},
+    {18, &PanelWarning, PNL_WARNING, Fill_advisory_view},
+    {19, &PanelAlert, PNL_ALERT, Recall_alert_panel},
+    {20, &PanelAlarm, PNL_ALARM, Recall_alarm_panel},
+};
 
 void Load_frame_panes() {
     Setup_webmap_view();
@@ -131,13 +155,11 @@ void Ask_for_first_location() {
 
 } // namespace
 
+// The dialogs stay unbuilt: their settings come from what they saved.
 void Read_dialog_settings() {
-    Conversion_menu_callback();
-    PanelConversion = DiscardPanel(PanelConversion);
-    Csv_menu_callback();
-    PanelCsv = DiscardPanel(PanelCsv);
-    Recall_program_panel();
-    PanelProgram = DiscardPanel(PanelProgram);
+    Get_conversion_settings();
+    Get_csv_settings();
+    Get_program();
 }
 
 // The first half of the start builds what the first window shows; the rest
@@ -210,9 +232,10 @@ void Finish_start() {
     g_start_finished = true;
     Load_other_view_panels();
     Start_trace("other view panels");
-    for (auto recall : {Recall_radar_panel, Recall_alert_panel, Recall_warning_panel,
-                        Recall_alarm_panel, Recall_maps_panel})
-        recall();
+    // The views not built yet work on what they saved.
+    Get_radar();
+    Recall_alarm_panel();
+    Recall_maps_panel();
     Initialize_alarm_panel();
     Update_warning_led(); // the status strip's advisory indicator, beside the alarm one
     Update_colors();
@@ -220,6 +243,7 @@ void Finish_start() {
     Recall_icon_panel();
     Start_tray_icon_image();
     Choose_tray_icon_file();
+    UseThemedProgramIcon();
     Install_tray_icon();
     Watch_for_wake_ups();
     Start_trace("tray icon");
@@ -230,14 +254,16 @@ void Finish_start() {
 
 void Build_view(int menu) {
     if (PanelMenu <= 0) return;
-    if (menu == 15 && PanelNet <= 0) {
-        PanelNet = Load_child(PNL_NET);
+    for (const Later_view& view : kLater_views) {
+        if (view.menu != menu || *view.panel > 0) continue;
+        *view.panel = Load_child(view.number);
+        if (*view.panel <= 0) {
+            *view.panel = 0;
+            return;
+        }
         Update_colors();
-        Update_meso_table(); // the stations of the last feed
-    } else if (menu == 20 && PanelAlarm <= 0) {
-        PanelAlarm = Load_child(PNL_ALARM);
-        Update_colors();
-        Recall_alarm_panel();
+        Show_brandicon_on_links(*view.panel);
+        view.fill();
     }
 }
 

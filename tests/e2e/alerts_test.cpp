@@ -100,6 +100,10 @@ TEST_F(AlertsEndToEndTest, AdvisoryAndAlarmReachEveryDisplay) {
     std::string picture;
     GetImageFile(PanelStatus, STATUS_WARNING_PICTURE, picture);
     EXPECT_NE(picture.find("alert_amber.ico"), std::string::npos);
+    // The advisory view, built the first time it is shown, shows the text that
+    // came before it.
+    EXPECT_EQ(PanelWarning, 0);
+    CallMenuItem(MenuHandle, 18);
     int lines = 0;
     GetNumTextBoxLines(PanelWarning, WARNING_TEXT, lines);
     EXPECT_GE(lines, 8);

@@ -119,6 +119,7 @@ TEST_F(MapsTest, TheSavedMapTypeListComesBackWithItsCountry) {
 }
 
 TEST_F(MapsTest, AHiddenMainWindowLoadsNoMapOrRadarButTheSevereMap) {
+    Open_later_views();
     CallMenuItem(MenuHandle, 16);
     const std::string before = Shown_url();
     ASSERT_EQ(before, kMaps + "2xus_st.gif");
