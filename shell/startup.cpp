@@ -337,6 +337,10 @@ void Hide_panels(int show) {
 
 void Reset_startup_state() {
     Discard_all_panels();
+    // A start whose second half never ran would hold the next start's downloads.
+    ReleaseDownloads(g_start_hold);
+    g_start_hold = 0;
+    g_start_finished = false;
     Data_dir.clear();
     Directory_data.clear();
     Directory_csv.clear();

@@ -93,7 +93,7 @@ TEST_F(AlertsEndToEndTest, AdvisoryAndAlarmReachEveryDisplay) {
     ASSERT_EQ(visible, 0) << "started in the tray";
     Three_second_timer(0, 0, EVENT_TIMER_TICK, nullptr, 0, 0); // first connected tick
     ASSERT_TRUE(
-        Wait_for([] { return Warning_flag == 3 && No_rows > 0 && !Update_metar_flag; }, 20));
+        Wait_for([] { return Warning_flag == 3 && No_rows > 0 && !Update_metar_flag; }, 20s));
 
     EXPECT_STRNE(Warning_description, "No Advisories");
     EXPECT_EQ(Text(PanelStatus, STATUS_WARNING_TEXT), Warning_description);
