@@ -214,7 +214,7 @@ TEST_F(FavoritesDemoTest, AFavouriteChosenWhileTheHomeFeedDownloadsIsShown) {
             return Location.Favorite == 0 && Live_station_no > 0 &&
                    MesoData[Live_station_no].StationID == wanted;
         },
-        10))
+        std::chrono::seconds(10)))
         << "the favourite's station was not shown";
     EXPECT_STREQ(State, "NY");
 }
