@@ -17,11 +17,12 @@
 #include "platform/ui.h"
 #include "platform/url_encoding.h"
 
-char Fav_title[9][260];             // titles of favourites 1 to 8; slot 1 also builds a new one
-char Fav_url[9][260];               // feed URLs of favourites 1 to 8; slot 1 also builds a new one
-char Fav_data[9][260];              // the data line last shown for each favourite
-StationRecord FavData[9];           // values read from each favourite's feed; record 0 unused
-int No_fav;                         // entries of the favourites list, home included
+char Fav_title[9][260];   // titles of favourites 1 to 8; slot 1 also builds a new one
+char Fav_url[9][260];     // feed URLs of favourites 1 to 8; slot 1 also builds a new one
+char Fav_data[9][260];    // the data line last shown for each favourite
+StationRecord FavData[9]; // values read from each favourite's feed; record 0 unused
+int No_fav;               // entries of the favourites list, home included
+
 const int Live_fav_display[9] = {0, // title displays of rows 1 to 8 (0 unused)
                                  LIVE_FAV_TITLE_1,
                                  LIVE_FAV_TITLE_2,

@@ -19,6 +19,14 @@ namespace {
 // The free-text search of the data service; the query follows.
 constexpr const char* kSearch_path = "/cgi-bin/findweather/getForecast?brand=korvale&query=";
 
+// The city as the requests name it: blanks written as "_".
+std::string Request_city(const Place& p) {
+    std::string city = p.City;
+    for (char& c : city)
+        if (c == ' ') c = '_';
+    return city;
+}
+
 void Set_settings_field(int control, const char* value) {
     SetCtrlVal(PanelSettings, control, value);
 }
@@ -26,11 +34,9 @@ void Set_settings_field(int control, const char* value) {
 } // namespace
 
 std::string Place_path(const Place& p) {
-    std::string city = p.City;
-    for (char& c : city)
-        if (c == ' ') c = '_';
     if (p.Zip[0]) return Url_encode(p.Zip);
-    if (p.City[0] && p.State[0]) return Url_encode(p.State) + "/" + Url_encode(city) + ".html";
+    if (p.City[0] && p.State[0])
+        return Url_encode(p.State) + "/" + Url_encode(Request_city(p)) + ".html";
     if (p.International[0]) return "global/stations/" + Url_encode(p.International) + ".html";
     return {};
 }
@@ -42,10 +48,7 @@ std::string Conditions_url(const Place& p, const std::string& host, const std::s
         return host + "/auto/korvale/" + path +
                "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + Url_encode(client);
     if (!p.City[0] || !p.Country[0]) return {};
-    std::string city = p.City;
-    for (char& c : city)
-        if (c == ' ') c = '_';
-    return host + kSearch_path + Url_encode(city) + "," + Url_encode(p.Country);
+    return host + kSearch_path + Url_encode(Request_city(p)) + "," + Url_encode(p.Country);
 }
 
 std::string Search_url(const char* search, const std::string& host) {
