@@ -7,7 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 
 # The subsystems, each after every subsystem it may include: a folder's
 # neighbours come before it in this list, so their includes form no circle.
-# What a subsystem needs of one later in the list goes through the shell.
+# What a subsystem needs of one that is not its neighbour goes through the
+# shell (shell/wiring.cpp, core/hooks.h) or a shared record in core/.
 set(subsystems location alarms astro branding about hourly maps neighborhood advisories favorites live)
 set(neighbours_location)
 set(neighbours_alarms)
