@@ -171,23 +171,15 @@ std::string Advisory_language() {
 
 } // namespace
 
+std::string Advisory_url(const Place& p, const std::string& host, const std::string& language) {
+    const std::string path = Place_path(p);
+    if (path.empty()) return {};
+    return host + "/auto/korvale/" + path + "?Warning=1" +
+           (language.empty() ? "" : "&Lang=" + language);
+}
+
 std::string Advisory_request_url() {
-    std::string path;
-    if (Zip[0]) {
-        path = "/auto/korvale/" + Url_encode(Zip) + "?Warning=1";
-    } else if (City[0] && State[0]) {
-        std::string city = City;
-        for (char& c : city)
-            if (c == ' ') c = '_';
-        path = "/auto/korvale/" + Url_encode(State) + "/" + Url_encode(city.c_str()) +
-               ".html?Warning=1";
-    } else if (International[0]) {
-        path = "/auto/korvale/global/stations/" + Url_encode(International) + ".html?Warning=1";
-    } else {
-        return {};
-    }
-    const std::string language = Advisory_language();
-    return Feed_host + path + (language.empty() ? "" : "&Lang=" + language);
+    return Advisory_url(Location.Active, Feed_host, Advisory_language());
 }
 
 void Update_warning_data() {

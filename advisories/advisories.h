@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/place.h"
+
 // One kind of advisory: the code sought on a "WarningType:" line, the name
 // the summary uses and its level.
 struct Warning_entry {
@@ -26,6 +28,9 @@ extern int Warning_sound_level;      // level last passed to Play_warning; -1 be
 // none of them (nothing is requested then). A reader whose locale is not
 // English adds its language ("&Lang=pl").
 std::string Advisory_request_url();
+// The same for place `p` at the data service `host`, in `language` (empty
+// for English).
+std::string Advisory_url(const Place& p, const std::string& host, const std::string& language);
 // Shows the result of an advisory download; clears Update_warning_flag.
 void Update_warning_data();
 // Parses warning.txt in the data folder and updates every display.

@@ -8,14 +8,15 @@
 #include <cstring>
 #include <string>
 
-#include "advisories/advisories.h"
+#include "core/clock.h"
 #include "core/folders.h"
 #include "core/hooks.h"
+#include "core/live_station.h"
 #include "core/panels.h"
 #include "core/settings_store.h"
+#include "core/units.h"
 #include "feed/stations.h"
-#include "live/live_display.h"
-#include "live/units.h"
+#include "platform/panel_state.h"
 #include "platform/popup.h"
 #include "platform/sound.h"
 #include "platform/system.h"
@@ -36,6 +37,9 @@ int Last_alarm_flag;                          // Alarm_flag after the previous e
 float AlarmData[kAlarmParams][201];           // station values by parameter and station
 
 namespace {
+
+int Alarm_checked_once;     // 1 once Alarm_update_when_due ran in this run
+int Last_alarm_minute = -1; // Minute of its last check
 
 // The controls of each row, by row number (element 0 unused).
 constexpr int Alarm_parameter_display[kAlarmRows + 1] = {0,
@@ -268,10 +272,9 @@ void Initialize_alarm_panel() {
         SetCtrlVal(PanelAlarm, ring, value);
     }
     Alarm_show_lamps();
-    // The status strip's indicators show their state from the start.
+    // The status strip's alarm indicator shows its state from the start.
     if (!Alarm_message[0]) Copy_text(Alarm_message, "No Alarms");
     Alarm_show_result();
-    Update_warning_led();
 }
 
 void Get_alarm_settings() {
@@ -313,6 +316,14 @@ void Alarm_play_file(const char* path) {
         CVI_PlaySound(file);
     else
         OpenDocument(file);
+}
+
+void Alarm_update_when_due() {
+    const bool due = Alarm_timer != 0 && Minute != Last_alarm_minute && Minute % Alarm_timer == 0;
+    if (!due && Alarm_checked_once) return;
+    Alarm_checked_once = 1;
+    Last_alarm_minute = Minute;
+    Alarm_update();
 }
 
 void Play_warning(int level) {
@@ -389,6 +400,8 @@ void Reset_alarm_state() {
         Alarm_wsoundfile[j][0] = '\0';
     }
     Alarm_timer = Alarm_flag = Last_alarm_flag = 0;
+    Alarm_checked_once = 0;
+    Last_alarm_minute = -1;
     Alarm_message[0] = '\0';
     for (auto& row : AlarmData)
         for (float& v : row)

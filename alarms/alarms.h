@@ -32,6 +32,9 @@ void Initialize_alarm_panel();
 void Get_alarm_settings();
 // Evaluates every alarm row against the stations of the last feed.
 void Alarm_update();
+// Alarm_update on the minutes that are multiples of Alarm_timer, once per
+// minute, and once at the first call of the run.
+void Alarm_update_when_due();
 // Plays the sound of an advisory level when it is switched on.
 void Play_warning(int level);
 // Plays a sound file: a ".wav" file (in any case) as a sound, any other file

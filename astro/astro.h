@@ -36,18 +36,32 @@ struct Astro_site {
     int Time_format = 0;   // non-zero: 24-hour clock texts; zero: 12-hour with AM/PM
 };
 
-// ---- Outputs (globals owned by this subsystem) ----------------------------
+// ---- Outputs (the one record of this subsystem) -----------------------------
 
-extern char Sunrise[20];  // clock text of today's sunrise, or "None"
-extern char Sunset[20];   // clock text of today's sunset, or "None"
-extern char Moonrise[20]; // clock text of today's moonrise, or "None"
-extern char Moonset[20];  // clock text of today's moonset, or "None"
-extern int M8;            // 1 when the last search found a rise (Sun or Moon), else 0
-extern int W8;            // 1 when the last search found a set (Sun or Moon), else 0
-extern double Cphase;     // Moon's illuminated fraction, 0 (new) to 1 (full)
-extern double Moonphase;  // Moon's age, days since new moon, 0 to 29.53058868
+// What the last computations found; the steps below fill it in turn.
+struct Astro_record {
+    char Sunrise[20];  // clock text of today's sunrise, or "None"
+    char Sunset[20];   // clock text of today's sunset, or "None"
+    char Moonrise[20]; // clock text of today's moonrise, or "None"
+    char Moonset[20];  // clock text of today's moonset, or "None"
+    int M8;            // 1 when the last search found a rise (Sun or Moon), else 0
+    int W8;            // 1 when the last search found a set (Sun or Moon), else 0
+    double Cphase;     // Moon's illuminated fraction, 0 (new) to 1 (full)
+    double Moonphase;  // Moon's age, days since new moon, 0 to 29.53058868
+};
+extern Astro_record Astro;
 
-// Clears every global of this subsystem (empty texts, zero flags and phase).
+// The names the computations read and write the record by.
+inline char (&Sunrise)[20] = Astro.Sunrise;
+inline char (&Sunset)[20] = Astro.Sunset;
+inline char (&Moonrise)[20] = Astro.Moonrise;
+inline char (&Moonset)[20] = Astro.Moonset;
+inline int& M8 = Astro.M8;
+inline int& W8 = Astro.W8;
+inline double& Cphase = Astro.Cphase;
+inline double& Moonphase = Astro.Moonphase;
+
+// Clears the record (empty texts, zero flags and phase).
 void Astro_reset();
 
 // ---- Sunrise, sunset and sun position ------------------------------------

@@ -5,9 +5,6 @@
 
 #include <cmath>
 
-char Moonrise[20]; // clock text of today's moonrise, or "None"
-char Moonset[20];  // clock text of today's moonset, or "None"
-
 namespace {
 
 // x - trunc(x), times 2 pi: a fundamental argument in radians.

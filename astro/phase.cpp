@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-double Cphase;    // Moon's illuminated fraction, 0 (new) to 1 (full)
-double Moonphase; // Moon's age, days since new moon, 0 to 29.53058868
-
 namespace {
 
 // Constants of the phase method (degrees, kilometres, days).

@@ -8,11 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-char Sunrise[20]; // clock text of today's sunrise, or "None"
-char Sunset[20];  // clock text of today's sunset, or "None"
-int M8;           // 1 when the last search found a rise (Sun or Moon), else 0
-int W8;           // 1 when the last search found a set (Sun or Moon), else 0
-
 namespace {
 
 // Days from 1970-01-01 to a proleptic Gregorian date (any month and day).

@@ -3,15 +3,10 @@
 
 #include <cstring>
 
+Astro_record Astro; // what the last computations found
+
 void Astro_reset() {
-    std::memset(Sunrise, 0, sizeof Sunrise);
-    std::memset(Sunset, 0, sizeof Sunset);
-    std::memset(Moonrise, 0, sizeof Moonrise);
-    std::memset(Moonset, 0, sizeof Moonset);
-    M8 = 0;
-    W8 = 0;
-    Cphase = 0;
-    Moonphase = 0;
+    Astro = Astro_record{};
 }
 
 Sun_moon_result Compute_sun_moon(const Astro_site& site, int month, int day, int year, time_t now) {

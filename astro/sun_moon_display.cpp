@@ -3,13 +3,12 @@
 #include <ctime>
 
 #include "astro/astro.h"
+#include "core/live_station.h"
 #include "core/panels.h"
+#include "core/place.h"
+#include "core/units.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
-#include "live/conditions.h"
-#include "live/live_display.h"
-#include "live/units.h"
-#include "location/location.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 
@@ -52,15 +51,4 @@ void Calc_sun_moon(int month, int day, int year) {
     SetCtrlVal(PanelLive, LIVE_MOONSET, r.Moonset);
     SetCtrlVal(PanelLive, LIVE_MOON_AGE, r.Moon_age);
     SetCtrlVal(PanelLive, LIVE_ILLUMINATION, r.Illumination);
-}
-
-int Zone_callback(int, int, int event, void*, int, int) {
-    if (event != EVENT_COMMIT) return 0;
-    Home_flag = 1;
-    Get_location_settings();
-    int month = 0, day = 0, year = 0;
-    GetSystemDate(month, day, year);
-    Calc_sun_moon(month, day, year);
-    Process_metar_data();
-    return 0;
 }

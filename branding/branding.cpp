@@ -11,12 +11,6 @@
 #include "platform/text.h"
 #include "platform/url_encoding.h"
 
-BrandRecord BrandData = [] {
-    BrandRecord record{};
-    Copy_text(record.application_title, "Pelu");
-    return record;
-}();
-char Sponsor_code[80];        // brand code from data/sponsor.dat
 char Last_brand_version[200]; // file_version of the last brand file applied
 int Refresh_icon_flag;        // 1: redraw every condition picture at the next update
 int Brand_colors_set;         // 1 once a brand file has named a colour

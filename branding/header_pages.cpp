@@ -7,7 +7,7 @@
 #include "core/folders.h"
 #include "core/options.h"
 #include "core/panels.h"
-#include "maps/maps.h"
+#include "core/progress.h"
 #include "platform/bitmap.h"
 #include "platform/system.h"
 #include "platform/ui.h"

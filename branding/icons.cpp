@@ -9,8 +9,8 @@
 #include "branding/branding_internal.h"
 #include "core/folders.h"
 #include "core/panels.h"
+#include "core/units.h"
 #include "feed/feed.h"
-#include "live/units.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 

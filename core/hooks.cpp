@@ -6,7 +6,8 @@ void Nothing() {}
 void Nothing_view(int) {}
 void Nothing_text(const char*) {}
 
-constexpr Shell_hooks kNoHooks = {Nothing, Nothing, Nothing_view, Nothing, Nothing_text, Nothing};
+constexpr Shell_hooks kNoHooks = {Nothing,      Nothing, Nothing_view, Nothing,
+                                  Nothing_text, Nothing, Nothing};
 
 } // namespace
 

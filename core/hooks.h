@@ -11,6 +11,7 @@ struct Shell_hooks {
     void (*Resize_panel)();                    // fit the main window to the current view
     void (*Notify_alert)(const char* summary); // one desktop notification
     void (*Quit_program_callback)();           // save the panels and end the event loop
+    void (*Live_station_shown)();              // the live view shows its station: sun, moon, alarms
 };
 
 extern Shell_hooks Hooks;

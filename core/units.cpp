@@ -1,5 +1,8 @@
 #include "core/units.h"
 
+#include <algorithm>
+#include <cmath>
+
 // Every parameter by its number; the alarms offer parameters 2 to 10.
 const Param_entry Param_list[kParamCount] = {
     {"None", "", 0},
@@ -92,4 +95,32 @@ int Units_decimals(int param) {
 const char* Units_label(int param) {
     const int g = Units_group_of(param);
     return Unit_list[g][Units_unit_of(g)];
+}
+
+// The US National Weather Service formula, never above the air temperature.
+float Calc_windchill(int, float tempF, float windMph) {
+    if (tempF <= -999.0f) return -999.0f;
+    const double t = tempF;
+    const double v16 = std::pow(static_cast<double>(windMph), 0.16);
+    const double w = 35.74 + 0.6215 * t - 35.75 * v16 + 0.4275 * t * v16;
+    return static_cast<float>(std::min(w, t));
+}
+
+namespace {
+
+// The Rothfusz regression of the US National Weather Service.
+double Units_heat_index(double t, double r) {
+    return -42.379 + 2.04901523 * t + 10.14333127 * r - 0.22475541 * t * r - 0.00683783 * t * t -
+           0.05481717 * r * r + 0.00122874 * t * t * r + 0.00085282 * t * r * r -
+           0.00000199 * t * t * r * r;
+}
+
+} // namespace
+
+// Below 80 °F the regression does not hold: the temperature is shifted by
+// the excess the regression gives at 80 °F for the same humidity.
+float HeatStressCalc(int, float tempF, float humidityPct) {
+    const double t = tempF, r = humidityPct;
+    const double hi = t < 80 ? t + (Units_heat_index(80, r) - 80) : Units_heat_index(t, r);
+    return static_cast<float>(hi < t ? t : hi);
 }

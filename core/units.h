@@ -50,3 +50,8 @@ extern int Time_format;              // non-zero: 24-hour clock texts ("%X")
 float Units_convert(int param, float value);
 int Units_decimals(int param);
 const char* Units_label(int param);
+
+// Wind chill and heat index in °F from unconverted values; the first
+// argument (the live station's index) is not used.
+float Calc_windchill(int stationIndex, float tempF, float windMph);
+float HeatStressCalc(int stationIndex, float tempF, float humidityPct);

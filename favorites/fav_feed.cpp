@@ -9,8 +9,8 @@
 
 #include "core/folders.h"
 #include "core/panels.h"
+#include "core/units.h"
 #include "favorites/favorites.h"
-#include "live/units.h"
 #include "neighborhood/neighborhood.h"
 #include "platform/text.h"
 #include "platform/ui.h"

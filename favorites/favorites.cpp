@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/hooks.h"
+#include "core/live_station.h"
 #include "core/options.h"
 #include "core/panels.h"
 #include "fetch/fetch.h"
-#include "live/live_display.h"
 #include "location/location.h"
 #include "platform/popup.h"
 #include "platform/text.h"
@@ -22,7 +22,7 @@ char Fav_url[9][260];     // feed URLs of favourites 1 to 8; slot 1 also builds 
 char Fav_data[9][260];    // the data line last shown for each favourite
 StationRecord FavData[9]; // values read from each favourite's feed; record 0 unused
 int No_fav;               // entries of the favourites list, home included
-int Fav_callback_flag;    // favourite whose station the next conditions feed selects; 0: none
+
 const int Live_fav_display[9] = {0, // title displays of rows 1 to 8 (0 unused)
                                  LIVE_FAV_TITLE_1,
                                  LIVE_FAV_TITLE_2,
@@ -50,30 +50,6 @@ constexpr const char* kFavPath = "/auto/korvale/";
 void Favorites_grey_rows(int first) {
     for (int i = first; i <= kMaxFavorites; ++i)
         Fav_show_empty_row(i);
-}
-
-// The feed address of station `s` at the active location, or empty when the
-// location has no zip code, city with state, or international station.
-// Every value is percent-encoded, so no name can change the request.
-std::string Favorites_address(const StationRecord& s) {
-    const bool airport = std::strlen(s.StationID) == 4;
-    const std::string id = Url_encode(s.StationID);
-    std::string path;
-    if (Zip[0]) {
-        path = Url_encode(Zip) + (airport ? "?METAR=1&STATION=" : "?PWS=1&PWSSTATION=") + id;
-    } else if (City[0] && State[0]) {
-        std::string city = City;
-        for (char& c : city)
-            if (c == ' ') c = '_';
-        path = Url_encode(State) + "/" + Url_encode(city.c_str()) +
-               (airport ? ".html?METAR=1&STATION=" : ".html?PWS=1&PWSSTATION=") + id;
-    } else if (International[0]) {
-        path = "global/stations/" + Url_encode(International) +
-               (airport ? ".html?METAR=1" : ".html?PWS=1&PWSSTATION=" + id);
-    } else {
-        return "";
-    }
-    return std::string(Feed_host) + kFavPath + path;
 }
 
 // The part of a favourite's address after "/auto/korvale/", whatever feed
@@ -131,6 +107,18 @@ void Favorites_context_menu() {
 
 } // namespace
 
+std::string Favorite_url(const Place& p, const StationRecord& s, const std::string& host) {
+    const std::string path = Place_path(p);
+    if (path.empty()) return "";
+    const bool airport = std::strlen(s.StationID) == 4;
+    const std::string id = Url_encode(s.StationID);
+    // Abroad the place is a WMO station: an airport there is that station, so
+    // its feed names none.
+    std::string query = airport ? "?METAR=1&STATION=" + id : "?PWS=1&PWSSTATION=" + id;
+    if (airport && !p.Zip[0] && !(p.City[0] && p.State[0])) query = "?METAR=1";
+    return host + kFavPath + path + query;
+}
+
 int Add_favorites(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     if (Live_station_no < 1 || Live_station_no > kMaxStations ||
@@ -139,7 +127,7 @@ int Add_favorites(int, int, int event, void*, int, int) {
         return 0;
     }
     const StationRecord& s = MesoData[Live_station_no];
-    const std::string url = Favorites_address(s);
+    const std::string url = Favorite_url(Location.Active, s, Feed_host);
     // Without a place to ask by, the work slot would carry an old address.
     if (url.empty()) {
         MessagePopup("Add Station", "This location has no zip code, city and state, or "
@@ -175,7 +163,7 @@ int Remove_favorites(int, int, int event, void*, int, int) {
 int Fav_callback(int, int, int event, void*, int, int) {
     if (event == EVENT_RIGHT_CLICK) Favorites_context_menu();
     if (event != EVENT_COMMIT) return 0;
-    Home_flag = 0;
+    Location.Mode = Place_mode::Favorite;
     int index = 0;
     GetCtrlIndex(PanelLive, LIVE_FAVORITES, index);
     if (index <= 0) return 0;
@@ -185,8 +173,10 @@ int Fav_callback(int, int, int event, void*, int, int) {
     City[0] = State[0] = Zip[0] = '\0';
     Favorites_read_place(url);
     Get_metar_string();
+    // The favourite goes with the request for its place: the answer to it
+    // shows the favourite's station.
+    Location.Favorite = index;
     Hooks.Update_all();
-    Fav_callback_flag = index;
     return 0;
 }
 
@@ -243,5 +233,5 @@ void Reset_favorites_state() {
     std::memset(Fav_url, 0, sizeof Fav_url);
     std::memset(Fav_data, 0, sizeof Fav_data);
     std::memset(FavData, 0, sizeof FavData);
-    No_fav = Fav_callback_flag = 0;
+    No_fav = 0;
 }

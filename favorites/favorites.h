@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/place.h"
 #include "feed/stations.h"
 
 inline constexpr int kMaxFavorites = 8;
@@ -18,8 +19,7 @@ extern char Fav_data[9][260];    // the data line last shown for each favourite
 extern StationRecord FavData[9]; // values read from each favourite's feed; record 0 unused
 extern const int Live_fav_display[9];  // live panel title display of rows 1 to 8
 extern const int Live_data_display[9]; // live panel data display of rows 1 to 8
-extern int No_fav;            // entries of the live panel's favourites list (home included)
-extern int Fav_callback_flag; // favourite whose station the next conditions feed selects; 0: none
+extern int No_fav; // entries of the live panel's favourites list (home included)
 
 // Commands of the live panel: add the live station as favourite 1, remove the
 // favourite chosen in the list.
@@ -48,6 +48,10 @@ void Fav_show_empty_row(int i);
 // Empties the favourites' data texts on the live panel.
 void Clear_favorite_texts();
 
+// The feed address of station `s` at place `p` on the data service `host`,
+// or empty when the place has no zip code, city with state, or international
+// station. Every value is percent-encoded, so no name can change the request.
+std::string Favorite_url(const Place& p, const StationRecord& s, const std::string& host);
 // The feed address of favourite i (1 to 8); empty for any other i.
 std::string Favorite_request_url(int i);
 // Whether favourite k's address names the station `id` (never for an empty id).

@@ -4,9 +4,9 @@
 #include "core/panels.h"
 #include "feed/feed.h"
 #include "fuzz/fuzz_env.h"
-#include "live/conditions.h"
 #include "location/location.h"
 #include "platform/ui.h"
+#include "shell/conditions.h"
 #include "shell/startup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -14,14 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t flags = size ? data[0] : 0;
     if (size) ++data, --size;
     Find_location_flag = flags & 1;
-    Home_flag = (flags >> 1) & 1;
     Lock_lon_lat = (flags >> 2) & 1;
-    Search_location_flag = (flags >> 3) & 1;
+    Location.Mode = (flags >> 3) & 1   ? Place_mode::Search
+                    : (flags >> 1) & 1 ? Place_mode::Home
+                                       : Place_mode::New_location;
     Fuzz_write_file(Fuzz_data_file("metar.txt"), data, size);
     Process_metar_data();
     // A candidate list opens its panel; the user closes it before the next feed.
     if (PanelList > 0) PanelList = DiscardPanel(PanelList);
-    Find_location_flag = Search_location_flag = 0;
+    Find_location_flag = 0;
+    End_location_search();
     Fuzz_settle();
     return 0;
 }

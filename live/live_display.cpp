@@ -7,28 +7,22 @@
 #include <cstring>
 #include <string>
 
-#include "alarms/alarms.h"
-#include "astro/sun_moon_display.h"
 #include "branding/branding.h"
 #include "core/clock.h"
+#include "core/hooks.h"
 #include "core/panels.h"
+#include "core/place.h"
+#include "core/units.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/csv.h"
 #include "live/realtime.h"
-#include "live/units.h"
-#include "location/location.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 
-int Live_station_no; // index in MesoData of the live station
-char Station_id[20]; // StationID of the live station
-int No_rows_z1;      // station count at the last re-resolution
+int No_rows_z1; // station count at the last re-resolution
 
 namespace {
-
-int Alarm_checked_once;     // 1 once the alarm check ran in this run
-int Last_alarm_minute = -1; // Minute of the last alarm check
 
 // Below this wind chill (°F) the field shows the wind chill, else the heat index.
 constexpr float kWindChillLimit = 65.0f;
@@ -169,16 +163,6 @@ void Live_show_no_station() {
     SetCtrlAttribute(PanelLive, LIVE_LINK_LABEL, CtrlAttr::Visible, 0);
 }
 
-// The alarm check runs on the minutes that are multiples of its interval,
-// once per minute, and once at the first refresh after start-up.
-void Live_alarm_pacing() {
-    const bool due = Alarm_timer != 0 && Minute != Last_alarm_minute && Minute % Alarm_timer == 0;
-    if (!due && Alarm_checked_once) return;
-    Alarm_checked_once = 1;
-    Last_alarm_minute = Minute;
-    Alarm_update();
-}
-
 // The first record, the nearest station once the table has sorted them.
 void Live_follow_first_station() {
     Live_station_no = 1;
@@ -236,7 +220,6 @@ void Update_live_station_no() {
 
 void Update_live_display() {
     Update_live_station_no();
-    Calc_sun_moon(Month, Day, Yyyy);
     SetCtrlVal(PanelLive, LIVE_STATION_LIST, Live_station_no);
     Live_show_location();
     if (Live_record_valid()) {
@@ -251,7 +234,7 @@ void Update_live_display() {
     } else {
         Live_show_no_station();
     }
-    Live_alarm_pacing();
+    Hooks.Live_station_shown();
     Realtime_update();
     Live_mark_stale_values();
     Update_title();
@@ -300,6 +283,4 @@ void Register_live_callbacks() {
 void Reset_live_state() {
     Live_station_no = No_rows_z1 = Live_stale_shown = 0;
     Station_id[0] = '\0';
-    Alarm_checked_once = 0;
-    Last_alarm_minute = -1;
 }

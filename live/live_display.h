@@ -2,10 +2,10 @@
 // current value of the live station, and the same values in the balloon.
 #pragma once
 
+#include "core/live_station.h"
+
 struct Almanac_texts;
 
-extern int Live_station_no;  // index in MesoData of the live station (1 to No_rows when valid)
-extern char Station_id[20];  // StationID of the live station; follows it across re-sorts
 extern int Live_stale_shown; // 1 while the live values are greyed as stale
 extern int No_rows_z1;       // station count at the last re-resolution of the live station
 
@@ -17,8 +17,9 @@ void Set_temperature_gauge_range();
 void Update_station_list();
 // Finds the live station again by its identifier after a feed changed the count.
 void Update_live_station_no();
-// Shows every current value of the live station, then runs the alarm check
-// when due, the real-time highlight, the title and the CSV file.
+// Shows every current value of the live station, then what follows the live
+// station (Hooks.Live_station_shown: sun and moon, the alarm check when due),
+// the real-time highlight, the title and the CSV file.
 void Update_live_display();
 // Greys the live values whose observation is older than two refresh
 // intervals, with their age in the tooltip; run after every display update

@@ -1,6 +1,5 @@
 // The units dialog, which sets the user's unit per unit group
-// (core/units.h), and the two quantities derived from station values (wind
-// chill and heat index).
+// (core/units.h).
 #pragma once
 
 #include "core/units.h"
@@ -26,8 +25,3 @@ int Rain_convert(int panel, int control, int event, void* callbackData, int even
 int Wind_convert(int panel, int control, int event, void* callbackData, int eventData1,
                  int eventData2);
 void Register_units_callbacks();
-
-// Wind chill and heat index in °F from unconverted values; the first
-// argument (the live station's index) is not used.
-float Calc_windchill(int stationIndex, float tempF, float windMph);
-float HeatStressCalc(int stationIndex, float tempF, float humidityPct);

@@ -1,31 +1,12 @@
-// The home location the user enters, the active location used for requests,
-// and the location settings dialog.
+// The location settings dialog, the conditions request of the active place
+// (core/place.h), the free-text search and going home.
 #pragma once
 
 #include <string>
 
-// Home location, as entered.
-extern char Local_city[80]; // blanks replaced by "_"
-extern char Local_state[20];
-extern char Local_zip[20];
-extern char Local_international[20]; // WMO station number
-extern float Local_lon, Local_lat;   // degrees; 0 stands for no value
+#include "core/place.h"
 
-// Active location.
-extern char City[80];
-extern char State[20];
-extern char Zip[20];
-extern char International[20];
-extern float Lon, Lat;     // degrees
-extern char Ctry[20];      // country
-extern char TZName[80];    // time-zone name
-extern char Nexrad[20];    // radar station identifier
-extern char Radregion[20]; // radar region
-
-extern int Lock_lon_lat;         // 1: the user fixed the coordinates
-extern int Home_flag;            // 1 while the active location is the home location
 extern int Find_location_flag;   // 1 while a location is being established
-extern int Search_location_flag; // 1 while requests use the free-text search
 extern int New_location_flag;    // 1 while a request for a new location is pending
 extern char Search_location[80]; // the free-text search
 extern char Metar_str[260];      // the conditions request URL
@@ -54,5 +35,22 @@ int Go_home(int panel, int control, int event, void* callbackData, int eventData
 // The URL the conditions download fetches now: the free-text search while a
 // search runs, else Metar_str. Taken once, when the job is scheduled.
 std::string Conditions_request_url();
+// The part of a feed address that names place `p` (after "/auto/korvale/"):
+// its zip code, else "state/city.html", else "global/stations/<WMO>.html";
+// empty when it has none of them. Values are percent-encoded, blanks in the
+// city written as "_".
+std::string Place_path(const Place& p);
+// The conditions feed of place `p` at the data service `host` for the brand
+// code `client`: by zip code, else city and state, else WMO station, else a
+// search for the city in its country; empty when the place names none of them.
+std::string Conditions_url(const Place& p, const std::string& host, const std::string& client);
+// The data service's search for the free text `search` (blanks already "+").
+std::string Search_url(const char* search, const std::string& host);
+// Whether the conditions of `p` are asked for by a search of its city in its
+// country: the answer is a new location, not conditions.
+bool Place_is_asked_by_search(const Place& p);
 // Makes the home location the active one again, with its request string.
 void Go_home_function();
+// A search's place is known (found, chosen or given up): the requests no
+// longer ask by its text.
+void End_location_search();

@@ -3,13 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "branding/branding.h"
+#include "core/brand.h"
 #include "core/hooks.h"
 #include "core/options.h"
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
-#include "maps/maps.h"
 #include "platform/popup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -17,47 +16,66 @@
 
 namespace {
 
+// The free-text search of the data service; the query follows.
+constexpr const char* kSearch_path = "/cgi-bin/findweather/getForecast?brand=korvale&query=";
+
+// The city as the requests name it: blanks written as "_".
+std::string Request_city(const Place& p) {
+    std::string city = p.City;
+    for (char& c : city)
+        if (c == ' ') c = '_';
+    return city;
+}
+
 void Set_settings_field(int control, const char* value) {
     SetCtrlVal(PanelSettings, control, value);
 }
 
 } // namespace
 
+std::string Place_path(const Place& p) {
+    if (p.Zip[0]) return Url_encode(p.Zip);
+    if (p.City[0] && p.State[0])
+        return Url_encode(p.State) + "/" + Url_encode(Request_city(p)) + ".html";
+    if (p.International[0]) return "global/stations/" + Url_encode(p.International) + ".html";
+    return {};
+}
+
+std::string Conditions_url(const Place& p, const std::string& host, const std::string& client) {
+    // The almanac too: the data service has one for places abroad.
+    const std::string path = Place_path(p);
+    if (!path.empty())
+        return host + "/auto/korvale/" + path +
+               "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + Url_encode(client);
+    if (!p.City[0] || !p.Country[0]) return {};
+    return host + kSearch_path + Url_encode(Request_city(p)) + "," + Url_encode(p.Country);
+}
+
+std::string Search_url(const char* search, const std::string& host) {
+    return host + kSearch_path + Url_encode(search, "+");
+}
+
+bool Place_is_asked_by_search(const Place& p) {
+    return Place_path(p).empty() && p.City[0] && p.Country[0];
+}
+
 void Get_metar_string() {
+    // The active place keeps the form its requests name it by.
     for (char* c = City; *c; ++c)
         if (*c == ' ') *c = '_';
-    const std::string client = Url_encode(Sponsor_code);
-    std::string path;
-    if (Zip[0]) {
-        path = "/auto/korvale/" + Url_encode(Zip) +
-               "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
-    } else if (City[0] && State[0]) {
-        path = "/auto/korvale/" + Url_encode(State) + "/" + Url_encode(City) +
-               ".html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
-    } else if (International[0]) {
-        // The almanac too: the data service has one for places abroad.
-        path = "/auto/korvale/global/stations/" + Url_encode(International) +
-               ".html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
-    } else if (City[0] && Country[0]) {
-        path = "/cgi-bin/findweather/getForecast?brand=korvale&query=" + Url_encode(City) + "," +
-               Url_encode(Country);
-        New_location_flag = 1;
-    } else {
-        return; // nothing to ask for: the request stays as it was
-    }
-    Copy_text(Metar_str, Feed_host + path);
+    const std::string url = Conditions_url(Location.Active, Feed_host, Sponsor_code);
+    if (url.empty()) return; // nothing to ask for: the request stays as it was
+    if (Place_is_asked_by_search(Location.Active)) New_location_flag = 1;
+    Copy_text(Metar_str, url);
 }
 
 std::string Conditions_request_url() {
-    if (!Search_location_flag) return Metar_str;
-    std::string url =
-        std::string(Feed_host) +
-        "/cgi-bin/findweather/getForecast?brand=korvale&query=" + Url_encode(Search_location, "+");
-    return url.substr(0, sizeof Metar_str - 1);
+    if (Location.Mode != Place_mode::Search) return Metar_str;
+    return Search_url(Search_location, Feed_host).substr(0, sizeof Metar_str - 1);
 }
 
 void Update_location_callback() {
-    Home_flag = 0;
+    Location.Mode = Place_mode::Search;
     Copy_text(Search_location, Trim_text(Search_location));
     // A search that starts with a number is taken for a zip code.
     if (std::atoi(Search_location) != 0)
@@ -71,7 +89,6 @@ void Update_location_callback() {
     Set_settings_field(SETTINGS_STATE, State);
     Set_settings_field(SETTINGS_CITY, City);
     Find_location_flag = 1;
-    Search_location_flag = 1;
     Get_metar_string();
     Update_metar();
 }
@@ -95,7 +112,7 @@ int Find_location(int panel, int control, int event, void*, int, int) {
 
 int Location_callback(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    Home_flag = 0;
+    Location.Mode = Place_mode::New_location;
     Find_location_flag = 1;
     Location_update_callback();
     return 0;
@@ -115,9 +132,8 @@ int Go_home(int, int, int event, void*, int, int) {
 
 void Go_home_function() {
     SetCtrlIndex(PanelLive, LIVE_FAVORITES, 0); // the home entry
-    Home_flag = 1;
     // Going home ends a free-text search: later requests use the home place.
-    Search_location_flag = 0;
+    Location.Mode = Place_mode::Home;
     Copy_text(City, Local_city);
     Copy_text(State, Local_state);
     Copy_text(Zip, Local_zip);
@@ -125,4 +141,8 @@ void Go_home_function() {
     Lat = Local_lat;
     Lon = Local_lon;
     Get_metar_string();
+}
+
+void End_location_search() {
+    if (Location.Mode == Place_mode::Search) Location.Mode = Place_mode::New_location;
 }

@@ -12,7 +12,6 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
-#include "maps/maps.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
@@ -103,7 +102,7 @@ void Generate_list_data() {
 
 int Close_list(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    Search_location_flag = 0;
+    End_location_search();
     int chosen = -1;
     GetCtrlIndex(PanelList, LIST_CANDIDATES, chosen);
     PanelList = DiscardPanel(PanelList);
@@ -129,7 +128,6 @@ int Close_list(int, int, int event, void*, int, int) {
 int Cancel_list(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     PanelList = DiscardPanel(PanelList);
-    Search_location_flag = 0;
     Find_location_flag = 0;
     Go_home_function();
     return 0;

@@ -11,19 +11,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
-// The home location as entered (city with "_" for blanks; coordinates in
-// degrees, 0 for none).
-char Local_city[80], Local_state[20], Local_zip[20], Local_international[20];
-float Local_lon, Local_lat;
-// The active location used for requests.
-char City[80], State[20], Zip[20], International[20];
-float Lon, Lat; // degrees
-char Ctry[20], TZName[80], Nexrad[20],
-    Radregion[20];        // country, time zone, radar station and region
-int Lock_lon_lat;         // 1: the feed's coordinates are ignored
-int Home_flag;            // 1 while the home location is the active one
 int Find_location_flag;   // 1 while a location is being established
-int Search_location_flag; // 1 while requests use the free-text search
 int New_location_flag;    // 1 while a request for a new location is pending
 char Search_location[80]; // the free-text search, blanks and commas as "+"
 char Metar_str[260];      // the conditions request URL
@@ -118,10 +106,7 @@ int Lock_help(int, int, int event, void*, int, int) {
 }
 
 void Reset_location_state() {
-    Local_city[0] = Local_state[0] = Local_zip[0] = Local_international[0] = '\0';
-    City[0] = State[0] = Zip[0] = International[0] = '\0';
-    Ctry[0] = TZName[0] = Nexrad[0] = Radregion[0] = '\0';
-    Local_lon = Local_lat = Lon = Lat = 0;
-    Lock_lon_lat = Home_flag = Find_location_flag = Search_location_flag = New_location_flag = 0;
+    Reset_place_record();
+    Find_location_flag = New_location_flag = 0;
     Search_location[0] = Metar_str[0] = '\0';
 }

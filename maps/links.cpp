@@ -10,11 +10,11 @@
 
 #include "branding/branding.h"
 #include "core/clock.h"
+#include "core/live_station.h"
 #include "core/options.h"
 #include "core/panels.h"
 #include "core/settings_store.h"
 #include "feed/stations.h"
-#include "live/live_display.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/ui.h"

@@ -16,9 +16,7 @@
 #include "platform/webview.h"
 
 char Maptype[12] = "st"; // map type code of the map-type list
-char Country[4];         // country code of the country ring (or of a search choice)
 int Country_ix;          // index in the country ring; 0 is the United States
-char Region[4] = "us";   // region code of the region ring
 int Animate_maps;        // 1: the maps view animates
 int Radar;               // 0 station, 1 regional, 2 national radar
 int Animate_radar;       // 1: the radar view animates
@@ -250,9 +248,7 @@ void Register_maps_callbacks() {
 
 void Reset_maps_state() {
     Copy_text(Maptype, "st");
-    Country[0] = '\0';
     Country_ix = 0;
-    Copy_text(Region, "us");
     Animate_maps = Radar = Animate_radar = Alaska_list_flag = 0;
     WebmapHandle = 0;
     std::fill(std::begin(Progress), std::end(Progress), 0);

@@ -5,21 +5,18 @@
 
 #include <string>
 
+#include "core/place.h"
+#include "core/progress.h"
+
 // Selector state, written only by Get_map and Get_radar from the controls.
 extern char Maptype[12]; // map type code of the map-type list ("st", "jt", "snow", ...)
-extern char
-    Country[4];        // country code of the country ring ("us" first; also set by a search choice)
-extern int Country_ix; // index in the country ring; 0 is the United States
-extern char Region[4]; // region code of the region ring ("us", "ak", ...)
+// The country and region rings write the active place's Country and Region
+// (core/place.h).
+extern int Country_ix;       // index in the country ring; 0 is the United States
 extern int Animate_maps;     // 1: the maps view animates
 extern int Radar;            // 0 station radar, 1 regional radar, 2 national radar
 extern int Animate_radar;    // 1: the radar view animates
 extern int Alaska_list_flag; // 1 while the map-type list holds the Alaska list
-
-// Last progress and maximum reported by each web view, by slot: 1 the map
-// pane, 2 the brand icon, 6 the banner, 7 the top-left logo, 8 the top-right pane.
-extern int Progress[12];
-extern int Progress_max[12];
 
 // The web view of the map pane (its control on PanelWebmap; 0 until set up).
 extern int WebmapHandle;
@@ -47,8 +44,6 @@ std::string Severe_url(int map);
 
 // Progress handler of the map pane's web view.
 void ProgressChange(int panel, int control, int progress, int progressMax);
-// Sets the status strip's overall meter from the progress slots.
-void Show_overall_progress();
 
 int Country_callback(int panel, int control, int event, void* callbackData, int eventData1,
                      int eventData2);

@@ -1,15 +1,11 @@
-// Loading progress of the web views: the map pane's page meter and the
-// status strip's overall meter, summed over the progress slots.
-#include <algorithm>
+// Loading progress of the map pane's web view: its page meter, and its slot
+// of the status strip's overall meter.
 #include <string>
 
 #include "core/panels.h"
 #include "maps/maps.h"
 #include "platform/ui.h"
 #include "platform/webview.h"
-
-int Progress[12];     // bytes received by each web view's load, by slot (0 when none runs)
-int Progress_max[12]; // bytes expected by each web view's load, by slot
 
 namespace {
 
@@ -48,16 +44,4 @@ void ProgressChange(int, int, int progress, int progressMax) {
         Show_picture_credit();
     }
     Show_overall_progress();
-}
-
-// Each slot counts once: the slot just written is already in the sum.
-void Show_overall_progress() {
-    double received = 0, expected = 0;
-    for (int i = 1; i <= 11; ++i) {
-        received += Progress[i];
-        if (Progress[i] != 0) expected += Progress_max[i];
-    }
-    // Nothing loading: the meter rests at empty.
-    double fraction = expected > 0 ? std::min(1.0, received / expected) : 0.0;
-    SetCtrlVal(PanelStatus, STATUS_OVERALL_PROGRESS, fraction);
 }

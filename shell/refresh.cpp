@@ -51,11 +51,9 @@ void Connected_tick() {
             Calc_sun_moon(Month, Day, Yyyy);
         }
     }
-    if (!Update_metar_flag &&
-        (Metar_err || Update_timer == 0 || New_location_flag || Search_location_flag))
-        Update_metar();
-    if (!Update_warning_flag && (Warning_bytes == 0 || New_location_flag || Search_location_flag))
-        Update_warning();
+    const bool new_place = New_location_flag || Location.Mode == Place_mode::Search;
+    if (!Update_metar_flag && (Metar_err || Update_timer == 0 || new_place)) Update_metar();
+    if (!Update_warning_flag && (Warning_bytes == 0 || new_place)) Update_warning();
     Read_favorite_count();
     for (int i = 1; i < No_fav && i <= 8; ++i)
         if (!Update_fav_flag[i] && (Fav_bytes[i] == 0 || Update_timer == 0)) Download_favorites(i);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "advisories/advisories.h"
 #include "alarms/alarms.h"
 #include "branding/branding.h"
 #include "core/folders.h"
@@ -106,6 +107,7 @@ void Recall_warning_panel() {
 void Recall_alarm_panel() {
     Recall(PanelAlarm, STATE_ALARM);
     Initialize_alarm_panel();
+    Update_warning_led(); // the status strip's advisory indicator, beside the alarm one
     Get_alarm_settings();
 }
 

@@ -202,7 +202,7 @@ int Start_program() {
     DisplayPanel(PanelBrandicon);
     Menu = 14;
     Menu_callback();
-    Home_flag = 1;
+    Location.Mode = Place_mode::Home;
     First_time_err = Settings_menu_callback();
     Start_trace("live view and location settings");
     Recall_live_panel();
@@ -237,6 +237,7 @@ void Finish_start() {
     Recall_alarm_panel();
     Recall_maps_panel();
     Initialize_alarm_panel();
+    Update_warning_led(); // the status strip's advisory indicator, beside the alarm one
     Update_colors();
     Start_trace("saved view states, alarms and colours");
     Recall_icon_panel();

@@ -2,16 +2,21 @@
 
 #include "about/about.h"
 #include "advisories/advisories.h"
+#include "alarms/alarms.h"
+#include "astro/sun_moon_display.h"
 #include "branding/branding.h"
+#include "core/clock.h"
 #include "core/hooks.h"
 #include "favorites/favorites.h"
 #include "feed/feed.h"
 #include "fetch/fetch.h"
 #include "hourly/hourly.h"
-#include "live/conditions.h"
 #include "live/live_display.h"
 #include "live/realtime.h"
 #include "location/location.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "shell/conditions.h"
 #include "shell/notify.h"
 #include "shell/refresh.h"
 #include "shell/settings.h"
@@ -25,17 +30,28 @@ void Switch_view(int view) {
     Menu_callback();
 }
 
+// What the conditions download in flight was asked for (one runs at a time).
+Conditions_request g_conditions_asked;
+
 Fetch_job_client Conditions_client() {
     Fetch_job_client c;
     c.address = [](int) { return Conditions_request_url(); };
     // A search answers with a new location: the flag is raised when its
     // request starts and lowered once the answer has been read.
     c.started = [] {
-        if (Search_location_flag) New_location_flag = 1;
+        if (Location.Mode == Place_mode::Search) New_location_flag = 1;
+        g_conditions_asked = Conditions_request_now();
     };
     c.completion = [](int) {
-        const int status = Process_metar_data();
+        Conditions_request asked = g_conditions_asked;
+        // A favourite chosen while this download ran: the answer is its
+        // place's when its place asks the same address, else its own feed
+        // comes next.
+        const Conditions_request now = Conditions_request_now();
+        if (now.url == asked.url) asked.favorite = now.favorite;
+        const int status = Process_metar_data(asked);
         New_location_flag = 0;
+        if (Location.Favorite && Location.Favorite != asked.favorite) Update_metar();
         return status;
     };
     c.show_busy = Set_busy_indicator;
@@ -96,7 +112,24 @@ Fetch_job_client Hourly_client() {
     return c;
 }
 
+// What follows the station the live view shows.
+void Live_station_shown() {
+    Calc_sun_moon(Month, Day, Yyyy);
+    Alarm_update_when_due();
+}
+
 } // namespace
+
+int Zone_callback(int, int, int event, void*, int, int) {
+    if (event != EVENT_COMMIT) return 0;
+    Location.Mode = Place_mode::Home;
+    Get_location_settings();
+    int month = 0, day = 0, year = 0;
+    GetSystemDate(month, day, year);
+    Calc_sun_moon(month, day, year);
+    Process_metar_data();
+    return 0;
+}
 
 void Connect_subsystems() {
     Hooks.Update_all = Update_all;
@@ -105,6 +138,8 @@ void Connect_subsystems() {
     Hooks.Resize_panel = Resize_panel;
     Hooks.Notify_alert = Notify_alert;
     Hooks.Quit_program_callback = Quit_program_callback;
+    Hooks.Live_station_shown = Live_station_shown;
+    g_conditions_asked = {};
     Fetch_register(Fetch_conditions, Conditions_client());
     Fetch_register(Fetch_advisories, Advisories_client());
     Fetch_register(Fetch_version, Version_client());

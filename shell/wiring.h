@@ -4,3 +4,8 @@
 #pragma once
 
 void Connect_subsystems();
+
+// The location settings' coordinate fields: the home place read again, the
+// sun and moon computed again, and the conditions file on disk shown again.
+int Zone_callback(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);

@@ -125,7 +125,7 @@ TEST_F(EndToEndTest, AnAmbiguousSearchOffersItsPlacesAndAChoiceIsShown) {
     CallCtrlCallback(PanelLive, LIVE_GO_HOME, EVENT_COMMIT, 0, 0);
     ASSERT_TRUE(Wait_for([] { return !Update_metar_flag && !PoolMetar; }, 20s));
     EXPECT_STREQ(Zip, "85048");
-    EXPECT_EQ(Search_location_flag, 0);
+    EXPECT_NE(Location.Mode, Place_mode::Search);
 }
 
 } // namespace

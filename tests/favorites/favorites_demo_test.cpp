@@ -7,12 +7,15 @@
 #include <cstring>
 
 #include "core/folders.h"
+#include "core/options.h"
 #include "core/panels.h"
 #include "favorites/favorites.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"
 #include "live/live_display.h"
+#include "location/location.h"
 #include "platform/threads.h"
+#include "shell/refresh.h"
 #include "shell/reset_state.h"
 #include "tests/common/demo_service.h"
 #include "tests/shell/shell_fixture.h"
@@ -115,7 +118,7 @@ TEST_F(FavoritesDemoTest, TwoFavouritesFillTheirRowsAndComeBackAfterARestart) {
     SetCtrlIndex(PanelLive, LIVE_FAVORITES, 2);
     CallCtrlCallback(PanelLive, LIVE_FAVORITES, EVENT_COMMIT, 0, 0);
     ASSERT_TRUE(Wait_for([&] {
-        return Fav_callback_flag == 0 && Live_station_no > 0 &&
+        return Location.Favorite == 0 && Live_station_no > 0 &&
                MesoData[Live_station_no].StationID == airport_id;
     })) << "the favourite's station was not shown";
     EXPECT_EQ(Text(LIVE_STATION_ID), airport_id);
@@ -164,9 +167,56 @@ TEST_F(FavoritesDemoTest, FavouritesOfACityAndAnInternationalPlaceFillAndLeadBac
     EXPECT_STREQ(State, "NY");
     const std::string wanted = ids[0];
     ASSERT_TRUE(Wait_for([&] {
-        return Fav_callback_flag == 0 && Live_station_no > 0 &&
+        return Location.Favorite == 0 && Live_station_no > 0 &&
                MesoData[Live_station_no].StationID == wanted;
     })) << "the favourite's station was not shown";
+}
+
+// The home feed is slow: a favourite chosen while it downloads is what the
+// live view shows once both have arrived, not the home feed that was asked
+// for before it.
+TEST_F(FavoritesDemoTest, AFavouriteChosenWhileTheHomeFeedDownloadsIsShown) {
+    service_.stop();
+    ASSERT_GT(service_.start(
+                  {"--scenario", "slow", "--only", "/auto/korvale/85048", "--delay-ms", "1500"}),
+              0);
+    Save_settings();
+    ASSERT_EQ(Start_program(), 0);
+    ASSERT_TRUE(Wait_for([] { return No_rows > 1 && !Update_metar_flag; })) << "no feed parsed";
+    // A favourite in New York, added from that place's feed.
+    std::snprintf(City, sizeof City, "New York");
+    std::snprintf(State, sizeof State, "NY");
+    Zip[0] = '\0';
+    Get_metar_string();
+    No_rows = 0;
+    Update_metar();
+    ASSERT_TRUE(Wait_for([] { return No_rows > 1 && !Update_metar_flag; }));
+    int personal = 0;
+    for (int i = No_rows; i >= 1 && !personal; --i)
+        if (std::strlen(MesoData[i].StationID) != 4) personal = i;
+    ASSERT_GT(personal, 0);
+    const std::string wanted = Add_station(personal);
+
+    // Home again: its slow feed is in flight when the favourite is chosen.
+    // Regular updates are minutes apart: after the first, none fetches the
+    // favourite's feed.
+    Update_timer = 15;
+    ASSERT_TRUE(Wait_for([] { return Updated_flag == 1; }));
+    Go_home_function();
+    Fetch_allow_repeat();
+    Update_metar();
+    ASSERT_NE(PoolMetar, 0);
+    SetCtrlIndex(PanelLive, LIVE_FAVORITES, 1);
+    CallCtrlCallback(PanelLive, LIVE_FAVORITES, EVENT_COMMIT, 0, 0);
+    ASSERT_NE(PoolMetar, 0) << "the home feed was not in flight any more";
+    ASSERT_TRUE(Wait_for(
+        [&] {
+            return Location.Favorite == 0 && Live_station_no > 0 &&
+                   MesoData[Live_station_no].StationID == wanted;
+        },
+        std::chrono::seconds(10)))
+        << "the favourite's station was not shown";
+    EXPECT_STREQ(State, "NY");
 }
 
 } // namespace

@@ -105,15 +105,15 @@ TEST_F(FavoritesTest, TheHomeEntryCannotBeRemovedAndChoosingItOnlyLeavesHome) {
     Place("85048", "", "", "");
     Live_station("KAZ001");
     Press(LIVE_ADD_FAVORITE);
-    Home_flag = 1;
+    Location.Mode = Place_mode::Home;
     Get_metar_string();
     const std::string request = Metar_str;
 
     Choose(0);
-    EXPECT_EQ(Home_flag, 0);
+    EXPECT_NE(Location.Mode, Place_mode::Home);
     EXPECT_STREQ(Zip, "85048");
     EXPECT_EQ(Metar_str, request);
-    EXPECT_EQ(Fav_callback_flag, 0);
+    EXPECT_EQ(Location.Favorite, 0);
 
     Press(LIVE_REMOVE_FAVORITE);
     EXPECT_EQ(Entries(), 2);
@@ -127,13 +127,13 @@ TEST_F(FavoritesTest, ChoosingACityFavouriteRestoresStateAndCityAndEmptiesZip) {
     Live_station("KNYC");
     Press(LIVE_ADD_FAVORITE);
     Place("85048", "Phoenix", "AZ", "");
-    Home_flag = 1;
+    Location.Mode = Place_mode::Home;
     Choose(1);
-    EXPECT_EQ(Home_flag, 0);
+    EXPECT_NE(Location.Mode, Place_mode::Home);
     EXPECT_STREQ(State, "NY");
     EXPECT_STREQ(City, "New_York");
     EXPECT_STREQ(Zip, "");
-    EXPECT_EQ(Fav_callback_flag, 1);
+    EXPECT_EQ(Location.Favorite, 1);
     EXPECT_NE(std::strstr(Metar_str, "/auto/korvale/NY/New_York.html?"), nullptr) << Metar_str;
 }
 

@@ -12,13 +12,13 @@
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"
-#include "live/conditions.h"
 #include "live/live_display.h"
 #include "live/units.h"
 #include "location/location.h"
 #include "platform/system.h"
 #include "platform/threads.h"
 #include "shell/callbacks.h"
+#include "shell/conditions.h"
 #include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "tests/common/test_env.h"
@@ -37,7 +37,7 @@ class FeedTest : public PeluTest {
         Reset_units_state();
         Reset_location_state();
         Live_station_no = 0;
-        Fav_callback_flag = 0;
+        Location.Favorite = 0;
         SetNetworkOverride(0); // a found search location must not start downloads
     }
     void TearDown() override {

@@ -5,8 +5,8 @@
 #include "advisories/advisories.h"
 #include "alarms/alarms.h"
 #include "core/panels.h"
-#include "live/conditions.h"
 #include "platform/ui.h"
+#include "shell/conditions.h"
 #include "tests/feed/feed_test_env.h"
 
 namespace {
@@ -118,7 +118,7 @@ TEST_F(ParserTest, LongitudeFollowsTheLockAndTheHeldHomeValue) {
     Open_settings_panel();
     for (const Coordinate_case& c : cases) {
         Lock_lon_lat = c.lock;
-        Home_flag = c.home;
+        Location.Mode = c.home ? Place_mode::Home : Place_mode::New_location;
         Lon = c.held;
         Lat = 0;
         SetCtrlVal(PanelSettings, SETTINGS_LON, 99.0);
@@ -256,12 +256,12 @@ TEST_F(ParserTest, TheCandidateListEndsTheParseWhateverCameBefore) {
 
 TEST_F(ParserTest, AFoundSearchLocationStopsAfterTheLocationSection) {
     Find_location_flag = 1;
-    Search_location_flag = 1;
+    Location.Mode = Place_mode::Search;
     Warning_flag = 3;
     Alarm_flag = 1;
     EXPECT_EQ(Parse(Fixture("conditions.txt")), 0);
     EXPECT_EQ(Find_location_flag, 0);
-    EXPECT_EQ(Search_location_flag, 0); // the found place is asked for by its own address
+    EXPECT_NE(Location.Mode, Place_mode::Search); // the found place is asked for by its own address
     EXPECT_NE(std::string(Metar_str).find("/auto/korvale/"), std::string::npos);
     EXPECT_EQ(Warning_flag, 0);
     EXPECT_EQ(Alarm_flag, 0);
@@ -275,9 +275,9 @@ TEST_F(ParserTest, FeedsWithoutConditionsGiveZero) {
     EXPECT_EQ(Parse("City:X\nMETAR:\nStationID:A\n"), 0);
     EXPECT_EQ(No_rows, 0);
     // No "METAR:": a running free-text search ends.
-    Search_location_flag = 1;
+    Location.Mode = Place_mode::Search;
     EXPECT_EQ(Parse("City:X\nRADREGION:XX\nStationID:A\n"), 0);
-    EXPECT_EQ(Search_location_flag, 0);
+    EXPECT_NE(Location.Mode, Place_mode::Search);
     EXPECT_EQ(No_rows, 1);
     // No file.
     std::remove((std::string(Directory_data) + "/metar.txt").c_str());
@@ -288,13 +288,13 @@ TEST_F(ParserTest, FeedsWithoutConditionsGiveZero) {
 
 TEST_F(ParserTest, APendingFavouriteSelectsTheFirstStationItsUrlNames) {
     std::snprintf(Fav_url[2], sizeof Fav_url[2], "http://host/feed?STATION=KNYNEWYO12");
-    Fav_callback_flag = 2;
+    Location.Favorite = 2;
     Parse(Fixture("conditions.txt"));
-    EXPECT_EQ(Fav_callback_flag, 0);
+    EXPECT_EQ(Location.Favorite, 0);
     std::snprintf(Fav_url[3], sizeof Fav_url[3], "http://host/feed?STATION=ELSEWHERE");
-    Fav_callback_flag = 3;
+    Location.Favorite = 3;
     Parse(Fixture("conditions.txt"));
-    EXPECT_EQ(Fav_callback_flag, 3);
+    EXPECT_EQ(Location.Favorite, 3);
 }
 
 } // namespace

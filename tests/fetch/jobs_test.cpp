@@ -80,7 +80,7 @@ TEST_F(JobsTest, ASearchRaisesTheNewLocationFlagUntilItsJobCompletes) {
     Set_text(Feed_host, sizeof Feed_host, server.url(""));
     Set_text(Search_location, sizeof Search_location, "Springfield");
     Set_text(Metar_str, sizeof Metar_str, server.url("/slow"));
-    Search_location_flag = 1;
+    Location.Mode = Place_mode::Search;
     Update_metar();
     EXPECT_EQ(New_location_flag, 1); // raised on this thread, before the worker runs
     ASSERT_TRUE(Wait_for([] { return Update_metar_flag == 0; }));

@@ -87,9 +87,9 @@ TEST_F(LocationTest, SearchesForAZipAndForACityAndState) {
     EXPECT_EQ(popups.prompts[0].title, "Find Weather");
     EXPECT_STREQ(Zip, "85048");
     EXPECT_EQ(Field(SETTINGS_ZIP), "85048");
-    EXPECT_EQ(Search_location_flag, 1);
+    EXPECT_EQ(Location.Mode, Place_mode::Search);
     EXPECT_EQ(Find_location_flag, 1);
-    EXPECT_EQ(Home_flag, 0);
+    EXPECT_NE(Location.Mode, Place_mode::Home);
     EXPECT_EQ(Conditions_request_url(),
               Host() + "/cgi-bin/findweather/getForecast?brand=korvale&query=85048");
     EXPECT_NE(std::string(Metar_str).find("/auto/korvale/85048?"), std::string::npos);
@@ -149,12 +149,12 @@ TEST_F(LocationTest, NoSearchTextCanAddAParameterOrLeaveTheQuery) {
 TEST_F(LocationTest, GoingHomeRestoresTheEnteredPlaceAndEndsTheSearch) {
     Type(SETTINGS_ZIP, "10001");
     Get_location_settings();
-    Search_location_flag = 1;
+    Location.Mode = Place_mode::Search;
     std::snprintf(Zip, sizeof Zip, "99999");
-    Home_flag = 0;
+    Location.Mode = Place_mode::New_location;
     Go_home_function();
-    EXPECT_EQ(Home_flag, 1);
-    EXPECT_EQ(Search_location_flag, 0);
+    EXPECT_EQ(Location.Mode, Place_mode::Home);
+    EXPECT_NE(Location.Mode, Place_mode::Search);
     EXPECT_STREQ(Zip, "10001");
     EXPECT_NE(std::string(Metar_str).find("/auto/korvale/10001?"), std::string::npos);
 }

@@ -36,10 +36,10 @@ TEST_F(ResultsListTest, CandidatesAreListedInFileOrderInThreeColumns) {
 }
 
 TEST_F(ResultsListTest, ChoosingTheSecondAppliesRecordOne) {
-    Search_location_flag = 1;
+    Location.Mode = Place_mode::Search;
     Choose(1);
     EXPECT_EQ(PanelList, 0);
-    EXPECT_EQ(Search_location_flag, 0);
+    EXPECT_NE(Location.Mode, Place_mode::Search);
     EXPECT_EQ(Find_location_flag, 1);
     EXPECT_STREQ(City, "San_Diego");
     EXPECT_STREQ(State, "CA");
@@ -61,11 +61,12 @@ TEST_F(ResultsListTest, AForeignCandidateIsRequestedByItsStation) {
 TEST_F(ResultsListTest, CancelReturnsHome) {
     Type(SETTINGS_ZIP, "10001");
     Get_location_settings();
-    Search_location_flag = Find_location_flag = 1;
+    Location.Mode = Place_mode::Search;
+    Find_location_flag = 1;
     std::snprintf(Zip, sizeof Zip, "62701");
     CallCtrlCallback(PanelList, LIST_CANCEL, EVENT_COMMIT, 0, 0);
     EXPECT_EQ(PanelList, 0);
-    EXPECT_EQ(Search_location_flag, 0);
+    EXPECT_NE(Location.Mode, Place_mode::Search);
     EXPECT_EQ(Find_location_flag, 0);
     EXPECT_STREQ(Zip, "10001");
 }

@@ -16,7 +16,6 @@
 
 #include "feed/feed.h"
 #include "feed/stations.h"
-#include "live/conditions.h"
 #include "live/units.h"
 #include "location/location.h"
 #include "platform/popup.h"
@@ -24,6 +23,7 @@
 #include "platform/threads.h"
 #include "platform/ui.h"
 #include "shell/callbacks.h"
+#include "shell/conditions.h"
 #include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "tools/inspect/inspect.h"
@@ -141,7 +141,7 @@ void Inspect_feed_setup(const Inspect_feed_options& o) {
     Reset_feed_state();
     Lock_lon_lat = o.lock;
     Find_location_flag = o.find;
-    Home_flag = o.have_lat || o.have_lon;
+    Location.Mode = o.have_lat || o.have_lon ? Place_mode::Home : Place_mode::New_location;
     if (o.have_lat) Lat = static_cast<float>(o.lat);
     if (o.have_lon) Lon = static_cast<float>(o.lon);
     if (o.have_now) {

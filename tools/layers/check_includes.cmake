@@ -1,17 +1,33 @@
 # cmake -DROOT=<source folder> -P check_includes.cmake
-# Fails when a file includes a header of a layer above its own. The layers,
-# lowest first: platform; core (the shared state); fetch and feed, which
-# include no subsystem; the subsystems, which may include each other; the
-# shell, which wires them.
+# Fails when a file includes a header of a layer above its own, or of a
+# subsystem that is not one of its folder's neighbours. The layers, lowest
+# first: platform; core (the shared state); fetch and feed, which include no
+# subsystem; the subsystems; the shell, which wires them.
 cmake_minimum_required(VERSION 3.25)
 
-set(subsystems about advisories alarms astro branding favorites hourly live location maps neighborhood)
+# The subsystems, each after every subsystem it may include: a folder's
+# neighbours come before it in this list, so their includes form no circle.
+# What a subsystem needs of one that is not its neighbour goes through the
+# shell (shell/wiring.cpp, core/hooks.h) or a shared record in core/.
+set(subsystems location alarms astro branding about hourly maps neighborhood advisories favorites live)
+set(neighbours_location)
+set(neighbours_alarms)
+set(neighbours_astro)
+set(neighbours_branding location)
+set(neighbours_about branding)
+set(neighbours_hourly branding location)
+set(neighbours_maps branding location)
+set(neighbours_neighborhood branding)
+set(neighbours_advisories alarms location)
+set(neighbours_favorites location neighborhood)
+set(neighbours_live branding)
+
 set(allowed_platform platform)
 set(allowed_core core platform)
 set(allowed_fetch fetch core platform)
 set(allowed_feed feed core platform)
-set(allowed_subsystem ${subsystems} fetch feed core platform)
-set(allowed_shell shell ${subsystems} fetch feed core platform)
+set(below_subsystems fetch feed core platform)
+set(allowed_shell shell ${subsystems} ${below_subsystems})
 
 function(check_folder folder allowed)
   file(GLOB files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
@@ -31,12 +47,20 @@ check_folder(platform "${allowed_platform}")
 check_folder(core "${allowed_core}")
 check_folder(fetch "${allowed_fetch}")
 check_folder(feed "${allowed_feed}")
+set(earlier)
 foreach(folder ${subsystems})
-  check_folder(${folder} "${allowed_subsystem}")
+  foreach(neighbour ${neighbours_${folder}})
+    if(NOT neighbour IN_LIST earlier)
+      set_property(GLOBAL APPEND_STRING PROPERTY layer_failures
+        "\n  check_includes.cmake: ${folder} names ${neighbour}, which does not come before it")
+    endif()
+  endforeach()
+  check_folder(${folder} "${folder};${neighbours_${folder}};${below_subsystems}")
+  list(APPEND earlier ${folder})
 endforeach()
 check_folder(shell "${allowed_shell}")
 
 get_property(failures GLOBAL PROPERTY layer_failures)
 if(failures)
-  message(FATAL_ERROR "A layer includes one above it:${failures}")
+  message(FATAL_ERROR "A layer includes one above it, or a subsystem one that is not its neighbour:${failures}")
 endif()

@@ -1,4 +1,4 @@
-#include "live/conditions.h"
+#include "shell/conditions.h"
 
 #include <string>
 
@@ -6,7 +6,6 @@
 #include "alarms/alarms.h"
 #include "branding/branding.h"
 #include "core/folders.h"
-#include "core/hooks.h"
 #include "core/panels.h"
 #include "favorites/favorites.h"
 #include "feed/feed.h"
@@ -19,6 +18,7 @@
 #include "platform/popup.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "shell/refresh.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ Feed_input Conditions_input() {
     input.lat = Lat;
     input.lon = Lon;
     input.lock_coordinates = Lock_lon_lat != 0;
-    input.keep_held_coordinates = Home_flag != 0;
+    input.keep_held_coordinates = Location.Mode == Place_mode::Home;
     input.live_station_no = Live_station_no;
     return input;
 }
@@ -78,24 +78,23 @@ int Conditions_location_found() {
     Find_location_flag = 0;
     // The searched place is known now: from here on the requests ask for it
     // by its own address, not by the search text.
-    Search_location_flag = 0;
+    End_location_search();
     Get_metar_string();
     // The place's own feed comes next, even where its address is the one
     // that has just answered with the location alone.
     Fetch_allow_repeat();
-    Hooks.Update_all();
+    Update_all();
     Alarm_update();
     return 0;
 }
 
-// A favourite chosen before this feed: its station becomes the live station.
-void Conditions_select_pending_favorite() {
-    const int k = Fav_callback_flag;
-    if (k < 1 || k > 8) return;
+// The favourite the request was for: its station becomes the live station.
+void Conditions_select_favorite(int k) {
+    if (k < 1 || k > kMaxFavorites) return;
     for (int i = 1; i <= No_rows; i++) {
         if (!Favorite_names_station(k, MesoData[i].StationID)) continue;
         Live_select_station(i - 1);
-        Fav_callback_flag = 0;
+        if (Location.Favorite == k) Location.Favorite = 0; // shown
         Get_station_id();
         return;
     }
@@ -107,7 +106,7 @@ void Conditions_show_almanac(bool present) {
     Live_show_almanac(texts);
 }
 
-int Conditions_show(const Feed_result& result) {
+int Conditions_show(const Feed_result& result, const Conditions_request& asked) {
     Conditions_show_almanac(result.almanac);
     if (result.answer == Feed_answer::Conditions) {
         Find_location_flag = 0;
@@ -115,19 +114,26 @@ int Conditions_show(const Feed_result& result) {
         Update_meso_table();
         Update_station_list();
         // The chosen favourite's station shows with this feed, not the next.
-        Conditions_select_pending_favorite();
+        Conditions_select_favorite(asked.favorite);
         Update_live_display();
         Update_right_pane_place();
         return 1;
     }
-    if (Search_location_flag) Search_location_flag = 0;
-    Conditions_select_pending_favorite();
+    End_location_search();
+    Conditions_select_favorite(asked.favorite);
     return 0;
 }
 
 } // namespace
 
-int Process_metar_file(const char* path) {
+Conditions_request Conditions_request_now() {
+    Conditions_request request;
+    request.url = Conditions_request_url();
+    request.favorite = Location.Favorite;
+    return request;
+}
+
+int Process_metar_file(const char* path, const Conditions_request& asked) {
     const Feed_result result = Feed_parse_file(path, Conditions_input());
     Conditions_location(result.location);
     switch (result.answer) {
@@ -146,11 +152,11 @@ int Process_metar_file(const char* path) {
     case Feed_answer::Location_found:
         return Conditions_location_found();
     default:
-        return Conditions_show(result);
+        return Conditions_show(result, asked);
     }
 }
 
-int Process_metar_data() {
+int Process_metar_data(const Conditions_request& asked) {
     const std::string path = Directory_data + "/metar.txt";
-    return Process_metar_file(path.c_str());
+    return Process_metar_file(path.c_str(), asked);
 }
