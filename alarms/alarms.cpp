@@ -16,12 +16,12 @@
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "live/units.h"
-#include "platform/panel_state.h"
-#include "platform/popup.h"
-#include "platform/sound.h"
-#include "platform/system.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/os/sound.h"
+#include "platform/os/system.h"
+#include "platform/ui/panel_state.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 int Alarm_parameter[kAlarmRows + 1];          // parameter of each row, 0 off
 int Alarm_station[kAlarmRows + 1];            // 0 live station only, else every station

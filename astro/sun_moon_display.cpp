@@ -10,8 +10,8 @@
 #include "live/live_display.h"
 #include "live/units.h"
 #include "location/location.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

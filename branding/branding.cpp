@@ -9,7 +9,7 @@
 #include "core/folders.h"
 #include "core/options.h"
 #include "location/location.h"
-#include "platform/text.h"
+#include "platform/ui/text.h"
 
 BrandRecord BrandData = [] {
     BrandRecord record{};

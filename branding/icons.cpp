@@ -11,8 +11,8 @@
 #include "core/panels.h"
 #include "feed/feed.h"
 #include "live/units.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

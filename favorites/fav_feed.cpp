@@ -12,8 +12,8 @@
 #include "favorites/favorites.h"
 #include "live/units.h"
 #include "neighborhood/neighborhood.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

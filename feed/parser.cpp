@@ -10,7 +10,7 @@
 #include "feed/feed.h"
 #include "feed/feed_internal.h"
 #include "feed/hourly.h"
-#include "platform/system.h"
+#include "platform/os/system.h"
 
 char Cicon[20];            // icon word of the current condition
 char Cconds[20];           // display text of the current condition

@@ -18,8 +18,8 @@
 #include "live/realtime.h"
 #include "live/units.h"
 #include "location/location.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
 
 int Live_station_no; // index in MesoData of the live station
 char Station_id[20]; // StationID of the live station

@@ -12,9 +12,9 @@
 #include "fetch/fetch.h"
 #include "location/location.h"
 #include "maps/maps.h"
-#include "platform/popup.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

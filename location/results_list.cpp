@@ -13,8 +13,8 @@
 #include "fetch/fetch.h"
 #include "location/location.h"
 #include "maps/maps.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "location/location.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

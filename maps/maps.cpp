@@ -9,10 +9,10 @@
 #include "core/panels.h"
 #include "location/location.h"
 #include "maps/links.h"
-#include "platform/popup.h"
-#include "platform/text.h"
-#include "platform/ui.h"
-#include "platform/webview.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/webview.h"
 
 char Maptype[12] = "st"; // map type code of the map-type list
 char Country[4];         // country code of the country ring (or of a search choice)

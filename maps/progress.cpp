@@ -5,8 +5,8 @@
 
 #include "core/panels.h"
 #include "maps/maps.h"
-#include "platform/ui.h"
-#include "platform/webview.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/webview.h"
 
 int Progress[12];     // bytes received by each web view's load, by slot (0 when none runs)
 int Progress_max[12]; // bytes expected by each web view's load, by slot

@@ -12,8 +12,8 @@
 #include "core/panels.h"
 #include "feed/stations.h"
 #include "live/units.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
 
 const Temp_color_row Temp_color_tbl[kTempColorRows] = {
     {-1000000.0f, 255, 255, 255},

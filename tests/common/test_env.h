@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/popup.h"
+#include "platform/ui/popup.h"
 
 // Answers pop-ups from a script and remembers what was shown.
 class ScriptedPopups : public PopupResponder {

@@ -6,7 +6,7 @@
 #include "alarms/alarms.h"
 #include "core/panels.h"
 #include "live/conditions.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "tests/feed/feed_test_env.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/utf8.h"
+#include "platform/os/utf8.h"
 
 namespace feedserver::live {
 
