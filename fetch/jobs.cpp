@@ -9,6 +9,7 @@
 #include "core/options.h"
 #include "fetch/fetch.h"
 #include "fetch/update_status.h"
+#include "platform/os/network.h"
 #include "platform/os/system.h"
 #include "platform/os/threads.h"
 

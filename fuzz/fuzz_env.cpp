@@ -12,6 +12,7 @@
 
 #include "core/folders.h"
 #include "fetch/fetch.h"
+#include "platform/os/network.h"
 #include "platform/os/threads.h"
 #include "platform/ui/silent_popups.h"
 #include "platform/ui/ui.h"

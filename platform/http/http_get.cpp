@@ -10,7 +10,7 @@
 #include <strings.h>
 
 #include "platform/http/http_engines.h"
-#include "platform/os/threads.h"
+#include "platform/os/network.h"
 
 namespace platform::http {
 

@@ -10,7 +10,7 @@
 #include "core/panels.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"
-#include "platform/os/threads.h"
+#include "platform/os/network.h"
 #include "shell/reset_state.h"
 #include "tests/common/demo_service.h"
 #include "tests/shell/shell_fixture.h"

@@ -8,8 +8,8 @@
 
 #include "core/folders.h"
 #include "location/location.h"
+#include "platform/os/network.h"
 #include "platform/os/system.h"
-#include "platform/os/threads.h"
 #include "platform/ui/desktop_session.h"
 #include "platform/ui/ui.h"
 #include "shell/data_service.h"

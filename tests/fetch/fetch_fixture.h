@@ -8,7 +8,7 @@
 
 #include "core/folders.h"
 #include "fetch/fetch.h"
-#include "platform/os/threads.h"
+#include "platform/os/network.h"
 #include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "tests/common/test_env.h"

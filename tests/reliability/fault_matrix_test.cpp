@@ -19,6 +19,7 @@
 #include "fetch/fetch.h"
 #include "fetch/update_status.h"
 #include "live/live_display.h"
+#include "platform/os/network.h"
 #include "platform/os/threads.h"
 #include "shell/refresh.h"
 #include "shell/reset_state.h"

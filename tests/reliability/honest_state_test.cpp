@@ -16,7 +16,7 @@
 #include "fetch/fetch.h"
 #include "fetch/update_status.h"
 #include "live/live_display.h"
-#include "platform/os/threads.h"
+#include "platform/os/network.h"
 #include "shell/refresh.h"
 #include "shell/reset_state.h"
 #include "tests/shell/shell_fixture.h"
