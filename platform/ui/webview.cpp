@@ -1,5 +1,5 @@
-// The web view control: downloads on a worker thread (web_fetch), shows the
-// answer on the user-interface thread.
+// The web view control: its loads run on workers (platform/http/web_loader.h),
+// and it shows their answers on the user-interface thread.
 #include "platform/ui/webview.h"
 
 #include <QBuffer>
@@ -15,15 +15,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
-#include "platform/http/html_images.h"
-#include "platform/http/web_fetch.h"
+#include "platform/http/web_cache.h"
+#include "platform/http/web_loader.h"
 #include "platform/os/system.h"
 #include "platform/os/ui_queue.h"
 #include "platform/ui/internal.h"
@@ -35,25 +32,8 @@ namespace {
 
 constexpr int kPageMarginLeft = 10;
 constexpr int kPageMarginTop = 15;
-constexpr int kMaxPageImages = 32; // pictures fetched for one page
 
 web::FetchLimits g_limits;
-
-// What a worker brings back: the answer, and for a page its pictures.
-struct LoadResult {
-    web::FetchResult main;
-    std::vector<std::pair<std::string, std::string>> images; // src as written, bytes
-};
-
-// The part of a load the worker shares: stopped through `cancel`.
-struct LoadTicket {
-    int view_id = 0;
-    int generation = 0;
-    int repeat_seconds = 0; // > 0: answers are shared through Recent_answers
-    std::string url;
-    std::atomic<bool> cancel{false};
-    std::atomic<bool> finished{false}; // the worker has posted its result
-};
 
 class WebView;
 
@@ -65,163 +45,15 @@ std::map<int, WebView*>& Live_views() {
 }
 int g_next_view_id = 1;
 
-bool Looks_like_html(const web::FetchResult& r) {
-    if (r.content_type.find("html") != std::string::npos) return true;
-    size_t first = r.body.find_first_not_of(" \t\r\n");
-    return first != std::string::npos && r.body[first] == '<' &&
-           QByteArray::fromStdString(r.body.substr(first, 200)).toLower().contains("<html");
-}
-
 using Clock = std::chrono::steady_clock;
 
-// The answers that views with a RepeatSeconds share (their pages, the pages'
-// pictures): each address is fetched once, by the first worker that asks; one
-// asking while it loads waits for it. A whole answer is kept for the asker's
-// RepeatSeconds (small: only the header panes use this), a failed one not at
-// all.
-class Recent_answers {
-  public:
-    // Whether a fresh answer for `url` is there (waited for when one is on
-    // its way), into `answer`; false makes the caller the one to fetch it and
-    // to Put what it got.
-    bool Take(const std::string& url, int seconds, const std::atomic<bool>& cancel,
-              web::FetchResult& answer) {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            Forget_old(seconds);
-            auto it = entries_.find(url);
-            if (it == entries_.end()) break;
-            if (!it->second.loading) {
-                answer = it->second.answer;
-                return true;
-            }
-            if (cancel) return false;
-            arrived_.wait_for(lock, std::chrono::milliseconds(50));
-        }
-        entries_[url] = Entry{{}, Clock::now(), true};
-        return false;
-    }
-    void Put(const std::string& url, const web::FetchResult& answer) {
-        {
-            std::lock_guard lock(mutex_);
-            if (answer.ok)
-                entries_[url] = Entry{answer, Clock::now(), false};
-            else
-                entries_.erase(url);
-        }
-        arrived_.notify_all();
-    }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        std::erase_if(entries_, [](const auto& e) { return !e.second.loading; });
-    }
-
-  private:
-    struct Entry {
-        web::FetchResult answer;
-        Clock::time_point at;
-        bool loading = false;
-    };
-    void Forget_old(int seconds) {
-        const auto oldest = Clock::now() - std::chrono::seconds(seconds);
-        std::erase_if(entries_,
-                      [&](const auto& e) { return !e.second.loading && e.second.at < oldest; });
-    }
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::map<std::string, Entry> entries_;
-};
-
-Recent_answers& Shared_answers() {
-    static Recent_answers* answers = new Recent_answers; // workers may outlive statics
-    return *answers;
-}
+// A worker's events, run on the user-interface thread by the view `view_id`
+// when it is still there.
+void Post_progress(int view_id, int generation, long received, long expected);
+void Post_result(int view_id, int generation, std::shared_ptr<web::LoadResult> result);
 
 // Bumped when the user asks for fresh pages: a view's recent load no longer counts.
 std::atomic<int> g_repeat_epoch{0};
-
-// One address of a load: shared among the views with a RepeatSeconds, else
-// fetched.
-web::FetchResult Fetch_shared(const LoadTicket& ticket, const std::string& url,
-                              const web::FetchLimits& limits, const web::FetchProgressFn& report) {
-    if (ticket.repeat_seconds <= 0) return web::Fetch(url, limits, ticket.cancel, report);
-    web::FetchResult answer;
-    if (Shared_answers().Take(url, ticket.repeat_seconds, ticket.cancel, answer)) return answer;
-    answer = web::Fetch(url, limits, ticket.cancel, report);
-    Shared_answers().Put(url, answer);
-    return answer;
-}
-
-void Post_progress(int view_id, int generation, long received, long expected);
-void Post_result(std::shared_ptr<LoadTicket> ticket, std::shared_ptr<LoadResult> result);
-
-// The worker: the address, then for a page its pictures, counted as one load.
-void Run_load(std::shared_ptr<LoadTicket> ticket, web::FetchLimits limits) {
-    auto result = std::make_shared<LoadResult>();
-    long done = 0; // bytes of the finished parts
-    auto report = [&](long received, long expected) {
-        Post_progress(ticket->view_id, ticket->generation, done + received,
-                      expected ? done + expected : 0);
-    };
-    result->main = Fetch_shared(*ticket, ticket->url, limits, report);
-    if (result->main.ok && Looks_like_html(result->main)) {
-        done = static_cast<long>(result->main.body.size());
-        QUrl base(QString::fromStdString(
-            result->main.effective_url.empty() ? ticket->url : result->main.effective_url));
-        for (const std::string& src : Html_image_sources(result->main.body, kMaxPageImages)) {
-            if (ticket->cancel) break;
-            QUrl at = base.resolved(QUrl(QString::fromStdString(src)));
-            if (at.scheme() != "http" && at.scheme() != "https") continue;
-            web::FetchLimits left = limits;
-            left.max_bytes = std::max(1L, limits.max_bytes - done);
-            web::FetchResult image =
-                Fetch_shared(*ticket, at.toString().toStdString(), left, report);
-            done += static_cast<long>(image.body.size());
-            if (image.ok) result->images.emplace_back(src, std::move(image.body));
-        }
-    }
-    Post_result(ticket, result);
-    ticket->finished = true;
-}
-
-// Every load's worker, user-interface thread only, so that none is left
-// running when the program ends: finished workers are joined as new loads
-// start, and the rest are stopped and joined when the user interface ends
-// (or, where it never does, as the process ends).
-class Load_workers {
-  public:
-    ~Load_workers() { Stop_all(); }
-    void Start(std::shared_ptr<LoadTicket> ticket) {
-        Join_finished();
-        workers_.push_back({ticket, std::thread(Run_load, ticket, g_limits)});
-    }
-    void Stop_all() {
-        for (Worker& w : workers_)
-            w.ticket->cancel = true;
-        for (Worker& w : workers_)
-            w.thread.join();
-        workers_.clear();
-    }
-
-  private:
-    struct Worker {
-        std::shared_ptr<LoadTicket> ticket;
-        std::thread thread;
-    };
-    void Join_finished() {
-        std::erase_if(workers_, [](Worker& w) {
-            if (!w.ticket->finished) return false;
-            w.thread.join();
-            return true;
-        });
-    }
-    std::vector<Worker> workers_;
-};
-
-Load_workers& Workers() {
-    static Load_workers workers;
-    return workers;
-}
 
 // A page's pictures come from what the worker fetched, never from files.
 class PageBrowser : public QTextBrowser {
@@ -282,12 +114,18 @@ class WebView : public QWidget {
         if (!refresh && !keep_shown_) Show_nothing();
         url_ = url;
         loaded_ok_ = false;
-        ticket_ = std::make_shared<LoadTicket>();
-        ticket_->view_id = id_;
-        ticket_->generation = ++generation_;
-        ticket_->repeat_seconds = refresh ? 0 : repeat_seconds_; // a refresh asks anew
+        ticket_ = std::make_shared<web::LoadTicket>();
         ticket_->url = url;
-        Workers().Start(ticket_);
+        ticket_->repeat_seconds = refresh ? 0 : repeat_seconds_; // a refresh asks anew
+        const int id = id_, generation = ++generation_;
+        web::Start_load(
+            ticket_, g_limits,
+            [id, generation](long received, long expected) {
+                Post_progress(id, generation, received, expected);
+            },
+            [id, generation](std::shared_ptr<web::LoadResult> result) {
+                Post_result(id, generation, std::move(result));
+            });
         return UI_OK;
     }
     int Refresh() { return url_.empty() ? UI_OK : Navigate(url_, true); }
@@ -336,7 +174,7 @@ class WebView : public QWidget {
         Report(static_cast<int>(std::min(received, 0x7fffffffL)),
                static_cast<int>(std::min(expected, 0x7fffffffL)));
     }
-    void Finish(int generation, const LoadResult& r) {
+    void Finish(int generation, const web::LoadResult& r) {
         if (generation != generation_ || !ticket_) return;
         ticket_.reset();
         loaded_ok_ = r.main.ok;
@@ -441,11 +279,11 @@ class WebView : public QWidget {
         content_size_ = QSize();
         stack_->setCurrentWidget(message_);
     }
-    void Show(const LoadResult& r) {
+    void Show(const web::LoadResult& r) {
         if (!r.main.ok) return Show_message(r.main.reason);
         page_url_ = r.main.effective_url.empty() ? url_ : r.main.effective_url;
         if (Show_picture(r.main.body)) return;
-        if (!Looks_like_html(r.main)) return Show_message("not a picture or a web page");
+        if (!web::Looks_like_html(r.main)) return Show_message("not a picture or a web page");
         Clear_picture();
         QTextDocument* doc = browser_->document();
         doc->clear();
@@ -520,7 +358,7 @@ class WebView : public QWidget {
     std::string url_;      // the address of the last Navigate
     std::string credit_;   // the credit its server sent with the page shown
     std::string page_url_; // where the page shown came from (after redirects)
-    std::shared_ptr<LoadTicket> ticket_;
+    std::shared_ptr<web::LoadTicket> ticket_;
     int generation_ = 0;
     bool full_screen_ = false, resizable_ = false;
     int top_ = 0, left_ = 0;
@@ -550,10 +388,10 @@ void Post_progress(int view_id, int generation, long received, long expected) {
     });
 }
 
-void Post_result(std::shared_ptr<LoadTicket> ticket, std::shared_ptr<LoadResult> result) {
-    Post_to_user_interface([ticket, result] {
-        auto it = Live_views().find(ticket->view_id);
-        if (it != Live_views().end()) it->second->Finish(ticket->generation, *result);
+void Post_result(int view_id, int generation, std::shared_ptr<web::LoadResult> result) {
+    Post_to_user_interface([=] {
+        auto it = Live_views().find(view_id);
+        if (it != Live_views().end()) it->second->Finish(generation, *result);
     });
 }
 
@@ -591,7 +429,7 @@ std::unique_ptr<Control> Make_webview_control(Panel& panel, const uir::ControlDe
 }
 
 void Stop_all_web_loads() {
-    Workers().Stop_all();
+    web::Stop_all_loads();
 }
 
 } // namespace platform
@@ -634,7 +472,7 @@ int GetWebViewInfo(int panel, int control, WebViewInfo& info) {
 
 void WebAllowRepeat() {
     ++g_repeat_epoch;
-    Shared_answers().Clear();
+    web::Shared_answers().Clear();
 }
 
 void SetWebViewLimits(long maxBytes, int timeoutMs) {
