@@ -138,7 +138,6 @@ std::unique_ptr<Control> Make_webview_control(Panel& panel, const uir::ControlDe
 std::unique_ptr<Control> Make_canvas_control(Panel& panel, const uir::ControlDef& def);
 // Stops every web view's load and waits for its worker (the end of the program).
 void Stop_all_web_loads();
-std::unique_ptr<Control> Make_picture_control(Panel& panel, const uir::ControlDef& def);
 // The table behind a table control, or nullptr.
 class TableControl;
 TableControl* As_table(Control* c);

@@ -184,10 +184,6 @@ int SetCtrlAttribute(int panel, int control, CtrlAttr attr, const std::string& v
 int GetCtrlAttribute(int panel, int control, CtrlAttr attr, int& value);
 int GetCtrlAttribute(int panel, int control, CtrlAttr attr, std::string& value);
 
-// Shows an image file (BMP, PNG, GIF, JPEG, ICO) in a picture control, scaled
-// to fit. A file that cannot be read leaves the picture as it was.
-int DisplayImageFile(int panel, int control, const std::string& path);
-
 // Sends `event` to a control's callback as if the user had caused it.
 int CallCtrlCallback(int panel, int control, int event, int eventData1, int eventData2);
 int CallPanelCallback(int panel, int event, int eventData1, int eventData2);
@@ -251,8 +247,8 @@ int SetActiveTableCell(int panel, int control, int row, int column);
 
 // ---- Pictures and text boxes ------------------------------------------------
 
-// Shows an image file (ICO, PNG, BMP, GIF) in a picture control, scaled to
-// fit; negative (and the picture cleared) when the file cannot be read.
+// Shows an image file (BMP, PNG, GIF, JPEG, ICO) in a picture control, scaled
+// to fit; negative (and the picture cleared) when the file cannot be read.
 int DisplayImageFile(int panel, int control, const std::string& file);
 // The file a picture control shows, "" for none.
 int GetImageFile(int panel, int control, std::string& file);
