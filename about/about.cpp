@@ -90,10 +90,10 @@ void Show_upgrade_notice() {
                      Newer_version_known() && IsWebAddress(Latest_url) ? 0 : 1);
 }
 
+// The About panel shows the same number; building that panel only to read it
+// back would cost the start a panel.
 void Read_version() {
-    PanelAbout = Load_about_panel();
-    GetCtrlVal(PanelAbout, ABOUT_VERSION, Version);
-    PanelAbout = DiscardPanel(PanelAbout);
+    Version = PELU_VERSION_NUMBER;
 }
 
 int Load_about_panel() {

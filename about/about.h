@@ -3,7 +3,7 @@
 
 #include <string>
 
-extern double Version;      // the running program's version number, from the About panel
+extern double Version;      // the running program's version number, the build's
 extern float Latest;        // newest version number named by the version file
 extern char Latest_url[80]; // the download page of that version
 
@@ -17,7 +17,7 @@ void Process_upgrade_file(const char* path);
 // Whether Latest is newer than the running Version.
 bool Newer_version_known();
 
-// Reads Version from a freshly loaded About panel (at start).
+// Sets Version to the build's version number (at start).
 void Read_version();
 // Loads the About panel (top level) with this build's version filled in;
 // returns the handle or a negative status.

@@ -18,7 +18,6 @@
 #include "live/units.h"
 #include "platform/os/sound.h"
 #include "platform/os/system.h"
-#include "platform/ui/panel_state.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
@@ -103,29 +102,8 @@ bool Alarm_row_lit[kAlarmRows + 1];
 
 // One alarm setting: from the alarm view once it is built, else as the view
 // saved it (the view is built the first time it is shown).
-void Alarm_read(int control, int& value) {
-    if (PanelAlarm > 0)
-        GetCtrlVal(PanelAlarm, control, value);
-    else
-        RecallSavedValue(Settings_file(), STATE_ALARM, kPanelFile, PNL_ALARM, control, value);
-}
-
-void Alarm_read(int control, float& value) {
-    double saved = value;
-    if (PanelAlarm > 0)
-        GetCtrlVal(PanelAlarm, control, value);
-    else if (RecallSavedValue(Settings_file(), STATE_ALARM, kPanelFile, PNL_ALARM, control,
-                              saved) == 0)
-        value = static_cast<float>(saved);
-}
-
-void Alarm_read(int control, char (&text)[260]) {
-    std::string saved;
-    if (PanelAlarm > 0)
-        GetCtrlVal(PanelAlarm, control, text);
-    else if (RecallSavedValue(Settings_file(), STATE_ALARM, kPanelFile, PNL_ALARM, control,
-                              saved) == 0)
-        Copy_text(text, saved);
+template <typename T> void Alarm_read(int control, T& value) {
+    Read_setting(Saved_view{PanelAlarm, STATE_ALARM, PNL_ALARM}, control, value);
 }
 
 void Alarm_show_lamps() {

@@ -96,9 +96,11 @@ void Csv_menu_callback() {
 }
 
 void Get_csv_settings() {
-    GetCtrlVal(PanelCsv, CSV_INTERVAL, Csv_file_timer);
+    // The start reads the dialog's settings without opening it.
+    const Saved_view dialog{PanelCsv, STATE_CSV, PNL_CSV};
+    Read_setting(dialog, CSV_INTERVAL, Csv_file_timer);
     char folder[260] = "";
-    GetCtrlVal(PanelCsv, CSV_FOLDER, folder);
+    Read_setting(dialog, CSV_FOLDER, folder);
     if (folder[0] == '\0') {
         SetCtrlVal(PanelCsv, CSV_FOLDER, Directory_csv);
         Copy_text(folder, Directory_csv);

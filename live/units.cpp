@@ -34,11 +34,14 @@ const Units_row kUnitsRows[] = {
 
 constexpr int kTempRateGroup = 9; // follows the temperature row
 
+// The units dialog, open or not: the start reads its settings unopened.
+const Saved_view kUnitsDialog{PanelConversion, STATE_CONVERSION, PNL_CONVERSION};
+
 // The index of the first toggle of the row that is on, or 0 when none is.
 int Units_read_row(const Units_row& row) {
     for (int unit = 0; unit < row.count; unit++) {
         int on = 0;
-        GetCtrlVal(PanelConversion, row.controls[unit], on);
+        Read_setting(kUnitsDialog, row.controls[unit], on);
         if (on) return unit;
     }
     return 0;
@@ -79,8 +82,8 @@ void Get_conversion_settings() {
         Conversions[row.group] = Units_read_row(row);
         if (row.group == 4) Conversions[kTempRateGroup] = Conversions[row.group];
     }
-    GetCtrlVal(PanelConversion, CONVERSION_DATE_FORMAT, Date_format);
-    GetCtrlVal(PanelConversion, CONVERSION_TIME_FORMAT, Time_format);
+    Read_setting(kUnitsDialog, CONVERSION_DATE_FORMAT, Date_format);
+    Read_setting(kUnitsDialog, CONVERSION_TIME_FORMAT, Time_format);
 }
 
 int Close_conversion(int, int, int event, void*, int, int) {

@@ -80,12 +80,10 @@ int Data_service_port(const std::string& feedHost) {
 }
 
 std::string Data_service_shipped_host() {
-    int panel = LoadPanel(0, kPanelFile, PNL_PROGRAM);
-    if (panel <= 0) return "";
-    RecallPanelState(panel, std::string(Directory_name) + "/data/setup.bin", STATE_PROGRAM);
     std::string host;
-    GetCtrlVal(panel, PROGRAM_FEED_HOST, host);
-    DiscardPanel(panel);
+    if (RecallSavedValue(Directory_name + "/data/setup.bin", STATE_PROGRAM, kPanelFile,
+                         PNL_PROGRAM, PROGRAM_FEED_HOST, host) != 0)
+        return "";
     return Data_service_address(host);
 }
 

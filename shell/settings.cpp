@@ -46,10 +46,14 @@ bool Load_once(int& handle, int number) {
     return handle > 0;
 }
 
+// The program options dialog, open or not: the start reads its settings
+// without opening it.
+const Saved_view kProgramDialog{PanelProgram, STATE_PROGRAM, PNL_PROGRAM};
+
 // A trailing "/" would double the one every request path starts with.
 void Read_address(int control, char (&address)[201]) {
     std::string text;
-    if (GetCtrlVal(PanelProgram, control, text) < 0) return;
+    if (Read_setting(kProgramDialog, control, text) < 0) return;
     while (!text.empty() && (text.back() == '/' || text.back() == ' '))
         text.pop_back();
     while (!text.empty() && text.front() == ' ')
@@ -170,13 +174,13 @@ void Get_program() {
         Run_startup = enabled ? 1 : 0;
         SetCtrlVal(PanelProgram, PROGRAM_RUN_STARTUP, Run_startup);
     }
-    GetCtrlVal(PanelProgram, PROGRAM_UPDATE_TIMER, Update_timer);
-    GetCtrlVal(PanelProgram, PROGRAM_START_HIDDEN, Start_hidden);
-    GetCtrlVal(PanelProgram, PROGRAM_BALLOON_SW, Balloon_sw);
+    Read_setting(kProgramDialog, PROGRAM_UPDATE_TIMER, Update_timer);
+    Read_setting(kProgramDialog, PROGRAM_START_HIDDEN, Start_hidden);
+    Read_setting(kProgramDialog, PROGRAM_BALLOON_SW, Balloon_sw);
     SetCtrlAttribute(PanelProgram, PROGRAM_BALLOON_TOP, CtrlAttr::Dimmed, Balloon_sw ? 0 : 1);
-    GetCtrlVal(PanelProgram, PROGRAM_BALLOON_TOP, Balloon_top);
-    GetCtrlVal(PanelProgram, PROGRAM_NOTIFY, Notify_desktop);
-    GetCtrlVal(PanelProgram, PROGRAM_CLOSE_ACTION, Close_action);
+    Read_setting(kProgramDialog, PROGRAM_BALLOON_TOP, Balloon_top);
+    Read_setting(kProgramDialog, PROGRAM_NOTIFY, Notify_desktop);
+    Read_setting(kProgramDialog, PROGRAM_CLOSE_ACTION, Close_action);
     Show_close_way();
     Read_service_addresses();
     if (Balloon_sw) {

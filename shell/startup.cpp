@@ -130,13 +130,11 @@ void Ask_for_first_location() {
 
 } // namespace
 
+// The dialogs stay unbuilt: their settings come from what they saved.
 void Read_dialog_settings() {
-    Conversion_menu_callback();
-    PanelConversion = DiscardPanel(PanelConversion);
-    Csv_menu_callback();
-    PanelCsv = DiscardPanel(PanelCsv);
-    Recall_program_panel();
-    PanelProgram = DiscardPanel(PanelProgram);
+    Get_conversion_settings();
+    Get_csv_settings();
+    Get_program();
 }
 
 // The first half of the start builds what the first window shows; the rest
@@ -218,6 +216,7 @@ void Finish_start() {
     Recall_icon_panel();
     Start_tray_icon_image();
     Choose_tray_icon_file();
+    UseThemedProgramIcon();
     Install_tray_icon();
     Watch_for_wake_ups();
     Start_trace("tray icon");

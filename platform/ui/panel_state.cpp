@@ -14,6 +14,8 @@
 // short or garbled fails every recall instead of restoring half a panel.
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -236,16 +238,45 @@ int Initial_value(const uir::ControlDef& def, Value& value) {
     return UI_OK;
 }
 
-// The saved value of one control, decoded; a list's is its chosen item's.
+// The records of the settings file, read again only when the file changed:
+// a start reads many settings of views it does not build, one at a time.
+struct Read_cache {
+    std::string path;
+    struct stat seen {};
+    int status = UI_ERR_STATE_MISSING;
+    Records records;
+};
+
+bool Same_file(const struct stat& a, const struct stat& b) {
+    return a.st_ino == b.st_ino && a.st_dev == b.st_dev && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+const Read_cache& Cached_records(const std::string& path) {
+    static Read_cache cache;
+    struct stat now {};
+    const bool exists = ::stat(path.c_str(), &now) == 0;
+    if (exists && cache.path == path && Same_file(cache.seen, now)) return cache;
+    cache.path = exists ? path : std::string();
+    cache.seen = now;
+    cache.records.clear();
+    cache.status = Read_records(path, cache.records);
+    return cache;
+}
+
+// The saved value of one control, decoded; a list's is its chosen item's. A
+// damaged file recalls nothing, as it leaves a built panel as it started: the
+// value is then the initial one, and the status says the file is damaged.
 int Saved_value(const std::string& file, int index, const std::string& panelFile, int panelNumber,
                 int control, Value& value) {
     const uir::File* panels = platform::Panel_file(panelFile);
     const uir::PanelDef* panel = panels ? panels->panel(panelNumber) : nullptr;
     const uir::ControlDef* def = panel ? panel->control(control) : nullptr;
     if (!def) return UI_ERR_BAD_HANDLE;
-    Records records;
-    int status = Read_records(file, records);
-    if (status == UI_ERR_STATE_FILE) return status;
+    const Read_cache& read = Cached_records(file);
+    if (read.status == UI_ERR_STATE_FILE)
+        return Initial_value(*def, value) == UI_OK ? UI_ERR_STATE_FILE : UI_ERR_STATE_MISSING;
+    const Records& records = read.records;
     auto record = records.find(index);
     auto saved =
         record == records.end() ? Record::const_iterator{} : record->second.find(def->name);
@@ -271,27 +302,27 @@ int RecallSavedValue(const std::string& file, int index, const std::string& pane
                      int panelNumber, int control, int& value) {
     Value v;
     int status = Saved_value(file, index, panelFile, panelNumber, control, v);
-    if (status != UI_OK) return status;
+    if (status != UI_OK && status != UI_ERR_STATE_FILE) return status;
     if (auto* d = std::get_if<double>(&v)) value = static_cast<int>(*d);
     if (auto* i = std::get_if<int>(&v)) value = *i;
-    return UI_OK;
+    return status;
 }
 
 int RecallSavedValue(const std::string& file, int index, const std::string& panelFile,
                      int panelNumber, int control, double& value) {
     Value v;
     int status = Saved_value(file, index, panelFile, panelNumber, control, v);
-    if (status != UI_OK) return status;
+    if (status != UI_OK && status != UI_ERR_STATE_FILE) return status;
     if (auto* d = std::get_if<double>(&v)) value = *d;
     if (auto* i = std::get_if<int>(&v)) value = *i;
-    return UI_OK;
+    return status;
 }
 
 int RecallSavedValue(const std::string& file, int index, const std::string& panelFile,
                      int panelNumber, int control, std::string& value) {
     Value v;
     int status = Saved_value(file, index, panelFile, panelNumber, control, v);
-    if (status != UI_OK) return status;
+    if (status != UI_OK && status != UI_ERR_STATE_FILE) return status;
     if (auto* text = std::get_if<std::string>(&v)) value = *text;
-    return UI_OK;
+    return status;
 }

@@ -20,8 +20,9 @@ int RecallPanelState(int panel, const std::string& file, int index);
 // panel `panelNumber`, as LoadPanel would build it; a list gives the value of
 // its chosen item. Views built only when first shown read their settings
 // this way until then. 0 on success; UI_ERR_STATE_MISSING when there is no
-// value at all; UI_ERR_STATE_FILE when the file is damaged; UI_ERR_BAD_HANDLE
-// when the panel file has no such control.
+// value at all; UI_ERR_STATE_FILE when the file is damaged (the value is then
+// the initial one, as a built panel keeps it when its recall fails);
+// UI_ERR_BAD_HANDLE when the panel file has no such control.
 int RecallSavedValue(const std::string& file, int index, const std::string& panelFile,
                      int panelNumber, int control, int& value);
 int RecallSavedValue(const std::string& file, int index, const std::string& panelFile,

@@ -48,10 +48,11 @@ std::map<int, Tray>& Trays() {
 }
 int g_next_tray = 1;
 std::string g_program_icon_file; // the file the themed program icon stands in for
+bool g_program_icon_themed;       // the theme's icon was asked for
 
 QIcon Icon_from(const std::string& file) {
     const QString path = QString::fromStdString(file);
-    if (!file.empty() && file == g_program_icon_file)
+    if (g_program_icon_themed && !file.empty() && file == g_program_icon_file)
         return QIcon::fromTheme(PELU_APP_ID, platform::Icon_from_file(path));
     return platform::Icon_from_file(path);
 }
@@ -138,7 +139,14 @@ void Notify_desktop_service(const std::string& title, const std::string& text) {
 
 void SetProgramIcon(const std::string& fallbackFile) {
     g_program_icon_file = fallbackFile;
+    g_program_icon_themed = false;
     QApplication::setWindowIcon(Icon_from(fallbackFile));
+}
+
+void UseThemedProgramIcon() {
+    if (g_program_icon_file.empty() || g_program_icon_themed) return;
+    g_program_icon_themed = true;
+    QApplication::setWindowIcon(Icon_from(g_program_icon_file));
 }
 
 int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,

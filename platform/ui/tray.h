@@ -15,10 +15,15 @@ enum class TrayAttr { Image, Tooltip };
 enum class TrayMenuAttr { Enabled };
 enum class TrayItemAttr { Dimmed, Checked };
 
-// The program's own icon, for its windows and the tray: the desktop theme's
-// icon of the installed program, or `fallbackFile` where the theme has none
-// (the build tree). A tray image set to `fallbackFile` shows the same icon.
+// The program's own icon, for its windows and the tray: the picture in
+// `fallbackFile` at once, then, after UseThemedProgramIcon, the desktop
+// theme's icon of the installed program where the theme has one (not in the
+// build tree). A tray image set to `fallbackFile` shows the same icon.
 void SetProgramIcon(const std::string& fallbackFile);
+// Looking the icon up in the desktop's theme reads the theme's index files,
+// which costs more than building the first window: the start asks for it
+// once that window is on screen, and taskbars take the new icon then.
+void UseThemedProgramIcon();
 
 // Returns 0 and the handle; the icon file may be empty (no image yet).
 int InstallSysTrayIcon(const std::string& iconFile, const std::string& tooltip,

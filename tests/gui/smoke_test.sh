@@ -45,9 +45,15 @@ if [ -n "${PELU_SMOKE_WM_CLASS:-}" ]; then
   xdotool search --class "^${PELU_SMOKE_WM_CLASS}\$" | grep -qx "$main" ||
     { echo "the main window's class is not ${PELU_SMOKE_WM_CLASS}" >&2; exit 1; }
 fi
+# The themed icon follows the first window by a moment: its lookup waits
+# until that window is drawn.
 if [ -n "${PELU_SMOKE_THEMED_ICON:-}" ]; then
-  [ "$(xprop -id "$main" _NET_WM_ICON | grep -c "Icon (")" -ge 2 ] ||
-    { echo "the main window does not carry the themed icon" >&2; exit 1; }
+  themed=""
+  for _ in $(seq 1 50); do
+    [ "$(xprop -id "$main" _NET_WM_ICON | grep -c "Icon (")" -ge 2 ] && { themed=1; break; }
+    sleep 0.1
+  done
+  [ -n "$themed" ] || { echo "the main window does not carry the themed icon" >&2; exit 1; }
 fi
 wait_for_window "^Location Settings$" >/dev/null
 sleep 0.5

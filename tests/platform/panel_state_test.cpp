@@ -256,4 +256,5 @@ TEST_F(PanelStateTest, ASavedValueReadsWithoutThePanel) {
     text.replace(text.find("-17"), 3, "-18"); // no longer what the check line covers
     Write_file(file_, text);
     EXPECT_EQ(RecallSavedValue(file_, 4, kinds, 1, COUNT, count), UI_ERR_STATE_FILE);
+    EXPECT_EQ(count, 3); // as the built panel would keep it: its initial value
 }
