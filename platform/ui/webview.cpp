@@ -17,7 +17,6 @@
 #include <chrono>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "platform/http/web_cache.h"
 #include "platform/http/web_loader.h"
