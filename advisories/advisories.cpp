@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "alarms/alarms.h"
 #include "core/clock.h"
@@ -16,6 +17,7 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
+#include "platform/os/url_encoding.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 
@@ -63,7 +65,19 @@ bool Holds(std::string_view line, const char* key) {
     return line.find(key) != std::string_view::npos;
 }
 
+// The advisory view's text, kept for the view: it is built the first time it
+// is shown, perhaps long after the advisories arrived.
+std::string g_text_start;              // the text the box was reset to
+std::vector<std::string> g_text_lines; // the lines added after it
+
+void Reset_text(const char* text) {
+    g_text_start = text;
+    g_text_lines.clear();
+    ResetTextBox(PanelWarning, WARNING_TEXT, text);
+}
+
 void Show_text_line(const std::string& line) {
+    g_text_lines.push_back(line);
     InsertTextBoxLine(PanelWarning, WARNING_TEXT, -1, line);
 }
 
@@ -114,7 +128,7 @@ void Show_advisory_line(const std::string& line) {
 void Parse_warning_file(FILE* file) {
     Warning_description[0] = '\0';
     Warning_flag = 0;
-    ResetTextBox(PanelWarning, WARNING_TEXT, "");
+    Reset_text("");
     bool seen = false;
     char buffer[260];
     while (std::fgets(buffer, sizeof buffer, file)) {
@@ -181,7 +195,7 @@ void Update_warning_data() {
         Process_warning_data();
     } else {
         Copy_text(Warning_description, kNoAdvisories);
-        ResetTextBox(PanelWarning, WARNING_TEXT, Warning_description);
+        Reset_text(Warning_description);
         Show_description();
         Warning_flag = 0;
         Update_warning_led();
@@ -198,6 +212,12 @@ void Process_warning_data() {
     Show_description();
     Consider_warning_sound();
     Update_warning_led();
+}
+
+void Show_advisory_text() {
+    ResetTextBox(PanelWarning, WARNING_TEXT, g_text_start);
+    for (const std::string& line : g_text_lines)
+        InsertTextBoxLine(PanelWarning, WARNING_TEXT, -1, line);
 }
 
 void Update_warning_led() {
@@ -231,4 +251,6 @@ void Reset_advisory_state() {
     Warning_flag = Last_warning_flag = Warning_played_flag = 0;
     Warning_description[0] = '\0';
     Warning_sound_level = -1;
+    g_text_start.clear();
+    g_text_lines.clear();
 }

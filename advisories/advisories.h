@@ -30,6 +30,9 @@ std::string Advisory_request_url();
 void Update_warning_data();
 // Parses warning.txt in the data folder and updates every display.
 void Process_warning_data();
+// Fills the advisory view with the text of the last advisories (the view is
+// built the first time it is shown).
+void Show_advisory_text();
 // Shows the indicator of Warning_flag; at a change of level asks the tray
 // icon to flash (window hidden) and sends one notification when it rose.
 void Update_warning_led();

@@ -16,6 +16,7 @@
 #include "core/panels.h"
 #include "location/location.h"
 #include "platform/os/system.h"
+#include "platform/os/url_encoding.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 

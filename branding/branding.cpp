@@ -8,7 +8,7 @@
 #include "branding/branding_internal.h"
 #include "core/folders.h"
 #include "core/options.h"
-#include "location/location.h"
+#include "platform/os/url_encoding.h"
 #include "platform/ui/text.h"
 
 BrandRecord BrandData = [] {

@@ -81,6 +81,8 @@ void BrandiconChange(int panel, int control, int progress, int progressMax);
 void Get_brandicon_data();
 void Load_brandicon_data();
 void Update_brandicon_bitmap(int bitmap);
+// The cached brand icon onto the link buttons of one view built after it came.
+void Show_brandicon_on_links(int panel);
 // The cached brand icon: Data_dir/icons/icon.bmp.
 std::string Brandicon_file();
 

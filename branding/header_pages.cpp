@@ -136,15 +136,29 @@ void Load_brandicon_data() {
     DiscardBitmap(bitmap);
 }
 
+namespace {
+
+void Put_brandicon_on_links(int panel, int bitmap) {
+    int control = 0;
+    GetPanelAttribute(panel, PanelAttr::FirstControl, control);
+    for (; control > 0; GetCtrlAttribute(panel, control, CtrlAttr::NextControl, control))
+        if (Brand_is_link_button(panel, control)) SetCtrlBitmap(panel, control, bitmap);
+}
+
+} // namespace
+
 void Update_brandicon_bitmap(int bitmap) {
-    for (int* panel : kLinkPanels) {
-        int control = 0;
-        GetPanelAttribute(*panel, PanelAttr::FirstControl, control);
-        for (; control > 0; GetCtrlAttribute(*panel, control, CtrlAttr::NextControl, control))
-            if (Brand_is_link_button(*panel, control)) SetCtrlBitmap(*panel, control, bitmap);
-    }
+    for (int* panel : kLinkPanels)
+        Put_brandicon_on_links(*panel, bitmap);
     MakeDir(std::string(Data_dir) + "/icons");
     SaveBitmapToFile(Brandicon_file(), bitmap);
+}
+
+void Show_brandicon_on_links(int panel) {
+    int bitmap = 0;
+    if (!BrandData.ico_linkicon[0] || GetBitmapFromFile(Brandicon_file(), bitmap) != UI_OK) return;
+    Put_brandicon_on_links(panel, bitmap);
+    DiscardBitmap(bitmap);
 }
 
 void Register_branding_callbacks() {

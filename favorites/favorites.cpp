@@ -12,6 +12,7 @@
 #include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "location/location.h"
+#include "platform/os/url_encoding.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"

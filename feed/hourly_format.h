@@ -17,7 +17,8 @@
 
 #include <cstddef>
 
-inline constexpr char kHourly_marker[] = "HOURLY:";
+#include "feed/feed_sections.h" // kHourly_marker
+
 inline constexpr char kHourly_source_key[] = "Source:";
 inline constexpr char kHourly_missing[] = "N/A";
 

@@ -9,6 +9,7 @@
 #include "core/units.h"
 #include "feed/feed.h"
 #include "feed/feed_internal.h"
+#include "feed/feed_sections.h"
 #include "feed/hourly.h"
 #include "platform/os/system.h"
 
@@ -264,10 +265,10 @@ bool Feed_forecast_line(const char* line, Feed_parse_state& state) {
 }
 
 void Feed_body_line(char* line, Feed_parse_state& state) {
-    if (Feed_begins(line, "METAR:")) {
+    if (Feed_begins(line, kMetar_marker)) {
         state.metar = true;
         state.forecast = false;
-    } else if (Feed_begins(line, "FORECAST:")) {
+    } else if (Feed_begins(line, kForecast_marker)) {
         state.forecast = true;
     } else if (state.metar && !state.icon_seen && Feed_word(line, "Icon:", Cicon)) {
         Feed_current_icon(state);

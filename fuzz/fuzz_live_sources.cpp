@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tools/feedserver/gazetteer.h"
-#include "tools/feedserver/live/cli.h"
+#include "tools/feedserver/live/climate_report.h"
 #include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/live_feeds.h"
 #include "tools/feedserver/live/sources.h"

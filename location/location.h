@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 // Home location, as entered.
 extern char Local_city[80]; // blanks replaced by "_"
@@ -55,11 +54,5 @@ int Go_home(int panel, int control, int event, void* callbackData, int eventData
 // The URL the conditions download fetches now: the free-text search while a
 // search runs, else Metar_str. Taken once, when the job is scheduled.
 std::string Conditions_request_url();
-// Percent-encodes every byte of a request URL's value that is not unreserved,
-// so that no value can add a query parameter or change the path; `keep`
-// names bytes that stay as they are ("+" stands for a blank in a search).
-std::string Url_encode(const char* text, const char* keep = "");
-// The text of a percent-encoded value again ("%27" back to "'").
-std::string Url_decode(std::string_view text);
 // Makes the home location the active one again, with its request string.
 void Go_home_function();

@@ -1,8 +1,6 @@
 // Conditions request URLs, the free-text search, and going home.
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "branding/branding.h"
@@ -12,61 +10,18 @@
 #include "fetch/fetch.h"
 #include "location/location.h"
 #include "maps/maps.h"
+#include "platform/os/url_encoding.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 
 namespace {
 
-bool Unreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
-int Hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 void Set_settings_field(int control, const char* value) {
     SetCtrlVal(PanelSettings, control, value);
 }
 
 } // namespace
-
-// Percent-encodes every byte that is not unreserved, so that no value can
-// add a query parameter or change the path of a request. `keep` names bytes
-// that stay as they are ("+" stands for a blank in the search text).
-std::string Url_encode(const char* text, const char* keep) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        if (Unreserved(*p) || std::strchr(keep, *p)) {
-            out += static_cast<char>(*p);
-        } else {
-            out += '%';
-            out += hex[*p >> 4];
-            out += hex[*p & 15];
-        }
-    }
-    return out;
-}
-
-std::string Url_decode(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool escape = text[i] == '%' && i + 2 < text.size() && Hex_digit(text[i + 1]) >= 0 &&
-                            Hex_digit(text[i + 2]) >= 0;
-        if (!escape) {
-            out += text[i];
-            continue;
-        }
-        out += static_cast<char>(Hex_digit(text[i + 1]) * 16 + Hex_digit(text[i + 2]));
-        i += 2;
-    }
-    return out;
-}
 
 void Get_metar_string() {
     for (char* c = City; *c; ++c)

@@ -12,20 +12,18 @@
 #include "core/clock.h"
 #include "core/options.h"
 #include "core/panels.h"
+#include "core/settings_store.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "location/location.h"
 #include "platform/os/system.h"
+#include "platform/os/url_encoding.h"
 #include "platform/ui/ui.h"
 
 namespace {
 
 std::string Base() {
     return BrandData.url_base;
-}
-
-std::string Enc(const char* text) {
-    return Url_encode(text);
 }
 
 // The live station's record, or nullptr while there is none.
@@ -78,7 +76,11 @@ std::string Severe_link_url() {
     static const char* const pages[] = {"severe.asp", "severetoday.asp", "severetomorrow.asp",
                                         "stormreport.asp", "tropical/"};
     int map = -1;
-    if (GetCtrlVal(PanelAlert, ALERT_SEVERE, map) < 0 || map < 0 || map > 4) return {};
+    // The advisory link of the advisory view needs the severe view's choice,
+    // whether that view has been built or not.
+    if (Read_setting(Saved_view{PanelAlert, STATE_ALERT, PNL_ALERT}, ALERT_SEVERE, map) < 0 ||
+        map < 0 || map > 4)
+        return {};
     return Base() + pages[map];
 }
 
@@ -87,7 +89,7 @@ std::string Severe_link_url() {
 std::string Station_history_url() {
     const StationRecord* s = Live_station();
     if (!s || !s->StationID[0]) return {};
-    const std::string id = Enc(s->StationID);
+    const std::string id = Url_encode(s->StationID);
     if (std::strlen(s->StationID) != 4)
         return Base() + "weatherstation/WXDailyHistory.asp?ID=" + id;
     char date[40];
@@ -103,9 +105,9 @@ std::string Forecast_page_url() {
         for (char& c : city)
             if (c == ' ') c = '_';
         const char* us = BrandData.url_base_includeus ? "US/" : "";
-        return Base() + us + Enc(State) + "/" + Enc(city.c_str()) + ".html";
+        return Base() + us + Url_encode(State) + "/" + Url_encode(city.c_str()) + ".html";
     }
-    if (International[0]) return Base() + "global/stations/" + Enc(International) + ".html";
+    if (International[0]) return Base() + "global/stations/" + Url_encode(International) + ".html";
     return {};
 }
 
@@ -114,7 +116,7 @@ std::string Star_chart_url() {
     if (!s) return {};
     char place[80];
     std::snprintf(place, sizeof place, "TheLat=%f&TheLon=%f", s->Lat, s->Lon);
-    return Base() + "sky/ShowSky.asp?" + place + "&TimeZoneName=" + Enc(TZName);
+    return Base() + "sky/ShowSky.asp?" + place + "&TimeZoneName=" + Url_encode(TZName);
 }
 
 int Korvale_link(int, int, int event, void*, int, int) {

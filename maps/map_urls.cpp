@@ -8,25 +8,18 @@
 #include "core/options.h"
 #include "location/location.h"
 #include "maps/maps.h"
-
-namespace {
-
-std::string Enc(const char* text) {
-    return Url_encode(text);
-}
-
-} // namespace
+#include "platform/os/url_encoding.h"
 
 std::string Map_url() {
     const char* suffix = Animate_maps ? "_anim.gif" : ".gif";
     std::string name;
     if (std::strcmp(Country, "us") != 0)
-        name = "2x" + Enc(Country) + "_" + Enc(Maptype) + suffix;
+        name = "2x" + Url_encode(Country) + "_" + Url_encode(Maptype) + suffix;
     else if (Animate_maps && std::strcmp(Maptype, "jt") == 0 && std::strcmp(Region, "us") != 0)
-        name =
-            Enc(Region) + "_" + Enc(Maptype) + suffix; // the regional jet stream loop has no "2x"
+        // The regional jet stream loop has no "2x".
+        name = Url_encode(Region) + "_" + Url_encode(Maptype) + suffix;
     else
-        name = "2x" + Enc(Region) + "_" + Enc(Maptype) + suffix;
+        name = "2x" + Url_encode(Region) + "_" + Url_encode(Maptype) + suffix;
     return std::string(Map_host) + "/data/640x480/" + name;
 }
 
@@ -38,12 +31,13 @@ std::string Radar_url() {
                                            : "num=1&delay=15&type=N0R&frame=0&scale=";
         char place[80];
         std::snprintf(place, sizeof place, "&lat=%f&lon=%f", Lat, Lon);
-        return std::string(Radar_host) + "/cgi-bin/radar/TOVNIDS?station=" + Enc(Nexrad) +
-               "&brand=tvk&" + frames + "&noclutter=1" + place + "&label=" + Enc(City) + ",+" +
-               Enc(State);
+        return std::string(Radar_host) + "/cgi-bin/radar/TOVNIDS?station=" + Url_encode(Nexrad) +
+               "&brand=tvk&" + frames + "&noclutter=1" + place + "&label=" + Url_encode(City) +
+               ",+" + Url_encode(State);
     }
     case 1:
-        return std::string(Icon_host) + "/data/640x480/2xradar" + Enc(Radregion) + anim + ".gif";
+        return std::string(Icon_host) + "/data/640x480/2xradar" + Url_encode(Radregion) + anim +
+               ".gif";
     case 2:
         return std::string(Map_host) + "/data/640x480/2xus_rd" + anim + ".gif";
     default:

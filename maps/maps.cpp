@@ -7,6 +7,7 @@
 
 #include "branding/branding.h"
 #include "core/panels.h"
+#include "core/settings_store.h"
 #include "location/location.h"
 #include "maps/links.h"
 #include "platform/ui/popup.h"
@@ -102,11 +103,14 @@ void Get_map() {
     SetCtrlAttribute(PanelMaps, MAPS_REGION, CtrlAttr::Dimmed, Country_ix != 0 ? 1 : 0);
 }
 
+// The radar view is built the first time it is shown; until then its
+// choices are the ones it saved.
 void Get_radar() {
-    GetCtrlVal(PanelRadar, RADAR_RADAR, Radar);
-    GetCtrlVal(PanelRadar, RADAR_ANIMATE, Animate_radar);
-    GetCtrlVal(PanelRadar, RADAR_REGION, Radregion);
-    GetCtrlVal(PanelRadar, RADAR_STATION, Nexrad);
+    const Saved_view view{PanelRadar, STATE_RADAR, PNL_RADAR};
+    Read_setting(view, RADAR_RADAR, Radar);
+    Read_setting(view, RADAR_ANIMATE, Animate_radar);
+    Read_setting(view, RADAR_REGION, Radregion);
+    Read_setting(view, RADAR_STATION, Nexrad);
 }
 
 void Restore_map_type_list() {

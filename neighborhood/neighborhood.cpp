@@ -13,6 +13,7 @@
 #include "feed/stations.h"
 #include "live/units.h"
 #include "platform/os/system.h"
+#include "platform/os/url_encoding.h"
 #include "platform/ui/ui.h"
 
 const Temp_color_row Temp_color_tbl[kTempColorRows] = {
@@ -130,29 +131,11 @@ void Neighborhood_sort_records(int rows) {
 
 // ---- Links --------------------------------------------------------------------
 
-// An identifier as it may stand in an address: anything but letters, digits
-// and "-._~" is percent-encoded, so a feed's identifier cannot add a query or
-// a fragment of its own.
-std::string Neighborhood_url_word(const std::string& word) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : word) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-            std::strchr("-._~", c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-        }
-    }
-    return out;
-}
-
 // An airport (four-letter identifier) links to today's history page, a
-// personal station to its own daily page.
+// personal station to its own daily page. The identifier comes from a feed,
+// so it is percent-encoded: it cannot add a query or a fragment of its own.
 std::string Neighborhood_station_page(const std::string& station) {
-    const std::string id = Neighborhood_url_word(station);
+    const std::string id = Url_encode(station);
     char url[1024];
     if (station.size() == 4)
         std::snprintf(url, sizeof url,

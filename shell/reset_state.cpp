@@ -1,9 +1,12 @@
 #include "shell/reset_state.h"
 
+#include "astro/astro.h"
 #include "core/hooks.h"
 #include "core/options.h"
 #include "feed/hourly.h"
 #include "hourly/hourly.h"
+#include "platform/os/sound.h"
+#include "platform/os/system.h"
 
 void Reset_program_state() {
     Reset_fetch_state(); // first: no worker may write while the rest is reset
@@ -28,6 +31,9 @@ void Reset_program_state() {
     Reset_alarm_state();
     Reset_branding_state();
     Reset_about_state();
+    Astro_reset();
+    Reset_sound_state();
+    Reset_write_failure_report();
     Default_program_options();
     Clear_shell_hooks();
 }

@@ -4,12 +4,15 @@
 // none of them is part of a subsystem's public header.
 #pragma once
 
-// Every reset below, the program options to their defaults, and no shell hooks.
+// Every reset below, the sun and moon times, the sound and write-failure
+// flags of the platform, the program options to their defaults, and no shell
+// hooks.
 void Reset_program_state();
 
 // Ends the data service a test started, and starts one again when needed.
 void Reset_data_service_state();
-// Start-up: discards every panel, forgets the folders and start-up globals.
+// Start-up: discards every panel, ends the start's hold on the downloads,
+// forgets the folders and start-up globals.
 void Reset_startup_state();
 void Reset_views_state();
 void Reset_refresh_state();

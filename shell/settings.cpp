@@ -76,8 +76,10 @@ void Recall_menu_panel() {
     Recall(PanelMenu, STATE_MENU);
 }
 
+// The station and region of the last feed win over the saved ones.
 void Recall_radar_panel() {
     Recall(PanelRadar, STATE_RADAR);
+    Show_radar_location();
     Get_radar();
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "about/about.h"
+#include "advisories/advisories.h"
 #include "alarms/alarms.h"
 #include "branding/branding.h"
 #include "core/clock.h"
@@ -15,6 +16,7 @@
 #include "live/csv.h"
 #include "live/units.h"
 #include "location/location.h"
+#include "maps/maps.h"
 #include "maps/web_views.h"
 #include "neighborhood/neighborhood.h"
 #include "platform/http/download_hold.h"
@@ -79,16 +81,39 @@ void Load_first_view_panels() {
     PanelLive = Load_child(PNL_LIVE);
 }
 
-// The views the first window does not show, but for the station table and
-// the alarms, and the tray icon's panel.
+// The maps view (its country is also the place's, for searches abroad) and
+// the tray icon's panel. The other views are built when first shown.
 void Load_other_view_panels() {
-    PanelRadar = Load_child(PNL_RADAR);
-    PanelAlert = Load_child(PNL_ALERT);
-    PanelWarning = Load_child(PNL_WARNING);
     PanelMaps = Load_child(PNL_MAPS);
     PanelIconselect = LoadPanel(0, kPanelFile, PNL_ICONSELECT);
     PanelIcon = LoadPanel(PanelIconselect, kPanelFile, PNL_ICON);
 }
+
+// A view built the first time it is shown: its panel, and what fills it once
+// built (its saved state, what the program already has for it).
+struct Later_view {
+    int menu;
+    int* panel;
+    int number;
+    void (*fill)();
+};
+
+void Fill_station_table() {
+    Update_meso_table(); // the stations of the last feed
+}
+
+void Fill_advisory_view() {
+    Recall_warning_panel();
+    Show_advisory_text();
+}
+
+const Later_view kLater_views[] = {
+    {15, &PanelNet, PNL_NET, Fill_station_table},
+    {17, &PanelRadar, PNL_RADAR, Recall_radar_panel},
+    {18, &PanelWarning, PNL_WARNING, Fill_advisory_view},
+    {19, &PanelAlert, PNL_ALERT, Recall_alert_panel},
+    {20, &PanelAlarm, PNL_ALARM, Recall_alarm_panel},
+};
 
 void Load_frame_panes() {
     Setup_webmap_view();
@@ -207,9 +232,10 @@ void Finish_start() {
     g_start_finished = true;
     Load_other_view_panels();
     Start_trace("other view panels");
-    for (auto recall : {Recall_radar_panel, Recall_alert_panel, Recall_warning_panel,
-                        Recall_alarm_panel, Recall_maps_panel})
-        recall();
+    // The views not built yet work on what they saved.
+    Get_radar();
+    Recall_alarm_panel();
+    Recall_maps_panel();
     Initialize_alarm_panel();
     Update_colors();
     Start_trace("saved view states, alarms and colours");
@@ -227,14 +253,16 @@ void Finish_start() {
 
 void Build_view(int menu) {
     if (PanelMenu <= 0) return;
-    if (menu == 15 && PanelNet <= 0) {
-        PanelNet = Load_child(PNL_NET);
+    for (const Later_view& view : kLater_views) {
+        if (view.menu != menu || *view.panel > 0) continue;
+        *view.panel = Load_child(view.number);
+        if (*view.panel <= 0) {
+            *view.panel = 0;
+            return;
+        }
         Update_colors();
-        Update_meso_table(); // the stations of the last feed
-    } else if (menu == 20 && PanelAlarm <= 0) {
-        PanelAlarm = Load_child(PNL_ALARM);
-        Update_colors();
-        Recall_alarm_panel();
+        Show_brandicon_on_links(*view.panel);
+        view.fill();
     }
 }
 
@@ -308,6 +336,10 @@ void Hide_panels(int show) {
 
 void Reset_startup_state() {
     Discard_all_panels();
+    // A start whose second half never ran would hold the next start's downloads.
+    ReleaseDownloads(g_start_hold);
+    g_start_hold = 0;
+    g_start_finished = false;
     Data_dir.clear();
     Directory_data.clear();
     Directory_csv.clear();

@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "platform/os/system.h"
+#include "platform/os/url_encoding.h"
 #include "platform/os/utf8.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/panel_state.h"
@@ -45,46 +46,17 @@ uint32_t Checksum(const std::string& s) {
     return h;
 }
 
-std::string Escape(const std::string& s) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        if (c <= ' ' || c == '%' || c >= 0x7F) {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out.empty() ? "%" : out; // a lone % stands for the empty text
-}
+// A text is one word of its line: every printable byte but the blank and
+// "%" stays as it is, the others are percent-encoded.
+constexpr const char* kPlain_bytes = "!\"#$&'()*+,/:;<=>?@[\\]^`{|}";
 
-int Hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+std::string Escape(const std::string& s) {
+    return s.empty() ? "%" : Url_encode(s, kPlain_bytes); // a lone % stands for the empty text
 }
 
 // Texts come back as UTF-8; older builds wrote Latin-1, which still reads.
 std::string Unescape(const std::string& s) {
-    if (s == "%") return "";
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        int hi = -1, lo = -1;
-        if (s[i] == '%' && i + 1 < s.size()) {
-            hi = Hex_digit(s[i + 1]);
-            lo = i + 2 < s.size() ? Hex_digit(s[i + 2]) : -1;
-        }
-        if (hi >= 0 && lo >= 0) {
-            out += static_cast<char>(hi * 16 + lo);
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return Utf8_text(out);
+    return s == "%" ? "" : Utf8_text(Url_decode(s));
 }
 
 std::string Encode_value(const Value& v) {

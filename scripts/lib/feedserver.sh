@@ -21,3 +21,9 @@ start_feedserver() {
   cat "$log" >&2
   return 1
 }
+
+# free_port: prints a loopback port that nothing listens at (the system's
+# choice, freed again) for a service a script starts there.
+free_port() {
+  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}

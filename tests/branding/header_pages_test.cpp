@@ -1,7 +1,5 @@
 // The header panes and the brand icon against the demo service on a free
 // port: which page each pane loads and when, and the link buttons' picture.
-#include <chrono>
-
 #include "core/options.h"
 #include "maps/maps.h"
 #include "maps/web_views.h"
@@ -30,7 +28,7 @@ class HeaderPagesTest : public BrandingTest {
     void TearDown() override {
         for (auto [handle, number] : Panes())
             *handle = DiscardPanel(*handle);
-        Pump(50);
+        ProcessSystemEvents(); // the discarded views' deferred deletes
         service_.stop();
         Default_program_options();
         BrandingTest::TearDown();
@@ -51,11 +49,9 @@ class HeaderPagesTest : public BrandingTest {
         GetWebViewInfo(panel, view, info);
         return !info.loading && info.content != "none";
     }
+    // The end-of-load event comes in the same call that ends the load.
     static void Wait_loaded(int panel, int view) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!Loaded(panel, view) && std::chrono::steady_clock::now() < until)
-            Pump(20);
-        Pump(50); // the end-of-load event
+        Wait_for([=] { return Loaded(panel, view); }, 20s);
     }
     static int Button_bitmap_width(int panel, int control) {
         int bitmap = 0, width = 0, height = 0;

@@ -94,18 +94,19 @@ TEST_F(LiveGuiTest, TheLiveViewShowsTheDemoBrandTheConditionAndTheForecast) {
 
     // The daily version check comes with the second connected tick: the
     // demo names a newer version, which the status strip announces.
-    ASSERT_TRUE(Wait_for([] { return Latest > 0; }, 20)) << "no version file";
+    ASSERT_TRUE(Wait_for([] { return Latest > 0; }, 20s)) << "no version file";
     int notice = 0;
     GetCtrlAttribute(PanelStatus, STATUS_NEW_VERSION, CtrlAttr::Visible, notice);
     EXPECT_EQ(notice, 1);
 
     // Help > About shows the version, the notice and the upgrade button.
+    Paint_count about;
     CallMenuItem(GetPanelMenuBar(PanelMenu), MENU_ITEM_ABOUT);
     ASSERT_GT(PanelAbout, 0);
     int dimmed = 1;
     GetCtrlAttribute(PanelAbout, ABOUT_UPGRADE, CtrlAttr::Dimmed, dimmed);
     EXPECT_EQ(dimmed, 0);
-    Wait_for([] { return false; }, 1);
+    Wait_for_drawing(about);
     if (GetPanelDisplayBitmap(PanelAbout, bitmap) == 0) {
         SaveBitmapToFile(PELU_ABOUT_SCREENSHOT_PATH, bitmap);
         DiscardBitmap(bitmap);

@@ -6,19 +6,19 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "tests/common/serving_thread.h"
 #include "tools/feedserver/server.h"
 
 class Feedserver_thread {
   public:
-    // Returns the port, or 0 when the service cannot listen.
+    // Returns the port once the service accepts, or 0 when it cannot listen.
     int start(const feedserver::Options& options) {
         server_ = std::make_unique<feedserver::FeedServer>(options);
         port_ = server_->bind();
-        if (port_ > 0) serving_ = std::thread([this] { server_->run(); });
-        return port_ > 0 ? port_ : 0;
+        if (port_ <= 0 || !serving_.Start(port_, [this] { server_->run(); })) port_ = 0;
+        return port_;
     }
     // The same from the service's command-line words; wrong words fail the test.
     int start(const std::vector<std::string>& args) {
@@ -31,10 +31,7 @@ class Feedserver_thread {
         return start(options);
     }
     void stop() {
-        if (serving_.joinable()) {
-            server_->stop();
-            serving_.join();
-        }
+        serving_.Stop([this] { server_->stop(); });
     }
     ~Feedserver_thread() { stop(); }
     int port() const { return port_; }
@@ -44,6 +41,6 @@ class Feedserver_thread {
 
   private:
     std::unique_ptr<feedserver::FeedServer> server_;
-    std::thread serving_;
+    Serving_thread serving_;
     int port_ = 0;
 };

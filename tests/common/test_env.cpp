@@ -1,5 +1,6 @@
 #include "tests/common/test_env.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -92,7 +93,7 @@ void PeluTest::SetUp() {
 
 void PeluTest::TearDown() {
     Reset_program_state();
-    Pump(0);
+    ProcessSystemEvents(); // the deferred deletes of the discarded panels
     SetPopupResponder(nullptr);
     SetClock(nullptr);
     SetNetworkOverride(-1);
@@ -121,11 +122,33 @@ std::string PeluTest::copy_support_folder() {
     return copy;
 }
 
-void PeluTest::Pump(int ms) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// Whole milliseconds until `until`, rounded up, and no more than `most`.
+int Ms_until(Clock::time_point until, std::chrono::milliseconds most) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+    return int(std::clamp(left, 0ms, most).count());
+}
+} // namespace
+
+bool PeluTest::Wait_for(const std::function<bool()>& done, std::chrono::milliseconds within) {
+    // A round of at most 20 ms also sees a change that no event announces
+    // (a counter a server thread keeps).
+    const auto until = Clock::now() + within;
+    for (ProcessSystemEvents(); !done(); ProcessSystemEvents()) {
+        if (Clock::now() >= until) return false;
+        WaitForSystemEvents(Ms_until(until, 20ms));
+    }
+    return true;
+}
+
+void PeluTest::Let_time_pass(std::chrono::milliseconds time) {
+    const auto until = Clock::now() + time;
     do {
+        WaitForSystemEvents(Ms_until(until, time));
         ProcessSystemEvents();
-    } while (std::chrono::steady_clock::now() < until);
+    } while (Clock::now() < until);
 }
 
 std::string Read_file(const std::string& path) {

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/popup.h"
+
+// The tests' waits read in seconds and milliseconds (20s, 300ms).
+using namespace std::chrono_literals;
 
 // Answers pop-ups from a script and remembers what was shown.
 class ScriptedPopups : public PopupResponder {
@@ -46,8 +51,14 @@ class PeluTest : public ::testing::Test {
     static std::string support_folder();
     // Copies the shipped support files into a fresh folder the test may change.
     std::string copy_support_folder();
-    // Runs pending events for a while (timer ticks, deferred deletes).
-    static void Pump(int ms = 50);
+    // Runs events until `done` holds or `within` has passed; returns done().
+    // Between rounds the thread sleeps in the event loop's own wait, which an
+    // event (a finished job, a timer tick, a socket's data) ends at once.
+    static bool Wait_for(const std::function<bool()>& done,
+                         std::chrono::milliseconds within = std::chrono::seconds(20));
+    // Runs events while `time` passes, sleeping between them: for what must
+    // not happen in that time (a timer that must not fire, a load held back).
+    static void Let_time_pass(std::chrono::milliseconds time);
 
     ScriptedPopups popups;
 

@@ -93,13 +93,17 @@ TEST_F(AlertsEndToEndTest, AdvisoryAndAlarmReachEveryDisplay) {
     ASSERT_EQ(visible, 0) << "started in the tray";
     Three_second_timer(0, 0, EVENT_TIMER_TICK, nullptr, 0, 0); // first connected tick
     ASSERT_TRUE(
-        Wait_for([] { return Warning_flag == 3 && No_rows > 0 && !Update_metar_flag; }, 20));
+        Wait_for([] { return Warning_flag == 3 && No_rows > 0 && !Update_metar_flag; }, 20s));
 
     EXPECT_STRNE(Warning_description, "No Advisories");
     EXPECT_EQ(Text(PanelStatus, STATUS_WARNING_TEXT), Warning_description);
     std::string picture;
     GetImageFile(PanelStatus, STATUS_WARNING_PICTURE, picture);
     EXPECT_NE(picture.find("alert_amber.ico"), std::string::npos);
+    // The advisory view, built the first time it is shown, shows the text that
+    // came before it.
+    EXPECT_EQ(PanelWarning, 0);
+    CallMenuItem(MenuHandle, 18);
     int lines = 0;
     GetNumTextBoxLines(PanelWarning, WARNING_TEXT, lines);
     EXPECT_GE(lines, 8);

@@ -67,10 +67,10 @@ TEST_F(DataServiceTest, AClosedPortGetsTheServiceFromTheProgramsFolderUntilThePr
     ASSERT_EQ(Start_program(), 0);
     ASSERT_GT(Data_service_pid, 0) << Data_service_error;
     // The start does not wait for the service; the downloads do.
-    ASSERT_TRUE(Wait_for([] { return !Data_service_starting(); }, 10));
+    ASSERT_TRUE(Wait_for([] { return !Data_service_starting(); }, 10s));
     ASSERT_GT(Data_service_pid, 0) << Data_service_error;
     EXPECT_TRUE(LoopbackPortAnswers(port, 1000));
-    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 30));
+    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 30s));
     EXPECT_EQ(Metar_err, 0);
     EXPECT_EQ(Failing_since, 0) << "a download went out before the service listened";
     EXPECT_STREQ(Data_service_error, "");
@@ -87,7 +87,7 @@ TEST_F(DataServiceTest, ARunningServiceIsUsedAndLeftRunning) {
     Prepare(service_.port(), kDemo);
     ASSERT_EQ(Start_program(), 0);
     EXPECT_EQ(Data_service_pid, 0);
-    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 30));
+    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 30s));
     Stop_data_service();
     EXPECT_TRUE(LoopbackPortAnswers(service_.port(), 1000));
 }
@@ -95,7 +95,7 @@ TEST_F(DataServiceTest, ARunningServiceIsUsedAndLeftRunning) {
 TEST_F(DataServiceTest, AServiceThatCannotStartIsExplainedInTheStatusStrip) {
     Prepare(Closed_port(), "source=demo\nsorce=live\n");
     ASSERT_EQ(Start_program(), 0);
-    ASSERT_TRUE(Wait_for([] { return !Data_service_starting(); }, 10));
+    ASSERT_TRUE(Wait_for([] { return !Data_service_starting(); }, 10s));
     EXPECT_EQ(Data_service_pid, 0);
     std::string strip = Text(PanelStatus, STATUS_MESSAGE);
     EXPECT_EQ(strip.rfind("The weather data service could not start: ", 0), 0u) << strip;

@@ -2,7 +2,6 @@
 // service on a free loopback port in the test process.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,7 @@ class EndToEndFixture : public ShellTest {
     }
     // Lets the downloads under way end, then stops the service.
     void Stop_service() {
-        for (int i = 0; i < 200 && (PoolMetar || PoolWarning); ++i)
-            WaitForSystemEvents(20);
+        Wait_for([] { return !PoolMetar && !PoolWarning; }, 4s);
         service_.stop();
     }
     // Stops the service and clears what the downloads left for the next test.
@@ -35,12 +33,6 @@ class EndToEndFixture : public ShellTest {
         No_rows = 0;
         Live_station_no = 0;
         ShellTest::TearDown();
-    }
-    static bool Wait_for(bool (*done)(), int seconds) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < until)
-            WaitForSystemEvents(50);
-        return done();
     }
     static std::string Text(int panel, int control) {
         std::string s;

@@ -49,7 +49,8 @@ std::string Feed_value(const std::string& feed, const std::string& station,
 TEST_F(EndToEndTest, AZipCodeBecomesTheLiveViewTheTableAndTheCsvLine) {
     Save_settings();
     ASSERT_EQ(Start_program(), 0);
-    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 20)) << "no feed parsed";
+    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 20s))
+        << "no feed parsed";
     EXPECT_EQ(Metar_err, 0);
     const std::string feed = Read_file(std::string(Directory_data) + "/metar.txt");
 
@@ -96,11 +97,11 @@ namespace {
 TEST_F(EndToEndTest, AnAmbiguousSearchOffersItsPlacesAndAChoiceIsShown) {
     Save_settings();
     ASSERT_EQ(Start_program(), 0);
-    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 20));
+    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 20s));
 
     popups.prompt_answers = {"Springfield"};
     CallCtrlCallback(PanelLive, LIVE_FIND, EVENT_COMMIT, 0, 0);
-    ASSERT_TRUE(Wait_for([] { return PanelList > 0 && !Update_metar_flag; }, 20)) << "no list";
+    ASSERT_TRUE(Wait_for([] { return PanelList > 0 && !Update_metar_flag; }, 20s)) << "no list";
     int count = 0;
     GetNumListItems(PanelList, LIST_CANDIDATES, count);
     EXPECT_GE(count, 3);
@@ -113,7 +114,7 @@ TEST_F(EndToEndTest, AnAmbiguousSearchOffersItsPlacesAndAChoiceIsShown) {
     // Two downloads follow: the place's location, then (at the next tick of
     // the refresh timer) its feed.
     ASSERT_TRUE(
-        Wait_for([] { return Text(PanelLive, LIVE_LOCATION).rfind("Springfield", 0) == 0; }, 20))
+        Wait_for([] { return Text(PanelLive, LIVE_LOCATION).rfind("Springfield", 0) == 0; }, 20s))
         << Text(PanelLive, LIVE_LOCATION);
     // The chosen place is the active one, and its feed is on screen.
     EXPECT_EQ(second.substr(30, 2), std::string(State));
@@ -122,7 +123,7 @@ TEST_F(EndToEndTest, AnAmbiguousSearchOffersItsPlacesAndAChoiceIsShown) {
 
     // Going home brings the home place back.
     CallCtrlCallback(PanelLive, LIVE_GO_HOME, EVENT_COMMIT, 0, 0);
-    ASSERT_TRUE(Wait_for([] { return !Update_metar_flag && !PoolMetar; }, 20));
+    ASSERT_TRUE(Wait_for([] { return !Update_metar_flag && !PoolMetar; }, 20s));
     EXPECT_STREQ(Zip, "85048");
     EXPECT_EQ(Search_location_flag, 0);
 }
@@ -146,7 +147,7 @@ QLineEdit* Field_of(int panel, int control) {
 TEST_F(EndToEndTest, ACityTypedInAnyLanguageReachesTheServiceAsUtf8) {
     Save_settings();
     ASSERT_EQ(Start_program(), 0);
-    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 20));
+    ASSERT_TRUE(Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 20s));
     ASSERT_GE(Settings_menu_callback(), 0);
     QLineEdit* search = Field_of(PanelSettings, SETTINGS_SEARCH);
     ASSERT_NE(search, nullptr);
@@ -168,7 +169,7 @@ TEST_F(EndToEndTest, ACityTypedInAnyLanguageReachesTheServiceAsUtf8) {
                               "d",
                               0) == 0;
         },
-        20))
+        20s))
         << Text(PanelLive, LIVE_LOCATION);
 }
 

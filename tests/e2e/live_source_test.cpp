@@ -42,7 +42,7 @@ TEST_F(LiveSourceTest, TheRecordedPlaceFillsTheLiveViewTableForecastAndAlmanac) 
     Save_home_location("35401");
     service_.Save_feed_host(settings_file());
     ASSERT_EQ(Start_program(), 0);
-    Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 30);
+    Wait_for([] { return No_rows > 0 && !Update_metar_flag; }, 30s);
     ASSERT_EQ(No_rows, 2);
 
     // The table: the nearest station first (built when first shown).

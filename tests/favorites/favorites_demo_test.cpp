@@ -40,12 +40,6 @@ class FavoritesDemoTest : public ShellTest {
         Save_home_location("85048");
         service_.Save_feed_host(settings_file());
     }
-    template <class Done> static bool Wait_for(Done done, int seconds = 20) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < until)
-            WaitForSystemEvents(50);
-        return done();
-    }
     static std::string Text(int control) {
         std::string s;
         GetCtrlVal(PanelLive, control, s);

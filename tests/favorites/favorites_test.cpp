@@ -203,8 +203,7 @@ TEST_F(FavoritesTest, ARowShowsItsOwnFavouriteWhenTheListMovedDuringItsDownload)
     Press(LIVE_ADD_FAVORITE);
     Live_station("KAZPHOEN001", "Phoenix", "Ahwatukee");
     Press(LIVE_ADD_FAVORITE);
-    for (int i = 0; i < 400 && (PoolFav[1] || PoolFav[2]); ++i)
-        WaitForSystemEvents(25);
+    Wait_for([] { return !PoolFav[1] && !PoolFav[2]; }, 10s);
     ASSERT_EQ(PoolFav[1] + PoolFav[2], 0) << "the downloads did not end";
     EXPECT_STREQ(FavData[1].StationID, "KAZPHOEN001");
     EXPECT_STREQ(FavData[2].StationID, "KPHX");

@@ -4,14 +4,13 @@
 #pragma once
 
 #include <gd.h>
-#include <httplib.h>
 
-#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/common/loopback_http.h"
 
 namespace image_stand_in {
 
@@ -32,7 +31,7 @@ inline std::string picture(char kind) {
 // Plays every public image host on one loopback port: /HOST/PATH answers
 // with a picture whose type follows the path's ending, an ETag, and 304 to a
 // request that carries it.
-class StandIn {
+class StandIn : public LoopbackHttp {
   public:
     StandIn() {
         server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
@@ -51,17 +50,10 @@ class StandIn {
             res.set_header("ETag", "\"v1\"");
             res.set_content(body_for(req.path), "application/octet-stream");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Start();
     }
-    ~StandIn() { stop(); }
-    void stop() {
-        server_.stop();
-        if (thread_.joinable()) thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    ~StandIn() { Stop(); }
+    std::string base() const { return url(); }
     // A real picture of the path's type (PNG for an address without an
     // ending), followed by the path itself, which decoders ignore.
     static std::string body_for(const std::string& path) {
@@ -93,9 +85,6 @@ class StandIn {
     }
 
   private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = -1;
     std::mutex mutex_;
     std::vector<std::string> asked_, conditional_, agents_;
     bool failing_ = false;

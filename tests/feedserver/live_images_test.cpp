@@ -1,5 +1,6 @@
 // The live service's pictures: the table of sources, and the image path
 // against a loopback stand-in for every public image host (--image-base).
+#include "tests/common/feedserver_thread.h"
 #include "tests/feedserver/image_stand_in.h"
 #include "tools/feedserver/live/image_table.h"
 #include "tools/feedserver/live/live_images.h"
@@ -253,7 +254,7 @@ TEST_F(LiveImagesTest, WithNoPictureKeptOurOwnPictureSaysWhy) {
     EXPECT_EQ(refused.body.find("graphical.weather.gov"), std::string::npos);
 
     // The host gone before the picture was ever fetched.
-    host_.stop();
+    host_.Stop();
     feedserver::Answer gone = get("/data/severe/current_severe_nosponsor.gif");
     EXPECT_EQ(gone.status, 200);
     EXPECT_EQ(gone.content_type, "image/png");
@@ -301,10 +302,9 @@ TEST_F(LiveImagesTest, TheServiceSendsThePictureWithItsTypeAndCreditHeader) {
         << error;
     EXPECT_EQ(o.live_options.image_base, host_.base());
     EXPECT_FALSE(feedserver::parse_options({"--image-base", "ftp://x"}, o, error));
-    feedserver::FeedServer server(o);
-    int port = server.bind();
+    Feedserver_thread server;
+    int port = server.start(o);
     ASSERT_GT(port, 0);
-    std::thread serving([&] { server.run(); });
     httplib::Client client("127.0.0.1", port);
     auto res = client.Get("/data/images/tropical.gif");
     ASSERT_TRUE(res);
@@ -312,8 +312,6 @@ TEST_F(LiveImagesTest, TheServiceSendsThePictureWithItsTypeAndCreditHeader) {
     EXPECT_EQ(res->get_header_value("Content-Type"), "image/png");
     EXPECT_EQ(res->get_header_value("X-Image-Credit"), "NOAA/NWS National Hurricane Center");
     EXPECT_EQ(host_.last_path(), "/www.nhc.noaa.gov/xgtwo/two_atl_7d0.png");
-    server.stop();
-    serving.join();
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "tests/common/feedserver_thread.h"
 #include "tests/common/run_command.h"
 #include "tests/feedserver/replay_server.h"
-#include "tools/feedserver/live/cli.h"
+#include "tools/feedserver/live/climate_report.h"
 #include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/learned_stations.h"
 #include "tools/feedserver/live/live_feeds.h"

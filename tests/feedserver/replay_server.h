@@ -3,10 +3,8 @@
 // fixtures, by path; counts every request and can fail on purpose.
 #pragma once
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -15,7 +13,8 @@
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
+
+#include "tests/common/loopback_http.h"
 
 namespace replay {
 
@@ -47,7 +46,7 @@ inline std::string read_file(const std::string& path) {
 
 enum class Fault { None, Error500, TooMany429, Stall, Garbage, Slow };
 
-class Server {
+class Server : public LoopbackHttp {
   public:
     // `route` maps a path and query to a file path ("" for 404) or, with a
     // leading '=', to the body itself.
@@ -57,17 +56,10 @@ class Server {
         server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
             handle(req, res);
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Start();
     }
-    ~Server() {
-        stopping_ = true;
-        server_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    ~Server() { Stop(); }
+    std::string base() const { return url(); }
 
     // Requests whose address (path and query) starts with `prefix` (all when empty).
     int count(const std::string& prefix = "") {
@@ -106,12 +98,11 @@ class Server {
             res.set_header("Retry-After", "120");
             return;
         case Fault::Stall:
-            for (int i = 0; i < 300 && !stopping_; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Hold(std::chrono::seconds(3));
             res.set_content("{}", "application/json");
             return;
         case Fault::Slow: // a good answer, late
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Hold(std::chrono::milliseconds(300));
             break;
         case Fault::Garbage:
             res.set_content("{\"properties\": {\"timestamp\": ", "application/geo+json");
@@ -131,10 +122,6 @@ class Server {
     }
 
     Route route_;
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = -1;
-    std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     std::map<std::string, int> counts_;
     Fault fault_ = Fault::None;

@@ -2,9 +2,7 @@
 // proxy from the developer's environment in the way of loopback requests.
 #pragma once
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 
 #include "core/folders.h"
 #include "fetch/fetch.h"
@@ -29,12 +27,5 @@ class FetchTest : public PeluTest {
     }
     std::string data_file(const std::string& name) const {
         return std::string(Directory_data) + "/" + name;
-    }
-    // Runs events until `done` holds; false when it never did.
-    static bool Pump_until(const std::function<bool()>& done, int ms = 8000) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < until)
-            Pump(10);
-        return done();
     }
 };

@@ -12,9 +12,9 @@
 #include "location/location.h"
 #include "platform/os/threads.h"
 #include "shell/settings.h"
+#include "tests/common/feedserver_thread.h"
 #include "tests/fetch/fetch_fixture.h"
 #include "tests/fetch/loopback_server.h"
-#include "tools/feedserver/server.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST_F(JobsTest, TheConditionsJobRunsOnceAtATime) {
     // The worker has returned, but its completion waits for the event loop.
     ASSERT_TRUE(Worker_done(PoolMetar, Pool_metar_id));
     EXPECT_EQ(Update_metar_flag, 1);
-    ASSERT_TRUE(Pump_until([] { return Update_metar_flag == 0; }));
+    ASSERT_TRUE(Wait_for([] { return Update_metar_flag == 0; }));
     EXPECT_EQ(PoolMetar, 0);
     EXPECT_EQ(server.hits("/slow"), 1);
     EXPECT_EQ(Metar_err, 1); // "slow answer" is no conditions feed
@@ -64,7 +64,7 @@ TEST_F(JobsTest, TheConditionsJobRunsOnceAtATime) {
     Fetch_allow_repeat();
     Update_metar();
     EXPECT_NE(PoolMetar, 0);
-    ASSERT_TRUE(Pump_until([] { return Update_metar_flag == 0; }));
+    ASSERT_TRUE(Wait_for([] { return Update_metar_flag == 0; }));
     EXPECT_EQ(server.hits("/slow"), 2);
 }
 
@@ -72,7 +72,7 @@ TEST_F(JobsTest, TheConditionsUrlIsTakenWhenTheJobIsScheduled) {
     Set_text(Metar_str, sizeof Metar_str, server.url("/slow"));
     Update_metar();
     Set_text(Metar_str, sizeof Metar_str, server.url("/text/10")); // the user moves on
-    ASSERT_TRUE(Pump_until([] { return Update_metar_flag == 0; }));
+    ASSERT_TRUE(Wait_for([] { return Update_metar_flag == 0; }));
     EXPECT_EQ(server.hits("/slow"), 1);
     EXPECT_EQ(server.hits("/text/10"), 0);
 }
@@ -84,7 +84,7 @@ TEST_F(JobsTest, ASearchRaisesTheNewLocationFlagUntilItsJobCompletes) {
     Search_location_flag = 1;
     Update_metar();
     EXPECT_EQ(New_location_flag, 1); // raised on this thread, before the worker runs
-    ASSERT_TRUE(Pump_until([] { return Update_metar_flag == 0; }));
+    ASSERT_TRUE(Wait_for([] { return Update_metar_flag == 0; }));
     EXPECT_EQ(New_location_flag, 0);
 }
 
@@ -115,7 +115,7 @@ TEST_F(JobsTest, EveryCompletionStepWaitsForTheEventLoop) {
         ASSERT_NE(*k.pool, 0);
         ASSERT_TRUE(Worker_done(*k.pool, *k.function_id));
         EXPECT_NE(*k.pool, 0);
-        ASSERT_TRUE(Pump_until([&] { return *k.pool == 0; }));
+        ASSERT_TRUE(Wait_for([&] { return *k.pool == 0; }));
     }
     EXPECT_EQ(Fav_bytes[5], 20);
     EXPECT_EQ(Update_fav_flag[5], 0);
@@ -137,7 +137,7 @@ TEST_F(JobsTest, TheVersionCheckDoesNothingOffline) {
     SetNetworkOverride(1);
     Get_latest_version();
     EXPECT_NE(PoolUpgrade, 0);
-    ASSERT_TRUE(Pump_until([] { return PoolUpgrade == 0; }));
+    ASSERT_TRUE(Wait_for([] { return PoolUpgrade == 0; }));
 }
 
 TEST_F(JobsTest, TheBrandJobDoesNothingWithoutABrandCode) {
@@ -155,18 +155,16 @@ TEST_F(JobsTest, AConditionsFeedOfTheDemoServiceParses) {
     std::string error;
     ASSERT_TRUE(fs::parse_options({"--port", "0", "--quiet", "--source", "demo"}, options, error))
         << error;
-    fs::FeedServer service(options);
-    const int port = service.bind();
+    Feedserver_thread service;
+    const int port = service.start(options);
     ASSERT_GT(port, 0);
-    std::thread serving([&] { service.run(); });
 
     Set_text(Metar_str, sizeof Metar_str,
              "http://127.0.0.1:" + std::to_string(port) + "/auto/korvale/85048");
     Metar_err = 1;
     Update_metar();
-    bool completed = Pump_until([] { return Update_metar_flag == 0; });
+    bool completed = Wait_for([] { return Update_metar_flag == 0; });
     service.stop();
-    serving.join();
     ASSERT_TRUE(completed);
     EXPECT_EQ(Metar_err, 0);
     EXPECT_NE(Read_file(data_file("metar.txt")).find("METAR:"), std::string::npos);

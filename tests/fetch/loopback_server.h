@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/common/loopback_http.h"
@@ -68,12 +67,6 @@ class LoopbackServer : public LoopbackHttp {
     }
 
   private:
-    // Waits for `time`, or less when the server is being stopped.
-    void Hold(std::chrono::milliseconds time) {
-        auto until = std::chrono::steady_clock::now() + time;
-        while (!released_ && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
     void Answer(const std::string& path, const std::string& body) {
         server_.Get(path, [this, body](const httplib::Request& req, httplib::Response& res) {
             Count(req);

@@ -84,9 +84,7 @@ PELU_SMOKE_WM_CLASS=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 export PELU_SMOKE_THEMED_ICON=1
 shot=$(mktemp --suffix=.png)
 trap 'rm -f "$shot"' EXIT
-# An installed program's folder is read-only for it: what it writes goes to the user's folders.
-before=$(cd "$share/pelu" && find . | sort)
-status=0
-"$here/../gui/smoke_test.sh" "$bin" "$shot" || status=$?
-[ "$(cd "$share/pelu" && find . | sort)" = "$before" ] || fail "the program wrote into share/pelu"
-exit "$status"
+# The smoke test runs a copy of this layout (its service on a free port) and
+# fails when the program writes into the copy's share/pelu: an installed
+# program's folder is read-only for it.
+"$here/../gui/smoke_test.sh" "$bin" "$shot"

@@ -124,6 +124,7 @@ TEST_F(LookTest, TheWindowReadsAtEveryScaleAndInTheDark) {
 
     // Long texts in the status strip, the version notice beside them.
     const std::string failing = "Updates failing since 16:04 (the data service does not answer)";
+    Paint_count texts;
     SetCtrlVal(PanelStatus, STATUS_MESSAGE, failing);
     SetCtrlVal(PanelStatus, STATUS_WARNING_TEXT,
                "Severe Thunderstorm Warning until 18:45 for the whole county");
@@ -131,7 +132,7 @@ TEST_F(LookTest, TheWindowReadsAtEveryScaleAndInTheDark) {
     SetCtrlAttribute(PanelStatus, STATUS_NEW_VERSION, CtrlAttr::LabelText,
                      std::string("Version 9.9 is out"));
     SetCtrlAttribute(PanelStatus, STATUS_NEW_VERSION, CtrlAttr::Visible, 1);
-    Wait_for([] { return false; }, 1);
+    Wait_for_drawing(texts);
 
     // The 1x layout is the panel file's; a scaled screen shows it larger, whole.
     EXPECT_EQ(Rect_of(PanelStatus, STATUS_MESSAGE), QRect(392, 3, 210, 18));
@@ -180,8 +181,9 @@ TEST_F(LookTest, TheWindowReadsAtEveryScaleAndInTheDark) {
 
     // Tinted table cells: a full block in the text colour shows the colour
     // each cell's text is really drawn in.
+    Paint_count table_view;
     CallMenuItem(GetPanelMenuBar(PanelMenu), MENU_ITEM_NEIGHBORHOOD);
-    Wait_for([] { return false; }, 1);
+    Wait_for_drawing(table_view);
     auto* table = QApplication::activeWindow()
                       ? QApplication::activeWindow()->findChild<QTableWidget*>("TABLE")
                       : nullptr;
@@ -190,10 +192,11 @@ TEST_F(LookTest, TheWindowReadsAtEveryScaleAndInTheDark) {
     ASSERT_NE(table, nullptr);
     ASSERT_GT(table->rowCount(), 0);
     const int rows = std::min(table->rowCount(), 4);
+    Paint_count blocks;
     for (int r = 1; r <= rows; ++r)
         for (int c = 5; c <= 7; ++c)
             SetTableCellVal(PanelNet, NET_TABLE, r, c, std::string("\xE2\x96\x88\xE2\x96\x88"));
-    Wait_for([] { return false; }, 1);
+    Wait_for_drawing(blocks);
     const QImage cells = table->viewport()->grab().toImage();
     const double ratio = cells.devicePixelRatio();
     for (int r = 0; r < rows; ++r)
@@ -212,8 +215,9 @@ TEST_F(LookTest, TheWindowReadsAtEveryScaleAndInTheDark) {
 
     // On a scaled screen the condition picture is drawn from its double-size
     // file: it matches that file closely, and the single-size file less.
+    Paint_count live_view;
     CallMenuItem(GetPanelMenuBar(PanelMenu), MENU_ITEM_LIVE);
-    Wait_for([] { return false; }, 1);
+    Wait_for_drawing(live_view);
     const QImage live = Grab(PanelLive);
     std::string file;
     GetCtrlAttribute(PanelLive, LIVE_CONDITION_PICTURE, CtrlAttr::ImageFile, file);

@@ -19,6 +19,7 @@ class LinksTest : public MapsTest {
   protected:
     void SetUp() override {
         MapsTest::SetUp();
+        Open_later_views();
         Copy_text(BrandData.url_base, kBase);
         Copy_text(BrandData.url_faq, "http://base.example/faq.asp");
         BrandData.url_base_includeus = 1;

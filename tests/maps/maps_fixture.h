@@ -51,6 +51,13 @@ class MapsTest : public ShellTest {
         GetCtrlAttribute(PanelWebmap, WEBMAP_VIEW, CtrlAttr::Visible, v);
         return v != 0;
     }
+    // Shows the radar, advisory and severe views once, as a user who opened
+    // them does: they are built the first time they are shown.
+    static void Open_later_views() {
+        for (int menu : {17, 18, 19})
+            CallMenuItem(MenuHandle, menu);
+        CallMenuItem(MenuHandle, 14);
+    }
     static void Commit(int panel, int control) {
         CallCtrlCallback(panel, control, EVENT_COMMIT, 0, 0);
     }

@@ -2,17 +2,15 @@
 // the map-type lists, the hidden-window rule and the loading meters.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "core/options.h"
 #include "core/panels.h"
 #include "location/location.h"
 #include "maps/maps.h"
 #include "maps/web_views.h"
 #include "shell/reset_state.h"
+#include "tests/common/feedserver_thread.h"
 #include "tests/feedserver/image_stand_in.h"
 #include "tests/maps/maps_fixture.h"
-#include "tools/feedserver/server.h"
 
 namespace {
 
@@ -119,6 +117,7 @@ TEST_F(MapsTest, TheSavedMapTypeListComesBackWithItsCountry) {
 }
 
 TEST_F(MapsTest, AHiddenMainWindowLoadsNoMapOrRadarButTheSevereMap) {
+    Open_later_views();
     CallMenuItem(MenuHandle, 16);
     const std::string before = Shown_url();
     ASSERT_EQ(before, kMaps + "2xus_st.gif");
@@ -245,28 +244,27 @@ TEST_F(MapsTest, TheMapsViewShowsThePictureOfTheDemoService) {
     options.port = 0;
     options.quiet = true;
     options.live = false; // the demo's pictures
-    feedserver::FeedServer server(options);
-    int port = server.bind();
+    Feedserver_thread server;
+    int port = server.start(options);
     ASSERT_GT(port, 0);
-    std::thread serving([&] { server.run(); });
-    Copy_text(Map_host, "http://127.0.0.1:" + std::to_string(port));
+    Copy_text(Map_host, server.host());
 
     CallMenuItem(MenuHandle, 16);
     SetCtrlVal(PanelMaps, MAPS_ANIMATE, 1);
     Commit(PanelMaps, MAPS_ANIMATE);
     WebViewInfo info;
-    for (int i = 0; i < 500 && !(View_visible() && info.content == "animation"); ++i) {
-        WaitForSystemEvents(20);
-        GetWebViewInfo(PanelWebmap, WEBMAP_VIEW, info);
-    }
+    Wait_for(
+        [&] {
+            GetWebViewInfo(PanelWebmap, WEBMAP_VIEW, info);
+            return View_visible() && info.content == "animation";
+        },
+        10s);
     EXPECT_EQ(info.url,
               "http://127.0.0.1:" + std::to_string(port) + "/data/640x480/2xus_st_anim.gif");
     EXPECT_EQ(info.content, "animation");
     EXPECT_GT(info.frames, 1);
     EXPECT_EQ(info.width, 640);
     EXPECT_TRUE(View_visible());
-    server.stop();
-    serving.join();
 }
 
 // The maps view on the live source: the table's picture from a stand-in for
@@ -278,21 +276,20 @@ TEST_F(MapsTest, TheMapsViewShowsAndCreditsAPictureOfTheLiveSource) {
     options.quiet = true;
     options.live = true;
     options.live_options.image_base = hosts.base();
-    feedserver::FeedServer server(options);
-    int port = server.bind();
-    ASSERT_GT(port, 0);
-    std::thread serving([&] { server.run(); });
-    Copy_text(Map_host, "http://127.0.0.1:" + std::to_string(port));
+    Feedserver_thread server;
+    ASSERT_GT(server.start(options), 0);
+    Copy_text(Map_host, server.host());
 
     CallMenuItem(MenuHandle, 16);
     WebViewInfo info;
     std::string credit;
-    for (int i = 0; i < 500 && !(View_visible() && info.content == "picture" && !credit.empty());
-         ++i) {
-        WaitForSystemEvents(20);
-        GetWebViewInfo(PanelWebmap, WEBMAP_VIEW, info);
-        GetCtrlVal(PanelWebmap, WEBMAP_CREDIT, credit);
-    }
+    Wait_for(
+        [&] {
+            GetWebViewInfo(PanelWebmap, WEBMAP_VIEW, info);
+            GetCtrlVal(PanelWebmap, WEBMAP_CREDIT, credit);
+            return View_visible() && info.content == "picture" && !credit.empty();
+        },
+        10s);
     EXPECT_EQ(hosts.last_path(), "/graphical.weather.gov/images/conus/T1_conus.png");
     EXPECT_EQ(info.content, "picture");
     EXPECT_EQ(info.width, 640);
@@ -302,13 +299,13 @@ TEST_F(MapsTest, TheMapsViewShowsAndCreditsAPictureOfTheLiveSource) {
     Copy_text(Map_host, "http://127.0.0.1:1");
     Hide_webmap_view();
     Update_map(0);
-    for (int i = 0; i < 500 && !credit.empty(); ++i) {
-        WaitForSystemEvents(20);
-        GetCtrlVal(PanelWebmap, WEBMAP_CREDIT, credit);
-    }
+    Wait_for(
+        [&] {
+            GetCtrlVal(PanelWebmap, WEBMAP_CREDIT, credit);
+            return credit.empty();
+        },
+        10s);
     EXPECT_EQ(credit, "");
-    server.stop();
-    serving.join();
 }
 
 } // namespace

@@ -58,8 +58,7 @@ TEST_F(EventLoopTest, WorkAfterTheFirstDrawingWaitsForTheWindowOnScreen) {
         if (shown) DisplayPanel(panel);
         ASSERT_EQ(CallAfterPanelDrawn(panel, After_drawing, nullptr), UI_OK);
         EXPECT_EQ(g_ran, 0); // never inside the call
-        for (int i = 0; i < 100 && !g_ran; ++i)
-            WaitForSystemEvents(20);
+        Wait_for([] { return g_ran > 0; }, 2s);
         ProcessSystemEvents();
         EXPECT_EQ(g_ran, 1);
         EXPECT_EQ(g_window_was_exposed, shown);
@@ -73,15 +72,14 @@ TEST_F(EventLoopTest, TimerControlsTickOnTheUserInterfaceThread) {
     g_ticks = 0;
     int panel = LoadPanel(0, PELU_FIXTURES "/platform/kinds.uir", 3);
     ASSERT_GT(panel, 0);
-    for (int i = 0; i < 100 && g_ticks < 3; ++i)
-        WaitForSystemEvents(200);
+    Wait_for([] { return g_ticks >= 3; }, 20s);
     EXPECT_GE(g_ticks, 3);
     EXPECT_EQ(g_tick_thread, CmtGetCurrentThreadID());
 
     SetCtrlAttribute(panel, 2, CtrlAttr::TimerEnabled, 0);
-    Pump(10);
+    Let_time_pass(10ms); // a tick already on its way
     int stopped_at = g_ticks;
-    Pump(100);
+    Let_time_pass(100ms);
     EXPECT_EQ(g_ticks, stopped_at);
     DiscardPanel(panel);
 }

@@ -96,8 +96,7 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsRequestToTheRunningCopy) {
             _exit(ClaimSingleInstance(folder, r, reason) == InstanceClaim::HandedOver ? 0 : 1);
         }
         const int before = g_requests;
-        for (int i = 0; i < 500 && g_requests == before; ++i)
-            WaitForSystemEvents(10);
+        Wait_for([&] { return g_requests != before; }, 5s);
         EXPECT_EQ(Child_status(), 0);
         ASSERT_EQ(g_requests, before + 1);
         EXPECT_EQ(g_received.show, !hidden);

@@ -79,8 +79,7 @@ class ImageServer : public LoopbackHttp {
             Count(req);
             res.set_chunked_content_provider("image/gif", [this](size_t, httplib::DataSink& sink) {
                 sink.write("GIF89a", 6);
-                while (!released_)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                Hold(std::chrono::minutes(1));
                 return false;
             });
         });
@@ -137,11 +136,8 @@ class WebViewTest : public PeluTest {
         PeluTest::TearDown();
     }
     // Runs events until the load in flight has ended.
-    bool Wait_for_end(int ms = 10000) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (Ends(g_events) == 0 && std::chrono::steady_clock::now() < until)
-            WaitForSystemEvents(20);
-        return Ends(g_events) > 0;
+    bool Wait_for_end() {
+        return Wait_for([] { return Ends(g_events) > 0; }, 10s);
     }
     WebViewInfo Info(int panel = 0) {
         WebViewInfo info;
@@ -150,10 +146,7 @@ class WebViewTest : public PeluTest {
     }
     // Runs events until the view of `panel` has no load in flight.
     void Wait_loaded(int panel) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Info(panel).loading && std::chrono::steady_clock::now() < until)
-            WaitForSystemEvents(20);
-        Pump(20);
+        Wait_for([&] { return !Info(panel).loading; }, 10s);
     }
 
     ImageServer server;
@@ -163,7 +156,7 @@ class WebViewTest : public PeluTest {
 TEST_F(WebViewTest, APictureShowsAfterProgressThatEndsWithOneZeroPair) {
     ASSERT_EQ(WebNavigate(panel_, kView, server.url("/still.png")), UI_OK);
     ASSERT_TRUE(Wait_for_end());
-    Pump(50);
+    Let_time_pass(50ms); // nothing may follow the end
     WebViewInfo info = Info();
     EXPECT_EQ(info.content, "picture");
     EXPECT_EQ(info.width, 120);
@@ -196,15 +189,13 @@ TEST_F(WebViewTest, AnAnimatedGifRunsOnlyWhileItsViewIsOnScreen) {
     EXPECT_TRUE(info.animating);
 
     HidePanel(panel_);
-    Pump(20);
-    EXPECT_FALSE(Info().animating);
+    EXPECT_TRUE(Wait_for([&] { return !Info().animating; }, 1s));
     SetCtrlAttribute(panel_, kView, CtrlAttr::Visible, 0);
     DisplayPanel(panel_);
-    Pump(20);
+    Let_time_pass(20ms); // the shown panel must not start the hidden view
     EXPECT_FALSE(Info().animating) << "the view itself is hidden";
     SetCtrlAttribute(panel_, kView, CtrlAttr::Visible, 1);
-    Pump(20);
-    EXPECT_TRUE(Info().animating);
+    EXPECT_TRUE(Wait_for([&] { return Info().animating; }, 1s));
 }
 
 TEST_F(WebViewTest, AnAnimationLoadedWhileHiddenWaitsToBeShown) {
@@ -213,8 +204,7 @@ TEST_F(WebViewTest, AnAnimationLoadedWhileHiddenWaitsToBeShown) {
     EXPECT_EQ(Info().content, "animation");
     EXPECT_FALSE(Info().animating);
     DisplayPanel(panel_);
-    Pump(20);
-    EXPECT_TRUE(Info().animating);
+    EXPECT_TRUE(Wait_for([&] { return Info().animating; }, 1s));
 }
 
 TEST_F(WebViewTest, AFailedLoadEndsWithOneZeroPairAndAPlainMessage) {
@@ -238,7 +228,7 @@ TEST_F(WebViewTest, AFailedLoadEndsWithOneZeroPairAndAPlainMessage) {
         g_events.clear();
         WebNavigate(panel_, kView, server.url(c.path));
         ASSERT_TRUE(Wait_for_end());
-        Pump(30);
+        Let_time_pass(30ms); // nothing may follow the end
         EXPECT_EQ(Ends(g_events), 1);
         EXPECT_EQ(g_events.back().progress, 0);
         WebViewInfo info = Info();
@@ -267,7 +257,7 @@ TEST_F(WebViewTest, AServerThatIsNotThereIsNamedInTheMessage) {
 
 TEST_F(WebViewTest, RefreshLoadsTheSameAddressAgain) {
     EXPECT_EQ(WebRefresh(panel_, kView), UI_OK); // nothing shown yet: nothing to do
-    Pump(30);
+    Let_time_pass(30ms);
     EXPECT_TRUE(g_events.empty());
 
     WebNavigate(panel_, kView, server.url("/still.png"));
@@ -282,11 +272,11 @@ TEST_F(WebViewTest, RefreshLoadsTheSameAddressAgain) {
 TEST_F(WebViewTest, ASecondNavigateStopsTheFirst) {
     SetWebViewLimits(0, 20000);
     WebNavigate(panel_, kView, server.url("/stall"));
-    Pump(100);
+    ASSERT_TRUE(Wait_for([&] { return server.hits("/stall") == 1; }, 5s));
     g_events.clear();
     WebNavigate(panel_, kView, server.url("/still.png"));
     ASSERT_TRUE(Wait_for_end());
-    Pump(300);
+    Let_time_pass(300ms);
     EXPECT_EQ(Ends(g_events), 1) << "the stopped load sends nothing more";
     EXPECT_EQ(Info().content, "picture");
     EXPECT_EQ(Info().url, server.url("/still.png"));
@@ -317,8 +307,9 @@ TEST_F(WebViewTest, AViewThatKeepsItsPageShowsItWhileANewOneLoadsAndWhenItFails)
         g_events.clear();
         WebNavigate(panel_, kView, server.url("/still.png"));
         ASSERT_TRUE(Wait_for_end());
+        const int stalls = server.hits("/stall");
         WebNavigate(panel_, kView, server.url("/stall"));
-        Pump(100);
+        ASSERT_TRUE(Wait_for([&] { return server.hits("/stall") > stalls; }, 5s));
         EXPECT_TRUE(Info().loading);
         EXPECT_EQ(Info().content, keep ? "picture" : "none");
         g_events.clear();
@@ -369,7 +360,10 @@ TEST_F(WebViewTest, AViewThatReleasesWhenHiddenLetsItsPictureGo) {
         WebNavigate(panel_, kView, server.url("/anim.gif"));
         ASSERT_TRUE(Wait_for_end());
         HidePanel(panel_);
-        Pump(20);
+        if (release)
+            Wait_for([&] { return Info().content == "none"; }, 1s);
+        else
+            Let_time_pass(20ms); // the hide's events must keep the picture
         EXPECT_EQ(Info().content, release ? "none" : "animation");
 
         DisplayPanel(panel_);
@@ -386,7 +380,7 @@ TEST_F(WebViewTest, AViewThatReleasesWhenHiddenLetsItsPictureGo) {
 TEST_F(WebViewTest, ALoadWaitsWhileDownloadsAreHeld) {
     int hold = HoldDownloads(20000);
     WebNavigate(panel_, kView, server.url("/still.png"));
-    Pump(300);
+    Let_time_pass(300ms); // held: nothing goes out
     EXPECT_EQ(server.hits("/still.png"), 0);
     EXPECT_TRUE(Info().loading);
     ReleaseDownloads(hold);

@@ -39,7 +39,8 @@ TEST_F(WriteFailureTest, TheRegisteredHandlerHearsOfTheFirstFailureOnTheUserInte
     std::thread worker([&] { EXPECT_LT(WriteFileAtomically(folder + "/feed.txt", "x"), 0); });
     worker.join();
     EXPECT_LT(WriteFileAtomicallyNoSync(folder + "/icon.png", "x"), 0);
-    Pump(50);
+    // Both failures were reported before the wait: a second call would be queued too.
+    ASSERT_TRUE(Wait_for([] { return !g_folders.empty(); }));
     ASSERT_EQ(g_folders.size(), 1u);
     EXPECT_EQ(g_folders[0], folder);
     EXPECT_EQ(g_handler_thread, CmtGetCurrentThreadID());

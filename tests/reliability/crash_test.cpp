@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <httplib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "tests/common/loopback_http.h"
 #include "tests/common/test_env.h"
 #include "tests/reliability/crash_record.h"
 
@@ -21,34 +21,24 @@ namespace {
 
 // Answers every request with the next generation of a feed, in chunks with
 // pauses, so that kills land in the middle of transfers too.
-class SlowFeedService {
+class SlowFeedService : public LoopbackHttp {
   public:
     SlowFeedService() {
         server_.Get("/feed", [this](const httplib::Request&, httplib::Response& res) {
             auto body = std::make_shared<std::string>(Crash_record(++served_, 120000));
             res.set_content_provider(
                 body->size(), "text/plain", [body](size_t offset, size_t, httplib::DataSink& sink) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2)); // a slow line
                     return sink.write(body->data() + offset,
                                       std::min<size_t>(8192, body->size() - offset));
                 });
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Start();
     }
-    ~SlowFeedService() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/feed"; }
+    ~SlowFeedService() { Stop(); }
 
   private:
-    httplib::Server server_;
-    std::thread thread_;
     std::atomic<int> served_{0};
-    int port_ = 0;
 };
 
 // Starts the writer, lets it run for `ms`, kills it with SIGKILL.
@@ -78,7 +68,7 @@ TEST_F(CrashTest, AKilledWriterLeavesEveryFileOldOrComplete) {
     std::uniform_int_distribution<int> moment(5, 400);
     int complete_files = 0;
     for (int round = 0; round < 40; ++round) {
-        Run_and_kill(folder, service.url(), moment(random));
+        Run_and_kill(folder, service.url("/feed"), moment(random));
         for (const char* name : {"setup.bin", "data.csv", "metar.txt"}) {
             const std::string path = folder + "/" + name;
             if (!std::filesystem::exists(path)) continue; // not written yet: as it was

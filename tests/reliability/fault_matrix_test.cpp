@@ -3,8 +3,6 @@
 // feed stays on screen and on disk, requests stay polite, nothing grows.
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -24,6 +22,7 @@
 #include "shell/refresh.h"
 #include "shell/reset_state.h"
 #include "tests/common/demo_service.h"
+#include "tests/common/loopback_http.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/feedserver/router.h"
 
@@ -91,19 +90,10 @@ class FaultMatrixTest : public ShellTest {
         Timeout = 3000; // a stall is given up after a few seconds of silence
     }
     void TearDown() override {
-        Run_loop_until([] { return !PoolMetar; }, 30);
+        Wait_for([] { return !PoolMetar; }, 30s);
         Reset_fetch_state();
         Reset_update_status();
         ShellTest::TearDown();
-    }
-    // The program's own loop, until `done` or `seconds` have passed.
-    static bool Run_loop_until(bool (*done)(), int seconds) {
-        auto until = Clock::now() + std::chrono::seconds(seconds);
-        while (!done() && Clock::now() < until) {
-            ProcessSystemEvents();
-            WaitForSystemEvents(50);
-        }
-        return done();
     }
     static void Point_at(const std::string& address) {
         std::snprintf(Feed_host, sizeof Feed_host, "%s", address.c_str());
@@ -139,7 +129,7 @@ TEST_F(FaultMatrixTest, EveryFailureKeepsTheLastGoodFeedAndAResponsiveWindow) {
         Point_at(good.address());
         Fetch_allow_repeat();
         Update_all();
-        ASSERT_TRUE(Run_loop_until([] { return Conditions_done() && No_rows > 0; }, 30));
+        ASSERT_TRUE(Wait_for([] { return Conditions_done() && No_rows > 0; }, 30s));
         const std::string good_file = Read_file(metar);
         const std::string good_location = Text(PanelLive, LIVE_LOCATION);
         const int good_rows = No_rows;
@@ -156,12 +146,12 @@ TEST_F(FaultMatrixTest, EveryFailureKeepsTheLastGoodFeedAndAResponsiveWindow) {
             Update_all();
             // The refresh timer keeps ticking meanwhile: it must start nothing
             // while the request is in flight.
-            auto until = Clock::now() + std::chrono::seconds(40);
-            do {
-                ProcessSystemEvents();
-                WaitForSystemEvents(50);
-                if (Pool_metar_id != last_id) ++jobs, last_id = Pool_metar_id;
-            } while (!Conditions_done() && Clock::now() < until);
+            Wait_for(
+                [&] {
+                    if (Pool_metar_id != last_id) ++jobs, last_id = Pool_metar_id;
+                    return Conditions_done();
+                },
+                40s);
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
         ASSERT_TRUE(Conditions_done());
@@ -195,7 +185,7 @@ TEST_F(FaultMatrixTest, EveryFailureKeepsTheLastGoodFeedAndAResponsiveWindow) {
 
 // The demo service's answers, counted: the start-up of a program whose feed
 // came a moment ago.
-class CountingDemoService {
+class CountingDemoService : public LoopbackHttp {
   public:
     CountingDemoService() {
         server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
@@ -207,29 +197,17 @@ class CountingDemoService {
             res.status = a.status;
             res.set_content(a.body, a.content_type.c_str());
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Start();
     }
-    ~CountingDemoService() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    ~CountingDemoService() { Stop(); }
     std::atomic<int> conditions{0};
-
-  private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
 };
 
 TEST_F(FaultMatrixTest, AStartAsksForTheConditionsOnceInItsFirstSeconds) {
     CountingDemoService service;
     Save_home_location("85048");
     int program = LoadPanel(0, "menu.uir", PNL_PROGRAM);
-    SetCtrlVal(program, PROGRAM_FEED_HOST, service.address());
+    SetCtrlVal(program, PROGRAM_FEED_HOST, service.url());
     SavePanelState(program, settings_file(), STATE_PROGRAM);
     DiscardPanel(program);
     // A machine whose only network is loopback: the service on it is reachable.
@@ -237,11 +215,7 @@ TEST_F(FaultMatrixTest, AStartAsksForTheConditionsOnceInItsFirstSeconds) {
     ASSERT_EQ(Start_program(), 0);
     // Three ticks of the refresh timer: the first connected tick's refresh,
     // the first periodic update, a retry.
-    auto until = Clock::now() + std::chrono::milliseconds(7500);
-    while (Clock::now() < until) {
-        ProcessSystemEvents();
-        WaitForSystemEvents(100);
-    }
+    Let_time_pass(7500ms);
     EXPECT_GT(No_rows, 0);
     EXPECT_EQ(service.conditions, 1);
 }

@@ -2,8 +2,6 @@
 // live values, the loopback data service, and a file that cannot be written.
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
 #include <filesystem>
 #include <thread>
 
@@ -19,6 +17,7 @@
 #include "platform/os/network.h"
 #include "shell/refresh.h"
 #include "shell/reset_state.h"
+#include "tests/common/loopback_http.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -184,19 +183,20 @@ TEST_F(HonestStateTest, ADataServiceOnThisMachineIsReachableWithoutOtherNetwork)
 // Played by a folder where the file must go: the write fails as on a full
 // disk or a read-only folder.
 TEST_F(HonestStateTest, AFileThatCannotBeWrittenKeepsTheOldOneAndIsReportedOnce) {
-    httplib::Server server;
-    server.Get("/feed", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("City:Testville\n", "text/plain");
-    });
-    int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { server.listen_after_bind(); });
+    struct FeedService : LoopbackHttp {
+        FeedService() {
+            server_.Get("/feed", [](const httplib::Request&, httplib::Response& res) {
+                res.set_content("City:Testville\n", "text/plain");
+            });
+            Start();
+        }
+    } server;
     Make_data_folders();
     const std::string metar = std::string(Directory_data) + "/metar.txt";
     Write_file(metar, "old feed\n");
     std::filesystem::create_directory(metar + ".part");
-    Fetch_outcome out = Download_metar("http://127.0.0.1:" + std::to_string(port) + "/feed");
-    server.stop();
-    serving.join();
+    Fetch_outcome out = Download_metar(server.url("/feed"));
+    server.Stop();
     EXPECT_FALSE(out.ok);
     EXPECT_STREQ(out.error, "the downloaded file cannot be saved");
     EXPECT_EQ(Read_file(metar), "old feed\n");
@@ -206,7 +206,7 @@ TEST_F(HonestStateTest, AFileThatCannotBeWrittenKeepsTheOldOneAndIsReportedOnce)
     std::filesystem::create_directory(csv + ".new");
     EXPECT_LT(WriteFileAtomically(csv, "new line"), 0);
     EXPECT_EQ(Read_file(csv), "old line");
-    Pump(50);
+    Wait_for([&] { return !popups.messages.empty(); }, 5s);
     ASSERT_EQ(popups.messages.size(), 1u);
     EXPECT_EQ(popups.messages[0].title, "File Error");
     EXPECT_NE(popups.messages[0].text.find("The disk may be full or the folder read-only"),

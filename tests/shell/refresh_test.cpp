@@ -2,8 +2,6 @@
 // loopback server that counts the conditions requests.
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
 #include <atomic>
 #include <thread>
 
@@ -18,6 +16,7 @@
 #include "shell/desktop.h"
 #include "shell/refresh.h"
 #include "shell/reset_state.h"
+#include "tests/common/loopback_http.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -29,7 +28,7 @@ time_t Test_clock() {
 
 // Answers the conditions request of zip 10001 and counts it; the advisory
 // and hourly requests of the same place are answered, not counted.
-class CountingService {
+class CountingService : public LoopbackHttp {
   public:
     explicit CountingService(bool good_feed) {
         server_.Get(R"(/auto/korvale/(\d+))",
@@ -43,22 +42,10 @@ class CountingService {
                                                   : "nothing useful\n",
                                         "text/plain");
                     });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Start();
     }
-    ~CountingService() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    ~CountingService() { Stop(); }
     std::atomic<int> requests{0};
-
-  private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
 };
 
 class RefreshTest : public ShellTest {
@@ -80,7 +67,7 @@ class RefreshTest : public ShellTest {
         ShellTest::TearDown();
     }
     void Use(const CountingService& service) {
-        std::snprintf(Feed_host, sizeof Feed_host, "%s", service.address().c_str());
+        std::snprintf(Feed_host, sizeof Feed_host, "%s", service.url().c_str());
         std::snprintf(Zip, sizeof Zip, "10001");
         Get_metar_string();
     }
@@ -94,8 +81,7 @@ class RefreshTest : public ShellTest {
         Wait_for_jobs();
     }
     static void Wait_for_jobs() {
-        for (int i = 0; i < 500 && (Update_metar_flag || PoolMetar || PoolWarning); ++i)
-            WaitForSystemEvents(20);
+        Wait_for([] { return !Update_metar_flag && !PoolMetar && !PoolWarning; }, 10s);
     }
 };
 

@@ -1,7 +1,6 @@
 // Starts the program off screen in a temporary home, without its event loop.
 #pragma once
 
-#include <chrono>
 #include <string>
 
 #include "core/panels.h"
@@ -40,16 +39,7 @@ class ShellTest : public PeluTest {
         Run_rest_of_start();
     }
     static void Run_rest_of_start() {
-        Wait_for([] { return PanelMaps > 0 && TrayIconHandle2 > 0; }, 2);
+        Wait_for([] { return PanelMaps > 0 && TrayIconHandle2 > 0; }, 2s);
         ASSERT_GT(PanelMaps, 0) << "the rest of the start did not run";
-    }
-    // Runs rounds of events until `done` or `seconds` have passed; returns `done`.
-    static bool Wait_for(bool (*done)(), int seconds) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            WaitForSystemEvents(50);
-            ProcessSystemEvents();
-        }
-        return done();
     }
 };

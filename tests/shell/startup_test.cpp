@@ -200,7 +200,7 @@ TEST_F(StartupTest, AViewChosenBeforeTheRestOfTheStartHasItAllAtOnce) {
     EXPECT_GT(TrayIconHandle2, 0);
 
     const int alarms = PanelAlarm;
-    Pump(100); // the queued rest of the start finds it done
+    Let_time_pass(100ms); // the queued rest of the start finds it done
     EXPECT_EQ(PanelAlarm, alarms);
     EXPECT_EQ(Menu, 20);
 }

@@ -1,5 +1,6 @@
 #include "tools/feedserver/feeds.h"
 
+#include "feed/feed_sections.h"
 #include "feed/hourly_format.h"
 #include "tools/feedserver/feed_text.h"
 #include "tools/feedserver/weather.h"
@@ -83,7 +84,7 @@ void add_almanac(std::string& out, const Place& place, const ServiceSettings& se
 
 void add_forecast(std::string& out, const Place& place, const ServiceSettings& settings,
                   std::time_t now) {
-    out += "FORECAST:\n";
+    out += std::string(kForecast_marker) + "\n";
     for (const ForecastDay& day : forecast(place, settings.seed, now)) {
         add(out, "DayFull:%s\n", day.day.c_str());
         add(out, "High:%d\n", day.high);
@@ -116,7 +117,7 @@ std::string conditions_feed(const Place& place, const FeedSections& sections,
                             std::time_t now) {
     std::string out;
     add_location(out, place);
-    out += "METAR:\n";
+    out += std::string(kMetar_marker) + "\n";
     add(out, "Icon:%s\n", current_icon(place, settings.seed, now).c_str());
     for (const StationSite& site : wanted_sites(place, sections, settings.stations))
         add_station(out, place, site, settings, host, now);

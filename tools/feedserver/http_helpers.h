@@ -43,6 +43,11 @@ inline std::string without_suffix(std::string name, const std::string& tail) {
     return name;
 }
 
+// A requested place's name without its ".html" ("Phoenix.html": "Phoenix").
+inline std::string without_html(const std::string& name) {
+    return without_suffix(name, ".html");
+}
+
 // `text` safe inside an HTML element: <, > and & as entities.
 inline std::string escaped_html(const std::string& text) {
     std::string out;

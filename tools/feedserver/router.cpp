@@ -10,10 +10,6 @@ namespace feedserver {
 
 namespace {
 
-std::string without_html(const std::string& name) {
-    return without_suffix(name, ".html");
-}
-
 // "/auto/korvale/85048", "/auto/korvale/AZ/Phoenix.html",
 // "/auto/korvale/global/stations/03772.html".
 std::optional<Place> requested_place(const std::string& path) {
@@ -23,20 +19,6 @@ std::optional<Place> requested_place(const std::string& path) {
         return place_by_wmo(without_html(parts[2]));
     if (parts.size() == 2) return place_by_city_state(parts[0], without_html(parts[1]));
     return std::nullopt;
-}
-
-FeedSections sections_of(const Query& query) {
-    FeedSections s;
-    bool any =
-        has(query, "METAR") || has(query, "PWS") || has(query, "almanac") || has(query, "5DayFct");
-    if (!any) return s; // a bare request gets everything
-    s.metar = has(query, "METAR");
-    s.personal = has(query, "PWS");
-    s.almanac = has(query, "almanac");
-    s.forecast = has(query, "5DayFct");
-    s.station = value(query, "STATION");
-    s.personal_station = value(query, "PWSSTATION");
-    return s;
 }
 
 Answer text(std::string body) {
@@ -86,6 +68,20 @@ bool is_web_page(const std::string& path) {
 }
 
 } // namespace
+
+FeedSections sections_of(const Query& query) {
+    FeedSections s;
+    bool any =
+        has(query, "METAR") || has(query, "PWS") || has(query, "almanac") || has(query, "5DayFct");
+    if (!any) return s; // a bare request gets everything
+    s.metar = has(query, "METAR");
+    s.personal = has(query, "PWS");
+    s.almanac = has(query, "almanac");
+    s.forecast = has(query, "5DayFct");
+    s.station = value(query, "STATION");
+    s.personal_station = value(query, "PWSSTATION");
+    return s;
+}
 
 Answer answer_request(const std::string& path, const Query& query, const std::string& host,
                       const ServiceSettings& settings, std::time_t now) {

@@ -20,6 +20,11 @@ struct Answer {
     long max_age = -1;
 };
 
+// The sections a conditions request asks for: "METAR", "PWS", "almanac" and
+// "5DayFct", with "STATION" and "PWSSTATION" naming the one station wanted
+// (the favourite feeds). A request that names no section gets every one.
+FeedSections sections_of(const Query& query);
+
 // `host` is the Host header of the request ("127.0.0.1:8080").
 Answer answer_request(const std::string& path, const Query& query, const std::string& host,
                       const ServiceSettings& settings, std::time_t now);

@@ -23,29 +23,6 @@ namespace feedserver {
 
 namespace {
 
-struct ScenarioName {
-    const char* name;
-    Scenario scenario;
-};
-const ScenarioName kScenarios[] = {{"normal", Scenario::Normal}, {"slow", Scenario::Slow},
-                                   {"stall", Scenario::Stall},   {"drop", Scenario::Drop},
-                                   {"empty", Scenario::Empty},   {"error500", Scenario::Error500},
-                                   {"huge", Scenario::Huge}};
-
-const char* scenario_name(Scenario s) {
-    for (const ScenarioName& n : kScenarios)
-        if (n.scenario == s) return n.name;
-    return "?";
-}
-
-bool read_int(const std::string& text, long long lo, long long hi, long long& out) {
-    char* end = nullptr;
-    long long v = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
-
 int port_of(const sockaddr_storage& addr) {
     if (addr.ss_family == AF_INET)
         return ntohs(reinterpret_cast<const sockaddr_in&>(addr).sin_port);
@@ -82,79 +59,6 @@ std::string padding_line() {
 }
 
 } // namespace
-
-std::string usage_text() {
-    return "usage: pelu-feedserver [--port N] [--bind ADDRESS] [--seed N] [--stations N]\n"
-           "         [--scenario normal|slow|stall|drop|empty|error500|huge] [--only PATH]\n"
-           "         [--advisory-level auto|0..4] [--latest-version V] [--delay-ms N]\n"
-           "         [--stall-seconds N] [--huge-mb N] [--time EPOCH] [--quiet]\n" +
-           live::live_usage_text();
-}
-
-bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& key = args[i];
-        if (key == "--quiet") {
-            o.quiet = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = "missing value for " + key;
-            return false;
-        }
-        const std::string& v = args[++i];
-        long long n = 0;
-        bool ok = true;
-        if (key == "--source") {
-            ok = v == "demo" || v == "live";
-            o.live = v == "live";
-        } else if (live::parse_live_option(key, v, o.live_options, ok)) {
-        } else if (key == "--port") {
-            ok = read_int(v, 0, 65535, n);
-            o.port = int(n);
-        } else if (key == "--bind") {
-            o.bind = v;
-        } else if (key == "--seed") {
-            ok = read_int(v, 0, INT64_MAX, n);
-            o.settings.seed = uint64_t(n);
-        } else if (key == "--stations") {
-            ok = read_int(v, 0, 200, n);
-            o.settings.stations = int(n);
-        } else if (key == "--scenario") {
-            auto it = std::find_if(std::begin(kScenarios), std::end(kScenarios),
-                                   [&](const ScenarioName& s) { return v == s.name; });
-            ok = it != std::end(kScenarios);
-            if (ok) o.scenario = it->scenario;
-        } else if (key == "--only") {
-            o.scenario_path = v;
-        } else if (key == "--advisory-level") {
-            ok = v == "auto" || read_int(v, 0, 4, n);
-            o.settings.advisory_level = v == "auto" ? -1 : int(n);
-        } else if (key == "--latest-version") {
-            o.settings.latest_version = v;
-        } else if (key == "--delay-ms") {
-            ok = read_int(v, 0, 600000, n);
-            o.delay_ms = int(n);
-        } else if (key == "--stall-seconds") {
-            ok = read_int(v, 0, 86400, n);
-            o.stall_seconds = int(n);
-        } else if (key == "--huge-mb") {
-            ok = read_int(v, 1, 4096, n);
-            o.huge_mb = int(n);
-        } else if (key == "--time") {
-            ok = read_int(v, 0, INT64_MAX, n);
-            o.fixed_time = std::time_t(n);
-        } else {
-            error = "unknown option " + key;
-            return false;
-        }
-        if (!ok) {
-            error = "bad value for " + key + ": " + v;
-            return false;
-        }
-    }
-    return true;
-}
 
 struct FeedServer::Impl {
     Options options;

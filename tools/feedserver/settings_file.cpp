@@ -85,28 +85,4 @@ bool read_settings_file(const std::string& path, bool required, Options& options
     return true;
 }
 
-bool load_options(const std::vector<std::string>& args, Options& options, std::string& error,
-                  bool& from_file) {
-    std::vector<std::string> rest;
-    std::string path;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--config") {
-            rest.push_back(args[i]);
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            from_file = false;
-            error = "missing value for --config";
-            return false;
-        }
-        path = args[++i];
-    }
-    from_file = true;
-    bool given = !path.empty();
-    if (!read_settings_file(given ? path : default_settings_path(), given, options, error))
-        return false;
-    from_file = false;
-    return parse_options(rest, options, error);
-}
-
 } // namespace feedserver

@@ -4,10 +4,9 @@
 // so every option works in the file; options on the command line override it.
 #pragma once
 
-#include "tools/feedserver/server.h"
+#include "tools/feedserver/options.h"
 
 #include <string>
-#include <vector>
 
 namespace feedserver {
 
@@ -18,11 +17,5 @@ std::string default_settings_path();
 // `required`. On failure `error` is one line: "FILE:LINE: reason".
 bool read_settings_file(const std::string& path, bool required, Options& options,
                         std::string& error);
-
-// The service's whole configuration: the settings file (the one "--config
-// FILE" names, else the default one), then the command line on top of it.
-// `from_file` tells whether a failure came from the file.
-bool load_options(const std::vector<std::string>& args, Options& options, std::string& error,
-                  bool& from_file);
 
 } // namespace feedserver

@@ -4,7 +4,7 @@
 // and the rain of this month and this year so far.
 #pragma once
 
-#include "tools/feedserver/live/cli.h"
+#include "tools/feedserver/live/climate_report.h"
 
 #include <nlohmann/json.hpp>
 

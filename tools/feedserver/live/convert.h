@@ -53,6 +53,10 @@ std::string cut_text(std::string text, size_t max);
 
 std::string upper_case(std::string text);
 
+// "45.784" and "-108.506": a coordinate in an upstream address, at most four
+// decimals, no trailing zeros, as the NWS points service asks.
+std::string trimmed_coordinate(double v);
+
 // Relative humidity from temperature and dew point (Magnus formula), percent.
 double humidity_from(double temp_f, double dewpoint_f);
 

@@ -1,5 +1,6 @@
 #include "tools/feedserver/live/live_feeds.h"
 
+#include "feed/feed_sections.h"
 #include "tools/feedserver/feed_text.h"
 #include "tools/feedserver/live/convert.h"
 
@@ -73,13 +74,13 @@ std::string conditions_text(const ConditionsFeed& f) {
     if (!p.wmo.empty()) add(out, "WMO:%s\n", p.wmo.c_str());
     if (!p.nexrad.empty()) add(out, "NEXRAD:%s\n", one_line(p.nexrad, 19).c_str());
     add(out, "RADREGION:%s\n", p.radregion.c_str());
-    out += "METAR:\n";
+    out += std::string(kMetar_marker) + "\n";
     if (!f.icon.empty()) add(out, "Icon:%s\n", f.icon.c_str());
     for (const StationBlock& b : f.stations)
         add_station(out, p, b);
     if (f.almanac) add_almanac(out, *f.almanac);
     if (f.with_forecast) {
-        out += "FORECAST:\n";
+        out += std::string(kForecast_marker) + "\n";
         for (const Day& d : f.days) {
             if (!d.high || !d.low) continue; // a day without both figures is left out
             add(out, "DayFull:%s\n", d.name.c_str());

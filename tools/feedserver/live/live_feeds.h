@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tools/feedserver/gazetteer.h"
-#include "tools/feedserver/live/cli.h"
+#include "tools/feedserver/live/climate_report.h"
 #include "tools/feedserver/live/sources.h"
 
 #include <optional>

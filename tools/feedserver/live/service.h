@@ -40,11 +40,6 @@ struct LiveOptions {
     std::string learned_stations_file;
 };
 
-// Reads one live option with its value; false when `key` is not one.
-// `ok` says whether the value was good.
-bool parse_live_option(const std::string& key, const std::string& value, LiveOptions& options,
-                       bool& ok);
-std::string live_usage_text();
 // "pelu-feedserver/VERSION (CONTACT)", or with no contact set the maker's
 // site: "pelu-feedserver/VERSION (+https://...)".
 std::string user_agent(const std::string& contact);

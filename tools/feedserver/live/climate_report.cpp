@@ -1,4 +1,4 @@
-#include "tools/feedserver/live/cli.h"
+#include "tools/feedserver/live/climate_report.h"
 
 #include <cctype>
 #include <cstdlib>
