@@ -158,8 +158,10 @@ Value Parse_value(const std::string& text, const std::string& type);
 
 QColor To_qcolor(int rgb);
 
-// The panel file `name` (relative to the panel folder unless it is a path),
-// read once and kept; null when it cannot be read.
-const uir::File* Panel_file(const std::string& name);
+// Panel `number` of the panel file `name` (relative to the panel folder
+// unless it is a path). The file is read once and kept, each panel parsed
+// when first asked for. Null with UI_ERR_FILE when the file cannot be read or
+// the panel's text is broken, with UI_ERR_NO_PANEL when there is no such panel.
+const uir::PanelDef* Panel_definition(const std::string& name, int number, int& status);
 
 } // namespace platform

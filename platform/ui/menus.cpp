@@ -196,7 +196,8 @@ int Toolbar_InsertItem(int toolbar, ToolbarItemKind kind, int active,
     } else {
         item.description = description;
         item.menu_item = menuItem;
-        item.action = tb.bar->addAction(Icon_from_file(QString::fromStdString(iconFile)),
+        item.action = tb.bar->addAction(Icon_from_file(QString::fromStdString(iconFile),
+                                                       Double_size::When_asked),
                                         QString::fromStdString(description));
         item.action->setToolTip(QString::fromStdString(description));
         item.action->setEnabled(active != 0);

@@ -241,8 +241,8 @@ const Read_cache& Cached_records(const std::string& path) {
 // value is then the initial one, and the status says the file is damaged.
 int Saved_value(const std::string& file, int index, const std::string& panelFile, int panelNumber,
                 int control, Value& value) {
-    const uir::File* panels = platform::Panel_file(panelFile);
-    const uir::PanelDef* panel = panels ? panels->panel(panelNumber) : nullptr;
+    int status = UI_OK;
+    const uir::PanelDef* panel = platform::Panel_definition(panelFile, panelNumber, status);
     const uir::ControlDef* def = panel ? panel->control(control) : nullptr;
     if (!def) return UI_ERR_BAD_HANDLE;
     const Read_cache& read = Cached_records(file);

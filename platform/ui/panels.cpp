@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <map>
+#include <optional>
 #include <memory>
 
 #include "platform/ui/accessibility.h"
@@ -132,18 +133,25 @@ void Build_frame(Panel& p, Panel* parent) {
 
 // Panel files are read once per path and kept: every panel of the program
 // comes from the same file, loaded many times over a run.
-const uir::File* Panel_file(const std::string& name) {
-    static std::map<std::string, std::unique_ptr<uir::File>> cache;
+const uir::PanelDef* Panel_definition(const std::string& name, int number, int& status) {
+    static std::map<std::string, std::optional<uir::Panels_by_number>> cache;
     std::string path = name.find('/') == std::string::npos ? g_panel_folder + "/" + name : name;
     auto it = cache.find(path);
-    if (it != cache.end()) return it->second.get();
     std::string error;
-    auto file = uir::Load(path, error);
-    if (!file) {
-        qWarning("panel file %s: %s", path.c_str(), error.c_str());
-        return nullptr;
+    if (it == cache.end()) {
+        it = cache.emplace(path, uir::Panels_by_number::Open(path, error)).first;
+        if (!it->second) qWarning("panel file %s: %s", path.c_str(), error.c_str());
     }
-    return (cache[path] = std::make_unique<uir::File>(std::move(*file))).get();
+    status = UI_ERR_FILE;
+    if (!it->second) return nullptr;
+    const uir::PanelDef* def = it->second->panel(number, error);
+    if (def)
+        status = UI_OK;
+    else if (error.empty())
+        status = UI_ERR_NO_PANEL;
+    else
+        qWarning("panel file %s: %s", path.c_str(), error.c_str());
+    return def;
 }
 
 void Set_panel_folder(const std::string& folder) {
@@ -202,10 +210,9 @@ void SetPanelFileFolder(const std::string& folder) {
 int LoadPanel(int parent, const std::string& file, int panelNumber) {
     Panel* parent_panel = nullptr;
     if (parent != 0 && !(parent_panel = Find_panel(parent))) return UI_ERR_BAD_HANDLE;
-    const uir::File* f = Panel_file(file);
-    if (!f) return UI_ERR_FILE;
-    const uir::PanelDef* def = f->panel(panelNumber);
-    if (!def) return UI_ERR_NO_PANEL;
+    int status = UI_OK;
+    const uir::PanelDef* def = Panel_definition(file, panelNumber, status);
+    if (!def) return status;
     if (!def->attr("callback").empty() && !Lookup_panel_callback(def->attr("callback"))) {
         qWarning("panel %d: unknown callback %s", panelNumber, def->attr("callback").c_str());
         return UI_ERR_CALLBACK;

@@ -234,21 +234,42 @@ bool Is_known_kind(const std::string& kind) {
     return kKinds.count(kind) > 0;
 }
 
-std::optional<File> Parse(const std::string& text, std::string& error) {
-    Parser parser;
-    std::istringstream in(text);
+namespace {
+
+bool Read_text(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+// Parses the lines of `text` from `begin` to `end`, numbered from `lineno`.
+bool Parse_lines(const std::string& text, size_t begin, size_t end, int lineno, Parser& parser,
+                 std::string& error) {
+    std::istringstream in(text.substr(begin, end - begin));
     std::string line;
-    int lineno = 0;
-    while (std::getline(in, line)) {
-        ++lineno;
+    for (; std::getline(in, line); ++lineno) {
         std::vector<std::string> words;
         std::string why;
         if (!Split_words(line, words, why) ||
             (!words.empty() && !parser.line(words, lineno, why))) {
             error = "line " + std::to_string(lineno) + ": " + why;
-            return std::nullopt;
+            return false;
         }
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<File> Parse(const std::string& text, std::string& error) {
+    Parser parser;
+    if (!Parse_lines(text, 0, text.size(), 1, parser, error)) return std::nullopt;
     File f = parser.take();
     if (f.panels.empty()) {
         error = "no panels";
@@ -258,14 +279,79 @@ std::optional<File> Parse(const std::string& text, std::string& error) {
 }
 
 std::optional<File> Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
+    std::string text;
+    if (!Read_text(path, text, error)) return std::nullopt;
+    return Parse(text, error);
+}
+
+std::optional<Panels_by_number> Panels_by_number::Open(const std::string& path,
+                                                       std::string& error) {
+    Panels_by_number file;
+    if (!Read_text(path, file.text_, error)) return std::nullopt;
+    const std::string& text = file.text_;
+    Entry* last = nullptr;
+    int lineno = 0;
+    for (size_t at = 0; at < text.size(); ++lineno) {
+        size_t next = text.find('\n', at);
+        next = next == std::string::npos ? text.size() : next + 1;
+        // Only a panel's first line, and what stands before the first panel,
+        // is read here: the rest waits until its panel is asked for.
+        size_t first = text.find_first_not_of(" \t\r", at);
+        const bool blank = first >= next || text[first] == '\n' || text[first] == '#';
+        if (blank || (last && text.compare(first, 6, "panel ") != 0)) {
+            at = next;
+            continue;
+        }
+        std::vector<std::string> words;
+        std::string why;
+        if (!Split_words(text.substr(at, next - at), words, why)) {
+            error = "line " + std::to_string(lineno + 1) + ": " + why;
+            return std::nullopt;
+        }
+        if (words[0] != "panel") {
+            error = "line " + std::to_string(lineno + 1) + ": '" + words[0] +
+                    "' before the first panel";
+            return std::nullopt;
+        }
+        int number = 0;
+        if (words.size() < 2 || !Parse_int(words[1], number) || number <= 0) {
+            error = "line " + std::to_string(lineno + 1) + ": panel needs a number";
+            return std::nullopt;
+        }
+        if (file.entries_.count(number)) {
+            error = "line " + std::to_string(lineno + 1) + ": panel " + words[1] + " defined twice";
+            return std::nullopt;
+        }
+        if (last) last->end = at;
+        last = &file.entries_[number];
+        last->begin = at;
+        last->first_line = lineno + 1;
+        at = next;
+    }
+    if (!last) {
+        error = "no panels";
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), error);
+    last->end = text.size();
+    return file;
+}
+
+const PanelDef* Panels_by_number::panel(int number, std::string& error) {
+    auto it = entries_.find(number);
+    if (it == entries_.end()) {
+        error.clear();
+        return nullptr;
+    }
+    Entry& e = it->second;
+    if (!e.parsed && e.error.empty()) {
+        Parser parser;
+        if (Parse_lines(text_, e.begin, e.end, e.first_line, parser, e.error)) {
+            File one = parser.take();
+            e.parsed = std::make_unique<PanelDef>(std::move(one.panels.front()));
+        }
+    }
+    error = e.error;
+    return e.parsed.get();
 }
 
 } // namespace uir

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,5 +81,30 @@ bool Is_known_kind(const std::string& kind);
 // "line N: what is wrong" into `error`.
 std::optional<File> Parse(const std::string& text, std::string& error);
 std::optional<File> Load(const std::string& path, std::string& error);
+
+// A panel file read panel by panel, as a running program needs it: opening
+// it only finds where each panel starts; a panel is parsed the first time it
+// is asked for, then kept. A start that shows one window so parses only that
+// window's panels.
+class Panels_by_number {
+  public:
+    // Fails on a file that cannot be read, holds no panel, holds text before
+    // its first panel or a panel number twice ("line N: ...").
+    static std::optional<Panels_by_number> Open(const std::string& path, std::string& error);
+
+    // The panel, or nothing when the file has no such panel (`error` empty)
+    // or its text is broken (`error` says "line N: ...").
+    const PanelDef* panel(int number, std::string& error);
+
+  private:
+    struct Entry {
+        size_t begin = 0, end = 0; // the panel's text in text_
+        int first_line = 0;
+        std::unique_ptr<PanelDef> parsed;
+        std::string error; // why it could not be parsed, once tried
+    };
+    std::string text_;
+    std::map<int, Entry> entries_;
+};
 
 } // namespace uir

@@ -9,14 +9,18 @@
 #include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/eccc_alerts.h"
 #include "tools/feedserver/live/meteoalarm.h"
+#include "tools/feedserver/live/nuts_areas.h"
 #include "tools/feedserver/live/service.h"
 #include "tools/feedserver/live/warnings_abroad.h"
+#include "tools/feedserver/options.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace live = feedserver::live;
@@ -108,6 +112,149 @@ TEST(MeteoalarmWarnings, LevelsMapToTheProgramsCodes) {
     }
 }
 
+// The tests' own NUTS table: boxes around the Rhône, Savoie and Haute-Savoie.
+std::string nuts_fixture_path() {
+    return replay::fixture_dir() + "/nuts-areas-savoies.txt";
+}
+
+const live::NutsAreas& nuts_fixture() {
+    static const live::NutsAreas areas(nuts_fixture_path());
+    return areas;
+}
+
+// One yellow warning over one area, as MeteoAlarm's feeds carry them.
+std::vector<live::CapAlert> one_alert_over(live::CapArea area) {
+    live::CapInfo info;
+    info.language = "en-GB";
+    info.event = "Yellow snow-ice warning";
+    info.parameters = {{"awareness_level", "2; yellow; Moderate"},
+                       {"awareness_type", "2; snow-ice"}};
+    info.areas = {std::move(area)};
+    live::CapAlert alert;
+    alert.identifier = "own-fixture";
+    alert.infos = {std::move(info)};
+    return {alert};
+}
+
+std::vector<live::CapPoint> box(double south, double west, double north, double east) {
+    return {{south, west}, {south, east}, {north, east}, {north, west}, {south, west}};
+}
+
+TEST(MeteoalarmWarnings, AnAreaIsPlacedByItsPolygonElseItsNutsCodeElseItsName) {
+    // Annecy (Haute-Savoie, NUTS 2013 FR718, 2021 FRK28).
+    const double lat = 45.90, lon = 6.12;
+    const live::PlaceNames annecy{"France", "", {"Annecy", "Haute-Savoie"}};
+    const live::NutsAreas no_table("/nonexistent/nuts_areas.txt");
+    const auto around_annecy = box(45.8, 6.0, 46.0, 6.3), around_paris = box(48.7, 2.2, 49.0, 2.5);
+    struct Case {
+        const char* what;
+        std::vector<std::vector<live::CapPoint>> polygons;
+        std::vector<std::pair<std::string, std::string>> codes;
+        const char* name;
+        const live::NutsAreas* areas;
+        bool placed;
+    } cases[] = {
+        {"a polygon elsewhere, whatever the code",
+         {around_paris},
+         {{"NUTS3", "FR718"}},
+         "Haute-Savoie",
+         &nuts_fixture(),
+         false},
+        {"a polygon around it, whatever the code",
+         {around_annecy},
+         {{"NUTS3", "FR716"}},
+         "Rhône",
+         &nuts_fixture(),
+         true},
+        {"the code of another department, whatever the name",
+         {},
+         {{"NUTS3", "FR716"}},
+         "Haute-Savoie",
+         &nuts_fixture(),
+         false},
+        {"its department's code, whatever the name",
+         {},
+         {{"NUTS3", "FR718"}},
+         "Savoie",
+         &nuts_fixture(),
+         true},
+        {"its department's newer code", {}, {{"NUTS3", "FRK28"}}, "", &nuts_fixture(), true},
+        {"its older region of level 2", {}, {{"NUTS2", "FR71"}}, "", &nuts_fixture(), true},
+        {"its newer region of level 2", {}, {{"NUTS2", "FRK2"}}, "", &nuts_fixture(), true},
+        {"a region of level 2 the table lacks: by name",
+         {},
+         {{"NUTS2", "FRK1"}},
+         "Haute Savoie",
+         &nuts_fixture(),
+         true},
+        {"an EMMA_ID has no outline: by name",
+         {},
+         {{"EMMA_ID", "FR035"}},
+         "Haute Savoie",
+         &nuts_fixture(),
+         true},
+        {"a code the table lacks: by name",
+         {},
+         {{"NUTS3", "FR999"}},
+         "Haute Savoie",
+         &nuts_fixture(),
+         true},
+        {"no table: by name", {}, {{"NUTS3", "FR716"}}, "Haute-Savoie", &no_table, true},
+    };
+    for (const Case& c : cases) {
+        live::CapArea area;
+        area.name = c.name;
+        area.polygons = c.polygons;
+        area.codes = c.codes;
+        live::Warnings w = live::warnings_for(one_alert_over(area), lat, lon, annecy, "en",
+                                              live::meteoalarm_rank, c.areas);
+        EXPECT_EQ(w.alerts.size(), c.placed ? 1u : 0u) << c.what;
+        EXPECT_EQ(w.notice, "") << c.what;
+    }
+}
+
+// One region of a GISCO NUTS GeoJSON file: a box, in degrees.
+json nuts_feature(const char* code, const char* name, double south, double west, double north,
+                  double east) {
+    json ring =
+        json::array({{west, south}, {east, south}, {east, north}, {west, north}, {west, south}});
+    return {{"type", "Feature"},
+            {"properties", {{"NUTS_ID", code}, {"NAME_LATN", name}, {"LEVL_CODE", 3}}},
+            {"geometry", {{"type", "Polygon"}, {"coordinates", json::array({ring})}}}};
+}
+
+TEST(NutsAreas, TheConvertersTableIsTheOneTheServiceReads) {
+    char dir[] = "/tmp/pelu-nuts-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string d = dir;
+    auto write = [&](const char* file, std::initializer_list<json> features) {
+        std::ofstream(d + "/" + file)
+            << json{{"type", "FeatureCollection"}, {"features", features}};
+    };
+    write("regions.geojson", {nuts_feature("FRK28", "Haute-Savoie", 45.68, 5.80, 46.40, 7.04)});
+    // An older code of the same region, and one whose region changed.
+    write("older.geojson", {nuts_feature("FR718", "Haute-Savoie", 45.69, 5.81, 46.39, 7.03),
+                            nuts_feature("FR101", "Paris", 48.81, 2.22, 48.91, 2.47)});
+    Command_result r = Run_command(std::string("python3 ") + PELU_SOURCE_DIR_DEFAULT +
+                                   "/tools/nuts_areas/make_nuts_areas.py --regions " + d +
+                                   "/regions.geojson --older " + d + "/older.geojson --out " + d +
+                                   "/nuts_areas.txt 2>&1");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::string table = replay::read_file(d + "/nuts_areas.txt");
+    EXPECT_NE(table.find("\nFR718 =FRK28\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("# \xC2\xA9 EuroGeographics for the administrative boundaries."),
+              std::string::npos)
+        << table;
+
+    const live::NutsAreas areas(d + "/nuts_areas.txt");
+    const double annecy[] = {45.90, 6.12}, paris[] = {48.86, 2.35};
+    EXPECT_EQ(areas.contains("NUTS3", "FR718", annecy[0], annecy[1]), true);
+    EXPECT_EQ(areas.contains("NUTS3", "FRK28", paris[0], paris[1]), false);
+    EXPECT_EQ(areas.contains("NUTS3", "FR101", paris[0], paris[1]), true);
+    EXPECT_EQ(areas.contains("NUTS3", "FR101", annecy[0], annecy[1]), false);
+    std::filesystem::remove_all(d);
+}
+
 class RecordedWarnings : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -156,6 +303,32 @@ TEST_F(RecordedWarnings, AFrenchCapDocumentIsAnUpdateInTwoLanguagesPlacedByItsDe
     EXPECT_EQ(w.alerts[0].code, "WND"); // yellow: a level-2 code
     // One minute after it expired it is gone.
     EXPECT_TRUE(live::alerts_in_force(doc, at("2022-12-07T05:02:00Z")).empty());
+}
+
+TEST_F(RecordedWarnings, TheFrenchAvalancheWarningIsPlacedByItsDepartmentsCodes) {
+    // The document names six Alpine departments by NUTS 2013 code and draws
+    // no polygon; the places are given no names, so only the codes place
+    // them. The tests' table has two of those departments (FR717, FR718).
+    auto in_force = live::alerts_in_force(
+        one_document(real_ + "/meteoalarm/cap-france-avalanches-2022-12-07.xml"),
+        at("2022-12-07T05:00:00Z"));
+    struct Case {
+        const char* town;
+        double lat, lon;
+        bool placed;
+    } cases[] = {
+        {"Annecy (FR718)", 45.90, 6.12, true},
+        {"Chambéry (FR717)", 45.57, 5.92, true},
+        {"Lyon (Rhône)", 45.76, 4.84, false},
+    };
+    for (const Case& c : cases) {
+        live::Warnings w = live::warnings_for(in_force, c.lat, c.lon, {"France", "", {}}, "fr",
+                                              live::meteoalarm_rank, &nuts_fixture());
+        EXPECT_EQ(w.alerts.size(), c.placed ? 1u : 0u) << c.town;
+        if (c.placed) {
+            EXPECT_EQ(w.notice, "") << c.town;
+        }
+    }
 }
 
 TEST_F(RecordedWarnings, EnvironmentCanadaFrostAdvisoryInEnglishOrFrenchByPolygon) {
@@ -309,20 +482,35 @@ replay::Server::Route abroad_routes(const std::string& real) {
 
 class AbroadService : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { start(""); }
+    // A service with the nuts-areas option `nuts_areas`, or with none: no
+    // table at all, whatever the build tree holds.
+    void start(const std::string& nuts_areas) {
         up_ = std::make_unique<replay::Server>(abroad_routes(replay::realdata_dir()));
         live::LiveOptions o;
         o.geocoding_base = o.meteoalarm_base = o.eccc_alerts_base = up_->base();
         o.open_meteo_archive_base = up_->base();
         o.nws_base = o.metar_base = o.open_meteo_base = up_->base();
         o.timeout_ms = 2000;
+        o.nuts_areas_file = "/nonexistent/nuts_areas.txt";
+        if (!nuts_areas.empty()) {
+            feedserver::Options command_line;
+            std::string error;
+            ASSERT_TRUE(
+                feedserver::parse_options({"--nuts-areas", nuts_areas}, command_line, error))
+                << error;
+            o.nuts_areas_file = command_line.live_options.nuts_areas_file;
+        }
         service_ = std::make_unique<live::LiveService>(o, true);
     }
-    std::string advisories(const char* wmo, const char* lang, const char* now) {
+    std::optional<feedserver::Answer> answer(const char* wmo, const char* lang, const char* now) {
         feedserver::Query q{{"Warning", "1"}};
         if (*lang) q.emplace("Lang", lang);
-        auto a = service_->answer(std::string("/auto/korvale/global/stations/") + wmo + ".html", q,
-                                  "127.0.0.1:1", at(now));
+        return service_->answer(std::string("/auto/korvale/global/stations/") + wmo + ".html", q,
+                                "127.0.0.1:1", at(now));
+    }
+    std::string advisories(const char* wmo, const char* lang, const char* now) {
+        auto a = answer(wmo, lang, now);
         return a && a->status == 200 ? a->body : "";
     }
     std::unique_ptr<replay::Server> up_;
@@ -370,6 +558,30 @@ TEST_F(AbroadService, MeteoalarmFeedOfTheCountryInTheReadersLanguageAskedOnce) {
     EXPECT_EQ(fr.find("avalanche"), std::string::npos);
     EXPECT_NE(en.find("WarningMsg:SEVERE THUNDERSTORM WARNING"), std::string::npos) << en;
     EXPECT_EQ(up_->count("/api/v1/warnings/feeds-france"), 1);
+}
+
+TEST_F(AbroadService, ANutsTableTellsAParisPlaceItIsOutsideTheFeedsDepartments) {
+    // The geocoder knows nothing of Paris, so no name places it. Without a
+    // table the feed's warnings cannot be placed there, and the first request
+    // that needed the table says in its log line that there is none.
+    auto first = answer("07150", "fr", "2022-12-07T12:00:00Z");
+    ASSERT_TRUE(first);
+    EXPECT_NE(first->body.find("Warnings for France cannot be placed"), std::string::npos)
+        << first->body;
+    EXPECT_NE(first->log_note.find("no NUTS table at /nonexistent/nuts_areas.txt"),
+              std::string::npos)
+        << first->log_note;
+    EXPECT_EQ(answer("07150", "fr", "2022-12-07T12:00:00Z")->log_note, "");
+
+    // With one, the feed's NUTS codes (Rhône, Haute-Savoie) say it is in neither.
+    start(nuts_fixture_path());
+    auto placed = answer("07150", "fr", "2022-12-07T12:00:00Z");
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->log_note, "");
+    json view = program_view(placed->body);
+    ASSERT_TRUE(view.is_object()) << placed->body;
+    EXPECT_EQ(view["Warning_flag"], 0) << placed->body;
+    EXPECT_EQ(placed->body.find("cannot be placed"), std::string::npos) << placed->body;
 }
 
 TEST_F(AbroadService, EnvironmentCanadaWarningsFromTheProvincesOfficeWithTheCredit) {

@@ -41,6 +41,9 @@ TEST_F(SettingsFileTest, NamesAreTheLongOptionsAndTheCommandLineOverrides) {
                              "stations=12\n"
                              "quiet=true\n"
                              "port=9001\n");
+    const std::string table = dir_ + "/nuts_areas.txt";
+    std::ofstream(table) << "FRK28 580 4568 124 0 0 72 -124 0\n";
+    std::ofstream(path, std::ios::app) << "nuts-areas=" << table << "\n";
     fs::Options o;
     std::string error;
     bool from_file = false;
@@ -51,6 +54,7 @@ TEST_F(SettingsFileTest, NamesAreTheLongOptionsAndTheCommandLineOverrides) {
     EXPECT_EQ(o.settings.stations, 12);
     EXPECT_TRUE(o.quiet);
     EXPECT_EQ(o.port, 9001);
+    EXPECT_EQ(o.live_options.nuts_areas_file, table);
 
     fs::Options over;
     ASSERT_TRUE(fs::load_options({"--port", "0", "--config", path, "--source", "live"}, over, error,
@@ -73,6 +77,8 @@ TEST_F(SettingsFileTest, WhatTheFileCannotUseIsOneLineWithFileAndLine) {
         {"contact\n", "1: expected name=value"},
         {"--port=1\n", "1: unknown name \"--port\""},
         {"config=/etc/passwd\n", "1: unknown name \"config\""},
+        {"nuts-areas=/nonexistent/nuts.txt\n",
+         "1: bad value \"/nonexistent/nuts.txt\" for nuts-areas"},
     };
     for (const Case& c : cases) {
         std::string path = write(c.text);

@@ -68,4 +68,36 @@ TEST_F(ProgramPanelFile, AMissingFileOrAnUnknownCallbackFailsTheLoad) {
     EXPECT_EQ(LoadPanel(0, home() + "/cb.uir", 2), UI_ERR_CALLBACK); // built controls are undone
 }
 
+// A running program parses each panel when it is first loaded: a broken panel
+// fails its own load with the line at fault, and the other panels still load.
+TEST_F(ProgramPanelFile, ABrokenPanelFailsItsOwnLoadOnly) {
+    const std::string half = home() + "/half.uir";
+    Write_file(half, "panel 1 A\n  control X numeric\npanel 2 B\n  control Y slider\n");
+    int panel = LoadPanel(0, half, 1);
+    EXPECT_GT(panel, 0);
+    DiscardPanel(panel);
+    EXPECT_EQ(LoadPanel(0, half, 2), UI_ERR_FILE);
+    EXPECT_EQ(LoadPanel(0, half, 3), UI_ERR_NO_PANEL);
+    std::string error;
+    auto file = uir::Panels_by_number::Open(half, error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->panel(2, error), nullptr);
+    EXPECT_EQ(error, "line 4: unknown control kind 'slider'");
+
+    // What stops the whole file is found when it is opened.
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"", "no panels"},
+        {"control A numeric", "line 1: 'control' before the first panel"},
+        {"panel 1 A\npanel 1 B", "line 2: panel 1 defined twice"},
+    };
+    for (const auto& c : cases) {
+        Write_file(half, c.text);
+        EXPECT_FALSE(uir::Panels_by_number::Open(half, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 
 namespace feedserver {
 
@@ -44,6 +45,10 @@ bool parse_live_option(const std::string& key, const std::string& v, live::LiveO
         ok = !v.empty() && *end == '\0' && n >= lo && n <= hi;
         if (ok) field = int(n);
     };
+    auto file = [&](std::string& field) { // a file named by hand has to be there
+        ok = std::filesystem::is_regular_file(v);
+        if (ok) field = v;
+    };
     if (key == "--nws-base")
         base(o.nws_base);
     else if (key == "--metar-base")
@@ -72,6 +77,8 @@ bool parse_live_option(const std::string& key, const std::string& v, live::LiveO
         integer(o.timeout_ms, 100, 120000);
     else if (key == "--upstream-max")
         integer(o.max_in_flight, 1, 16);
+    else if (key == "--nuts-areas")
+        file(o.nuts_areas_file);
     else
         return false;
     return true;
@@ -83,7 +90,8 @@ std::string live_usage_text() {
            "         [--geocoding-base URL] [--radar-base URL]\n"
            "         [--meteoalarm-base URL] [--eccc-alerts-base URL]\n"
            "         [--open-meteo-archive-base URL] [--image-base URL]\n"
-           "         [--live-stations N] [--upstream-timeout-ms N] [--upstream-max N]\n";
+           "         [--live-stations N] [--upstream-timeout-ms N] [--upstream-max N]\n"
+           "         [--nuts-areas FILE]\n";
 }
 
 } // namespace

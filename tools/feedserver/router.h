@@ -18,6 +18,7 @@ struct Answer {
     // Seconds the data it was made from stays good; -1 for an answer made
     // here from no fetched data.
     long max_age = -1;
+    std::string log_note = {}; // said at the end of the request's log line
 };
 
 // The sections a conditions request asks for: "METAR", "PWS", "almanac" and

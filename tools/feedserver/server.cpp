@@ -75,7 +75,8 @@ struct FeedServer::Impl {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 
-    void log(const httplib::Request& req, int status, size_t bytes, const char* scenario) {
+    void log(const httplib::Request& req, int status, size_t bytes, const char* scenario,
+             const std::string& note = "") {
         if (options.quiet) return;
         std::time_t now = std::time(nullptr);
         std::tm tm{};
@@ -85,6 +86,7 @@ struct FeedServer::Impl {
         std::string line = std::string(when) + " " + req.method + " " + req.target + " -> " +
                            std::to_string(status) + " " + std::to_string(bytes) + " bytes";
         if (scenario) line += std::string(" [") + scenario + "]";
+        if (!note.empty()) line += " (" + note + ")";
         line += "\n";
         std::fputs(line.c_str(), stderr);
     }
@@ -125,6 +127,7 @@ struct FeedServer::Impl {
             live_answer ? std::move(*live_answer)
                         : answer_request(req.path, req.params, host_of(req), options.settings, now);
         if (scenario == Scenario::Slow) pause(std::chrono::milliseconds(options.delay_ms));
+        const std::string note = std::move(answer.log_note);
         res.status = answer.status;
         res.set_header("Cache-Control", cache_control(answer, live != nullptr));
         if (scenario == Scenario::Stall)
@@ -133,7 +136,7 @@ struct FeedServer::Impl {
             pad(res, std::move(answer));
         else
             send(req, res, std::move(answer));
-        log(req, res.status, res.body.size(), tag);
+        log(req, res.status, res.body.size(), tag, note);
     }
 
     // The answer with its tag, or "not modified" with no body when the

@@ -11,6 +11,7 @@
 #include "tools/feedserver/live/live_feeds.h"
 #include "tools/feedserver/live/live_images.h"
 #include "tools/feedserver/live/meteoalarm.h"
+#include "tools/feedserver/live/nuts_areas.h"
 #include "tools/feedserver/live/place_resolver.h"
 #include "tools/feedserver/live/sources.h"
 #include "tools/feedserver/live/warnings_abroad.h"
@@ -52,6 +53,7 @@ struct LiveService::Impl {
     LiveImages images;
     PlaceResolver places;
     ConditionsSource feeds;
+    NutsAreas nuts_areas; // read at the first NUTS geocode
 
     Impl(LiveOptions options, bool quiet)
         : o(std::move(options)),
@@ -60,7 +62,8 @@ struct LiveService::Impl {
                                   o.radar_base,
                                   o.image_max_bytes,
                                   {o.open_meteo_base, o.open_meteo_air_base, o.metar_base}}),
-          places(up, o), feeds(up, o, places) {}
+          places(up, o), feeds(up, o, places),
+          nuts_areas(o.nuts_areas_file.empty() ? default_nuts_areas_path() : o.nuts_areas_file) {}
 
     // ---- Conditions -----------------------------------------------------------
 
@@ -158,9 +161,12 @@ struct LiveService::Impl {
         std::vector<CapAlert> alerts = alerts_in_force(read_meteoalarm(*f.json), now);
         PlaceNames names = alerts.empty() ? PlaceNames{} : names_of(place);
         names.country = country.name;
-        Warnings w = warnings_for(alerts, place.lat, place.lon, names, lang, meteoalarm_rank);
-        return text_answer(
+        Warnings w =
+            warnings_for(alerts, place.lat, place.lon, names, lang, meteoalarm_rank, &nuts_areas);
+        Answer a = text_answer(
             advisory_text(place, w.alerts, {"MeteoAlarm", kMeteoalarmCredit, w.notice}));
+        a.log_note = nuts_areas.missing_note();
+        return a;
     }
 
     // Every alert the offices warning for the province published over the

@@ -38,6 +38,9 @@ struct LiveOptions {
     // Where the WMO numbers learned from the station information are kept;
     // empty: in memory only.
     std::string learned_stations_file;
+    // The outlines of the NUTS regions (made by tools/nuts_areas); empty:
+    // data/nuts_areas.txt beside the support files, when there.
+    std::string nuts_areas_file;
 };
 
 // "pelu-feedserver/VERSION (CONTACT)", or with no contact set the maker's

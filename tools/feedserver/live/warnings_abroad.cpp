@@ -1,6 +1,7 @@
 #include "tools/feedserver/live/warnings_abroad.h"
 
 #include "tools/feedserver/live/convert.h"
+#include "tools/feedserver/live/nuts_areas.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,28 +136,37 @@ Hazard eccc_hazard(const std::string& event) {
 
 enum class Where { Inside, Outside, Unknown };
 
-// By the area's polygons when it has any, else by its name among the place's.
-Where where_in(const CapArea& area, double lat, double lon, const std::vector<std::string>& names,
-               bool& named) {
+struct Placing {
+    double lat, lon;
+    const std::vector<std::string>& names; // the place's, comparable
+    const NutsAreas* areas;                // may be null
+};
+
+// By the area's polygons when it has any, else by the outline of its
+// geocode, else by its name among the place's.
+Where where_in(const CapArea& area, const Placing& at, bool& named) {
     if (!area.polygons.empty())
         return std::any_of(area.polygons.begin(), area.polygons.end(),
-                           [&](const auto& ring) { return inside_polygon(ring, lat, lon); })
+                           [&](const auto& ring) { return inside_polygon(ring, at.lat, at.lon); })
                    ? Where::Inside
                    : Where::Outside;
+    if (at.areas)
+        for (const auto& [value_name, value] : area.codes)
+            if (std::optional<bool> in = at.areas->contains(value_name, value, at.lat, at.lon))
+                return *in ? Where::Inside : Where::Outside;
     std::string name = comparable_name(area.name);
-    if (!name.empty() && std::find(names.begin(), names.end(), name) != names.end()) {
+    if (!name.empty() && std::find(at.names.begin(), at.names.end(), name) != at.names.end()) {
         named = true;
         return Where::Inside;
     }
     return Where::Unknown;
 }
 
-Where where_in(const std::vector<const CapInfo*>& infos, double lat, double lon,
-               const std::vector<std::string>& names, bool& named) {
+Where where_in(const std::vector<const CapInfo*>& infos, const Placing& at, bool& named) {
     Where best = Where::Outside;
     for (const CapInfo* info : infos)
         for (const CapArea& area : info->areas) {
-            Where w = where_in(area, lat, lon, names, named);
+            Where w = where_in(area, at, named);
             if (w == Where::Inside) return w;
             if (w == Where::Unknown) best = w;
         }
@@ -210,10 +220,11 @@ Rank eccc_rank(const CapInfo& info) {
 
 Warnings warnings_for(const std::vector<CapAlert>& in_force, double lat, double lon,
                       const PlaceNames& names, std::string_view language,
-                      Rank (*rank)(const CapInfo&)) {
+                      Rank (*rank)(const CapInfo&), const NutsAreas* areas) {
     std::vector<std::string> places;
     for (const std::string& n : names.regions)
         if (std::string c = comparable_name(n); !c.empty()) places.push_back(c);
+    const Placing at{lat, lon, places, areas};
     struct Ranked {
         Alert alert;
         int level;
@@ -230,8 +241,8 @@ Warnings warnings_for(const std::vector<CapAlert>& in_force, double lat, double 
         if (r.level == 0) continue;
         // An area where the alert has ended counts before any other.
         bool dummy = false;
-        if (where_in(over, lat, lon, places, dummy) == Where::Inside) continue;
-        Where w = where_in(active, lat, lon, places, named);
+        if (where_in(over, at, dummy) == Where::Inside) continue;
+        Where w = where_in(active, at, named);
         if (w == Where::Unknown) ++unknown;
         if (w == Where::Inside) placed.push_back({advisory_of(*active[0], r), r.level});
     }

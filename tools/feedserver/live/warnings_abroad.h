@@ -1,6 +1,7 @@
 // The national weather services' warnings abroad made the advisories of one
 // place: the alerts in force, in the reader's language, placed by their
-// polygons or by their area names, each ranked on the program's four levels.
+// polygons, their areas' codes or their area names, each ranked on the
+// program's four levels.
 // When none can be placed, the place hears that instead of "no advisories".
 #pragma once
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace feedserver::live {
+
+class NutsAreas;
 
 // Where the place is, as a reader of the warnings would name it.
 struct PlaceNames {
@@ -39,9 +42,11 @@ struct Warnings {
 };
 
 // `rank` says how the service ranks; info blocks whose
-// "Alert_Location_Status" is "ended" take their areas out of the alert.
+// "Alert_Location_Status" is "ended" take their areas out of the alert. An
+// area is placed by its polygon, else by the outline `areas` has for its
+// geocode, else by its name among the place's names.
 Warnings warnings_for(const std::vector<CapAlert>& in_force, double lat, double lon,
                       const PlaceNames& names, std::string_view language,
-                      Rank (*rank)(const CapInfo&));
+                      Rank (*rank)(const CapInfo&), const NutsAreas* areas = nullptr);
 
 } // namespace feedserver::live
