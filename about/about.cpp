@@ -14,9 +14,9 @@
 #include "core/options.h"
 #include "core/panels.h"
 #include "pelu_version.h"
-#include "platform/system.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 double Version;      // this build's version number
 float Latest;        // newest version number from upgrade.txt

@@ -17,9 +17,9 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
-#include "platform/text.h"
-#include "platform/ui.h"
-#include "platform/url_encoding.h"
+#include "platform/os/url_encoding.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 const Warning_entry Warning_data[kWarningKinds] = {
     {"SPE", "Special Weather Statement", 1},

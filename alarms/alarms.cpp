@@ -16,12 +16,12 @@
 #include "core/settings_store.h"
 #include "core/units.h"
 #include "feed/stations.h"
-#include "platform/panel_state.h"
-#include "platform/popup.h"
-#include "platform/sound.h"
-#include "platform/system.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/panel_state.h"
+#include "platform/ui/popup.h"
+#include "platform/os/sound.h"
+#include "platform/os/system.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 int Alarm_parameter[kAlarmRows + 1];          // parameter of each row, 0 off
 int Alarm_station[kAlarmRows + 1];            // 0 live station only, else every station

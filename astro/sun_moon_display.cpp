@@ -9,8 +9,8 @@
 #include "core/units.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

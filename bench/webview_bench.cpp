@@ -13,10 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/system.h"
-#include "platform/ui.h"
-#include "platform/webview.h"
-#include "platform/webview_testing.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/webview.h"
+#include "platform/ui/webview_testing.h"
 #include "tools/feedserver/images.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "core/options.h"
 #include "core/panels.h"
 #include "location/location.h"
-#include "platform/system.h"
-#include "platform/text.h"
-#include "platform/ui.h"
-#include "platform/url_encoding.h"
+#include "platform/os/system.h"
+#include "platform/os/url_encoding.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 // The brand file's top-right pane template, kept so that a place learned
 // later (a home given by zip alone gets its city and state from the feed)

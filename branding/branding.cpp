@@ -8,8 +8,8 @@
 #include "branding/branding_internal.h"
 #include "core/folders.h"
 #include "core/options.h"
-#include "platform/text.h"
-#include "platform/url_encoding.h"
+#include "platform/os/url_encoding.h"
+#include "platform/ui/text.h"
 
 char Last_brand_version[200]; // file_version of the last brand file applied
 int Refresh_icon_flag;        // 1: redraw every condition picture at the next update

@@ -7,7 +7,7 @@
 
 #include "branding/branding.h"
 #include "core/panels.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

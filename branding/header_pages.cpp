@@ -8,11 +8,11 @@
 #include "core/options.h"
 #include "core/panels.h"
 #include "core/progress.h"
-#include "platform/bitmap.h"
-#include "platform/system.h"
-#include "platform/ui.h"
-#include "platform/webview.h"
-#include "platform/webview_testing.h"
+#include "platform/ui/bitmap.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/webview.h"
+#include "platform/ui/webview_testing.h"
 
 int BannerHandle;    // web view of the banner pane
 int LogoHandle;      // web view of the top-left logo pane

@@ -11,8 +11,8 @@
 #include "core/panels.h"
 #include "core/units.h"
 #include "feed/feed.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/brand.h"
 
-#include "platform/text.h"
+#include "platform/ui/text.h"
 
 BrandRecord BrandData = [] {
     BrandRecord record{};

@@ -1,6 +1,6 @@
 #include "core/clock.h"
 
-#include "platform/system.h"
+#include "platform/os/system.h"
 
 int Month, Day, Yyyy, Hour, Minute, Second; // local date and time of the last read
 

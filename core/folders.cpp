@@ -1,6 +1,6 @@
 #include "core/folders.h"
 
-#include "platform/system.h"
+#include "platform/os/system.h"
 
 std::string Data_dir;       // the user's data folder
 std::string Directory_data; // settings and downloaded feeds

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "platform/tray.h"
-#include "platform/ui.h"
+#include "platform/ui/tray.h"
+#include "platform/ui/ui.h"
 
 int PanelMenu, PanelStatus, PanelWebmap, PanelRadar, PanelLive, PanelNet, PanelAlert, PanelWarning,
     PanelAlarm, PanelMaps, PanelIconselect, PanelIcon, PanelBanner, PanelLogo, PanelRlogo,

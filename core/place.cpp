@@ -1,6 +1,6 @@
 #include "core/place.h"
 
-#include "platform/text.h"
+#include "platform/ui/text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/panels.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 int Progress[kProgressSlots];     // bytes received by each slot's load (0 when none runs)
 int Progress_max[kProgressSlots]; // bytes expected by each slot's load

@@ -2,9 +2,9 @@
 
 #include "core/folders.h"
 #include "core/panels.h"
-#include "platform/panel_state.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/panel_state.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 std::string Settings_file() {
     return Directory_data + "/setup.bin";

@@ -12,8 +12,8 @@
 #include "core/units.h"
 #include "favorites/favorites.h"
 #include "neighborhood/neighborhood.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

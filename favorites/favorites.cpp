@@ -12,10 +12,10 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
-#include "platform/popup.h"
-#include "platform/text.h"
-#include "platform/ui.h"
-#include "platform/url_encoding.h"
+#include "platform/os/url_encoding.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 char Fav_title[9][260];   // titles of favourites 1 to 8; slot 1 also builds a new one
 char Fav_url[9][260];     // feed URLs of favourites 1 to 8; slot 1 also builds a new one

@@ -7,7 +7,7 @@
 
 #include "feed/feed.h"
 #include "feed/stations.h"
-#include "platform/text.h"
+#include "platform/ui/text.h"
 
 // What one parse knows about where it is in the feed.
 struct Feed_parse_state {

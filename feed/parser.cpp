@@ -11,7 +11,7 @@
 #include "feed/feed_internal.h"
 #include "feed/feed_sections.h"
 #include "feed/hourly.h"
-#include "platform/system.h"
+#include "platform/os/system.h"
 
 char Cicon[20];            // icon word of the current condition
 char Cconds[20];           // display text of the current condition

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "core/folders.h"
-#include "platform/download_hold.h"
-#include "platform/http_get.h"
-#include "platform/system.h"
+#include "platform/http/download_hold.h"
+#include "platform/http/http_get.h"
+#include "platform/os/system.h"
 
 namespace {
 

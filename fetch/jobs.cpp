@@ -9,8 +9,9 @@
 #include "core/options.h"
 #include "fetch/fetch.h"
 #include "fetch/update_status.h"
-#include "platform/system.h"
-#include "platform/threads.h"
+#include "platform/os/network.h"
+#include "platform/os/system.h"
+#include "platform/os/threads.h"
 
 int PoolMetar, Pool_metar_id;             // conditions job
 int PoolWarning, Pool_warning_id;         // advisory job

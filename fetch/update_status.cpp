@@ -6,8 +6,8 @@
 #include "core/options.h"
 #include "core/panels.h"
 #include "fetch/fetch.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
 
 time_t Last_update_time;      // last whole conditions feed; 0: never
 time_t Failing_since;         // first failure since the last success; 0: none

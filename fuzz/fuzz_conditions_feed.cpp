@@ -5,7 +5,7 @@
 #include "feed/feed.h"
 #include "fuzz/fuzz_env.h"
 #include "location/location.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/conditions.h"
 #include "shell/startup.h"
 

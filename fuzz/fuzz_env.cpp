@@ -12,9 +12,10 @@
 
 #include "core/folders.h"
 #include "fetch/fetch.h"
-#include "platform/silent_popups.h"
-#include "platform/threads.h"
-#include "platform/ui.h"
+#include "platform/os/network.h"
+#include "platform/os/threads.h"
+#include "platform/ui/silent_popups.h"
+#include "platform/ui/ui.h"
 #include "shell/startup.h"
 
 namespace {

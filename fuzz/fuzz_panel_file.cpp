@@ -1,7 +1,7 @@
 // The panel file (menu.uir): its reader and checker.
 #include <string>
 
-#include "platform/uir_file.h"
+#include "platform/ui/uir_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;

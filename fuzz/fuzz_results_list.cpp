@@ -4,7 +4,7 @@
 #include "fuzz/fuzz_env.h"
 #include "location/location.h"
 #include "location/results_list.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/startup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -10,7 +10,7 @@
 #include "core/settings_store.h"
 #include "fuzz/fuzz_env.h"
 #include "location/location.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 

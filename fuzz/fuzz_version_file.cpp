@@ -3,7 +3,7 @@
 #include "about/about.h"
 #include "core/panels.h"
 #include "fuzz/fuzz_env.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/reset_state.h"
 #include "shell/startup.h"
 

@@ -11,7 +11,7 @@
 #include "feed/stations.h"
 #include "hourly/hourly.h"
 #include "location/location.h"
-#include "platform/url_encoding.h"
+#include "platform/os/url_encoding.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "feed/stations.h"
 #include "hourly/hourly.h"
 #include "location/location.h"
-#include "platform/canvas.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui.h"
 
 int PanelHourly;          // the hourly view's panel, 0 until first shown
 int Hourly_selected = -1; // the hour read out; -1 follows the present hour

@@ -14,11 +14,11 @@
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
-#include "platform/panel_state.h"
-#include "platform/popup.h"
-#include "platform/system.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/panel_state.h"
+#include "platform/ui/popup.h"
+#include "platform/os/system.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 int Csv_file_timer;            // minutes between writes; 0: off
 char Create_csv_pathname[260]; // the chosen folder + "/data.csv"

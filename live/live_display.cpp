@@ -17,8 +17,8 @@
 #include "feed/stations.h"
 #include "live/csv.h"
 #include "live/realtime.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
 
 int No_rows_z1; // station count at the last re-resolution
 

@@ -9,8 +9,8 @@
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
 
 int Live_stale_shown; // 1 while the live values are greyed as stale
 

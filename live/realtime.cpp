@@ -9,7 +9,7 @@
 #include "core/panels.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 char Previous_values[kRealtimeValues][80]; // live texts at the previous update
 int Previous_values_flag;                  // 1 once Previous_values hold texts

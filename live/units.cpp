@@ -8,8 +8,8 @@
 #include "core/settings_store.h"
 #include "fetch/fetch.h"
 #include "live/live_display.h"
-#include "platform/panel_state.h"
-#include "platform/ui.h"
+#include "platform/ui/panel_state.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

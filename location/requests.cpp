@@ -9,10 +9,10 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
-#include "platform/popup.h"
-#include "platform/text.h"
-#include "platform/ui.h"
-#include "platform/url_encoding.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
+#include "platform/os/url_encoding.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

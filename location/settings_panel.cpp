@@ -6,10 +6,10 @@
 #include "core/panels.h"
 #include "core/settings_store.h"
 #include "location/location.h"
-#include "platform/panel_state.h"
-#include "platform/popup.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/panel_state.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 
 int Find_location_flag;   // 1 while a location is being established
 int New_location_flag;    // 1 while a request for a new location is pending

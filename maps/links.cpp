@@ -16,9 +16,9 @@
 #include "core/settings_store.h"
 #include "feed/stations.h"
 #include "location/location.h"
-#include "platform/system.h"
-#include "platform/ui.h"
-#include "platform/url_encoding.h"
+#include "platform/os/system.h"
+#include "platform/os/url_encoding.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

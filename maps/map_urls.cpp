@@ -8,7 +8,7 @@
 #include "core/options.h"
 #include "location/location.h"
 #include "maps/maps.h"
-#include "platform/url_encoding.h"
+#include "platform/os/url_encoding.h"
 
 std::string Map_url() {
     const char* suffix = Animate_maps ? "_anim.gif" : ".gif";

@@ -10,10 +10,10 @@
 #include "core/settings_store.h"
 #include "location/location.h"
 #include "maps/links.h"
-#include "platform/popup.h"
-#include "platform/text.h"
-#include "platform/ui.h"
-#include "platform/webview.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/webview.h"
 
 char Maptype[12] = "st"; // map type code of the map-type list
 int Country_ix;          // index in the country ring; 0 is the United States

@@ -4,8 +4,8 @@
 
 #include "core/panels.h"
 #include "maps/maps.h"
-#include "platform/ui.h"
-#include "platform/webview.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/webview.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "maps/maps.h"
-#include "platform/webview.h"
+#include "platform/ui/webview.h"
 
 // The map pane's web view shows its pictures without the page margins and
 // reports its progress to the page and overall meters. Each of its views

@@ -12,9 +12,9 @@
 #include "core/panels.h"
 #include "core/units.h"
 #include "feed/stations.h"
-#include "platform/system.h"
-#include "platform/ui.h"
-#include "platform/url_encoding.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
+#include "platform/os/url_encoding.h"
 
 const Temp_color_row Temp_color_tbl[kTempColorRows] = {
     {-1000000.0f, 255, 255, 255},

@@ -14,7 +14,7 @@
 #include "location/results_list.h"
 #include "maps/maps.h"
 #include "neighborhood/neighborhood.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/desktop.h"
 #include "shell/refresh.h"
 #include "shell/settings.h"

@@ -15,9 +15,9 @@
 #include "location/results_list.h"
 #include "maps/maps.h"
 #include "neighborhood/neighborhood.h"
-#include "platform/popup.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 #include "shell/refresh.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "core/options.h"
 #include "feed/hourly.h"
 #include "hourly/hourly.h"
-#include "platform/sound.h"
-#include "platform/system.h"
+#include "platform/os/sound.h"
+#include "platform/os/system.h"
 
 void Reset_program_state() {
     Reset_fetch_state(); // first: no worker may write while the rest is reset

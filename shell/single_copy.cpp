@@ -1,10 +1,10 @@
 #include "shell/single_copy.h"
 
 #include "core/panels.h"
-#include "platform/popup.h"
-#include "platform/single_instance.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/single_instance.h"
+#include "platform/os/system.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/ui.h"
 #include "shell/refresh.h"
 #include "shell/tray_image.h"
 

@@ -16,10 +16,10 @@
 #include "hourly/hourly.h"
 #include "live/live_display.h"
 #include "location/location.h"
-#include "platform/screen.h"
-#include "platform/system.h"
-#include "platform/tray.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/tray.h"
+#include "platform/ui/ui.h"
 #include "shell/startup.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/panels.h"
 #include "hourly/hourly.h"
 #include "maps/maps.h"
-#include "platform/tray.h"
-#include "platform/ui.h"
+#include "platform/ui/tray.h"
+#include "platform/ui/ui.h"
 #include "shell/startup.h"
 
 int Menu;           // the current view, menu item 14 to 21

@@ -14,8 +14,9 @@
 #include "live/live_display.h"
 #include "live/realtime.h"
 #include "location/location.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/ui.h"
 #include "shell/conditions.h"
 #include "shell/notify.h"
 #include "shell/refresh.h"
@@ -24,6 +25,15 @@
 #include "shell/views.h"
 
 namespace {
+
+// The old files stay and are shown until saving works again: the user hears
+// of it once per run.
+void Tell_write_failure(const std::string& folder) {
+    MessagePopup("File Error",
+                 "Pelu could not save its files in " + folder +
+                     ". The disk may be full or the folder read-only. The last saved files are "
+                     "kept and shown until saving works again.");
+}
 
 void Switch_view(int view) {
     Menu = view;
@@ -140,6 +150,7 @@ void Connect_subsystems() {
     Hooks.Quit_program_callback = Quit_program_callback;
     Hooks.Live_station_shown = Live_station_shown;
     g_conditions_asked = {};
+    SetWriteFailureHandler(Tell_write_failure);
     Fetch_register(Fetch_conditions, Conditions_client());
     Fetch_register(Fetch_advisories, Advisories_client());
     Fetch_register(Fetch_version, Version_client());

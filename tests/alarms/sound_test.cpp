@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound.h"
+#include "platform/os/sound.h"
 #include "shell/reset_state.h"
 #include "tests/common/test_env.h"
 

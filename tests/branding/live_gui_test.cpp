@@ -16,8 +16,8 @@
 #include "core/panels.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"
-#include "platform/bitmap.h"
-#include "platform/threads.h"
+#include "platform/os/threads.h"
+#include "platform/ui/bitmap.h"
 #include "shell/reset_state.h"
 #include "tests/branding/gui_fixture.h"
 

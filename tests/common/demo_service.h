@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/settings_store.h"
-#include "platform/panel_state.h"
-#include "platform/ui.h"
+#include "platform/ui/panel_state.h"
+#include "platform/ui/ui.h"
 #include "shell/settings.h"
 #include "tests/common/feedserver_thread.h"
 

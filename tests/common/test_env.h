@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/popup.h"
+#include "platform/ui/popup.h"
 
 // The tests' waits read in seconds and milliseconds (20s, 300ms).
 using namespace std::chrono_literals;

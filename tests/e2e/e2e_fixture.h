@@ -8,7 +8,7 @@
 #include "feed/stations.h"
 #include "fetch/fetch.h"
 #include "live/live_display.h"
-#include "platform/threads.h"
+#include "platform/os/network.h"
 #include "shell/reset_state.h"
 #include "tests/common/demo_service.h"
 #include "tests/shell/shell_fixture.h"

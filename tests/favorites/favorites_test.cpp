@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/panel_state.h"
-#include "platform/threads.h"
+#include "platform/os/threads.h"
+#include "platform/ui/panel_state.h"
 #include "shell/reset_state.h"
 #include "tests/common/demo_service.h"
 #include "tests/favorites/favorites_fixture.h"

@@ -5,7 +5,7 @@
 #include "advisories/advisories.h"
 #include "alarms/alarms.h"
 #include "core/panels.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/conditions.h"
 #include "tests/feed/feed_test_env.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/panels.h"
-#include "platform/panel_state.h"
-#include "platform/ui.h"
+#include "platform/ui/panel_state.h"
+#include "platform/ui/ui.h"
 #include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "tests/feed/feed_test_env.h"

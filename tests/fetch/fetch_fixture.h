@@ -6,7 +6,7 @@
 
 #include "core/folders.h"
 #include "fetch/fetch.h"
-#include "platform/threads.h"
+#include "platform/os/network.h"
 #include "shell/reset_state.h"
 #include "shell/startup.h"
 #include "tests/common/test_env.h"

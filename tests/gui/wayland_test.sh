@@ -70,7 +70,9 @@ window() {
   swaymsg -t get_tree | jq -r --argjson pid "$pid" \
     '[.. | objects | select(.pid? == $pid and .type? == "con")] | first | select(.) | "\(.shell) \(.name)"'
 }
-titled() { window | grep -Eq '^xdg_shell (-?[0-9]+|--)° (-?[0-9]+|--)% [A-Z]*@(-?[0-9]+|--)$'; }
+# The title: temperature, humidity, and the wind as direction@speed, the direction
+# as the feeds write it ("North", "NNE", ... "NNW", "Calm", "Variable").
+titled() { window | grep -Eq '^xdg_shell (-?[0-9]+|--)° (-?[0-9]+|--)% [A-Za-z]*@(-?[0-9]+|--)$'; }
 has_window() { [ -n "$(window)" ]; }
 no_window() { [ -z "$(window)" ]; }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "pelu_version.h"
-#include "platform/system.h"
+#include "platform/os/system.h"
 #include "tests/common/run_command.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "core/options.h"
-#include "platform/system.h"
+#include "platform/os/system.h"
 #include "shell/settings.h"
 #include "tests/live/live_fixture.h"
 

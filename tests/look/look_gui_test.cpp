@@ -22,9 +22,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/bitmap.h"
-#include "platform/contrast.h"
-#include "platform/screen.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/contrast.h"
+#include "platform/ui/screen.h"
 #include "tests/branding/gui_fixture.h"
 
 namespace {

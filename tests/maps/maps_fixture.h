@@ -8,9 +8,9 @@
 #include "core/options.h"
 #include "core/panels.h"
 #include "maps/maps.h"
-#include "platform/system.h"
-#include "platform/text.h"
-#include "platform/webview_testing.h"
+#include "platform/os/system.h"
+#include "platform/ui/text.h"
+#include "platform/ui/webview_testing.h"
 #include "shell/reset_state.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "core/options.h"
 #include "core/panels.h"
 #include "neighborhood/neighborhood.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/settings.h"
 #include "tests/feed/feed_test_env.h"
 

@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/callbacks.h"
 #include "tests/common/test_env.h"
 

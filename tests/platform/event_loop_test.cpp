@@ -9,8 +9,8 @@
 
 #include <atomic>
 
-#include "platform/threads.h"
-#include "platform/ui.h"
+#include "platform/os/threads.h"
+#include "platform/ui/ui.h"
 #include "tests/common/test_env.h"
 
 namespace {

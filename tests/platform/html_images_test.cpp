@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/html_images.h"
+#include "platform/http/html_images.h"
 
 namespace {
 

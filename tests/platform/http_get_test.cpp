@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/http_get.h"
+#include "platform/http/http_get.h"
 #include "tests/common/loopback_http.h"
 #include "tests/common/test_env.h"
 

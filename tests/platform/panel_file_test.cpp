@@ -2,8 +2,8 @@
 // program's own file loads every panel with every callback bound.
 #include <gtest/gtest.h>
 
-#include "platform/ui.h"
-#include "platform/uir_file.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/uir_file.h"
 #include "shell/callbacks.h"
 #include "tests/common/test_env.h"
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/panel_state.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/panel_state.h"
+#include "platform/ui/ui.h"
 #include "tests/common/test_env.h"
 
 namespace {

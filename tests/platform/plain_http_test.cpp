@@ -8,9 +8,9 @@
 
 #include "core/folders.h"
 #include "fetch/fetch.h"
-#include "platform/http_get.h"
-#include "platform/process.h"
-#include "platform/system.h"
+#include "platform/http/http_get.h"
+#include "platform/os/process.h"
+#include "platform/os/system.h"
 #include "tests/common/closed_port.h"
 #include "tests/common/test_env.h"
 

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/single_instance.h"
-#include "platform/ui.h"
+#include "platform/os/single_instance.h"
+#include "platform/ui/ui.h"
 #include "tests/common/test_env.h"
 
 namespace {

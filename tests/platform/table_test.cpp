@@ -1,7 +1,7 @@
 // Table controls: cells of two types, colours, and a sort that moves whole rows.
 #include <gtest/gtest.h>
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "tests/common/test_env.h"
 
 namespace {

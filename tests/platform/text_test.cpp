@@ -3,9 +3,9 @@
 // text colours that stay readable on any background.
 #include <gtest/gtest.h>
 
-#include "platform/contrast.h"
-#include "platform/text.h"
-#include "platform/utf8.h"
+#include "platform/os/utf8.h"
+#include "platform/ui/contrast.h"
+#include "platform/ui/text.h"
 
 namespace {
 

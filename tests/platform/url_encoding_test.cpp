@@ -2,7 +2,7 @@
 // requests and links and the data service's upstream requests share.
 #include <gtest/gtest.h>
 
-#include "platform/url_encoding.h"
+#include "platform/os/url_encoding.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/download_hold.h"
-#include "platform/system.h"
-#include "platform/webview.h"
-#include "platform/webview_testing.h"
+#include "platform/http/download_hold.h"
+#include "platform/os/system.h"
+#include "platform/ui/webview.h"
+#include "platform/ui/webview_testing.h"
 #include "tests/common/loopback_http.h"
 #include "tests/common/test_env.h"
 #include "tools/feedserver/gif.h"

@@ -8,7 +8,7 @@
 
 #include "core/folders.h"
 #include "fetch/fetch.h"
-#include "platform/system.h"
+#include "platform/os/system.h"
 #include "shell/startup.h"
 #include "tests/reliability/crash_record.h"
 

@@ -14,7 +14,7 @@
 #include "fetch/fetch.h"
 #include "fetch/update_status.h"
 #include "live/live_display.h"
-#include "platform/threads.h"
+#include "platform/os/network.h"
 #include "shell/refresh.h"
 #include "shell/reset_state.h"
 #include "tests/common/loopback_http.h"

@@ -10,7 +10,7 @@
 #include "core/units.h"
 #include "feed/hourly.h"
 #include "hourly/hourly.h"
-#include "platform/canvas.h"
+#include "platform/ui/canvas.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/options.h"
 #include "core/panels.h"
-#include "platform/system.h"
+#include "platform/os/system.h"
 #include "shell/tray_balloon.h"
 #include "tests/shell/shell_fixture.h"
 

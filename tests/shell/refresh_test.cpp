@@ -12,7 +12,7 @@
 #include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "live/realtime.h"
-#include "platform/threads.h"
+#include "platform/os/network.h"
 #include "shell/desktop.h"
 #include "shell/refresh.h"
 #include "shell/reset_state.h"

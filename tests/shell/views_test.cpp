@@ -3,7 +3,7 @@
 
 #include "core/panels.h"
 #include "hourly/hourly.h"
-#include "platform/tray.h"
+#include "platform/ui/tray.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

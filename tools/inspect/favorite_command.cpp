@@ -14,8 +14,8 @@
 #include "core/folders.h"
 #include "core/panels.h"
 #include "favorites/favorites.h"
-#include "platform/text.h"
-#include "platform/ui.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 #include "shell/startup.h"
 #include "tools/inspect/inspect.h"
 

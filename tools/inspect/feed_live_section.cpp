@@ -21,8 +21,8 @@
 #include "feed/stations.h"
 #include "live/csv.h"
 #include "live/live_display.h"
-#include "platform/system.h"
-#include "platform/ui.h"
+#include "platform/os/system.h"
+#include "platform/ui/ui.h"
 #include "shell/startup.h"
 #include "tools/inspect/inspect.h"
 

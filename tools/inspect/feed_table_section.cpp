@@ -8,7 +8,7 @@
 
 #include "core/folders.h"
 #include "core/panels.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/startup.h"
 #include "tools/inspect/inspect.h"
 

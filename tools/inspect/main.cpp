@@ -10,7 +10,7 @@
 #include <string>
 
 #include "pelu_version.h"
-#include "platform/utf8.h"
+#include "platform/os/utf8.h"
 
 int Inspect_astro_command(int argc, char** argv);
 int Inspect_feed_command(int argc, char** argv);

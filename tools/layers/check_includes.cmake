@@ -1,8 +1,11 @@
 # cmake -DROOT=<source folder> -P check_includes.cmake
 # Fails when a file includes a header of a layer above its own, or of a
 # subsystem that is not one of its folder's neighbours. The layers, lowest
-# first: platform; core (the shared state); fetch and feed, which include no
-# subsystem; the subsystems; the shell, which wires them.
+# first: the platform in its three parts (os; http on os; ui on http and os);
+# core (the shared state); fetch and feed, which include no subsystem; the
+# subsystems; the shell, which wires them. An include names its layer by its
+# first folder, or by its first two inside platform/ ("platform/os/threads.h"
+# is of platform/os).
 cmake_minimum_required(VERSION 3.25)
 
 # The subsystems, each after every subsystem it may include: a folder's
@@ -22,11 +25,14 @@ set(neighbours_advisories alarms location)
 set(neighbours_favorites location neighborhood)
 set(neighbours_live branding)
 
-set(allowed_platform platform)
-set(allowed_core core platform)
-set(allowed_fetch fetch core platform)
-set(allowed_feed feed core platform)
-set(below_subsystems fetch feed core platform)
+set(platform platform/os platform/http platform/ui)
+set(allowed_os platform/os)
+set(allowed_http platform/http platform/os)
+set(allowed_ui ${platform})
+set(allowed_core core ${platform})
+set(allowed_fetch fetch core ${platform})
+set(allowed_feed feed core ${platform})
+set(below_subsystems fetch feed core ${platform})
 set(allowed_shell shell ${subsystems} ${below_subsystems})
 
 function(check_folder folder allowed)
@@ -34,7 +40,7 @@ function(check_folder folder allowed)
   foreach(file ${files})
     file(STRINGS ${file} includes REGEX "^#include \"[a-z_]+/")
     foreach(line ${includes})
-      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" target "${line}")
+      string(REGEX REPLACE "^#include \"(platform/[a-z_]+|[a-z_]+)/.*" "\\1" target "${line}")
       if(NOT target IN_LIST allowed)
         file(RELATIVE_PATH rel ${ROOT} ${file})
         set_property(GLOBAL APPEND_STRING PROPERTY layer_failures "\n  ${rel}: ${line}")
@@ -43,7 +49,9 @@ function(check_folder folder allowed)
   endforeach()
 endfunction()
 
-check_folder(platform "${allowed_platform}")
+check_folder(platform/os "${allowed_os}")
+check_folder(platform/http "${allowed_http}")
+check_folder(platform/ui "${allowed_ui}")
 check_folder(core "${allowed_core}")
 check_folder(fetch "${allowed_fetch}")
 check_folder(feed "${allowed_feed}")

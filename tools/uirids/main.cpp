@@ -1,7 +1,7 @@
 // Build-time generator: reads the panel file and writes the header of panel
 // numbers, control ids and menu item numbers that the program's code uses, so
 // the file and the code can never disagree.
-#include "platform/uir_file.h"
+#include "platform/ui/uir_file.h"
 
 #include <cstdio>
 #include <fstream>

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/utf8.h"
+#include "platform/os/utf8.h"
 
 namespace feedserver::live {
 

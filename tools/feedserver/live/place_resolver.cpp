@@ -1,6 +1,6 @@
 #include "tools/feedserver/live/place_resolver.h"
 
-#include "platform/url_encoding.h"
+#include "platform/os/url_encoding.h"
 #include "tools/feedserver/http_helpers.h"
 #include "tools/feedserver/live/convert.h"
 #include "tools/feedserver/live/places.h"

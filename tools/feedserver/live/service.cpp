@@ -1,7 +1,7 @@
 #include "tools/feedserver/live/service.h"
 
 #include "pelu_version.h"
-#include "platform/url_encoding.h"
+#include "platform/os/url_encoding.h"
 #include "tools/feedserver/feeds.h"
 #include "tools/feedserver/http_helpers.h"
 #include "tools/feedserver/live/conditions_source.h"

@@ -1,0 +1,357 @@
+#include "platform/ui/uir_file.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace uir {
+namespace {
+
+const std::set<std::string> kKinds = {
+    "numeric", "string",  "textmsg", "textbox", "ring",    "listbox", "toggle", "button", "led",
+    "timer",   "picture", "canvas",  "table",   "webview", "gauge",   "dial",   "meter"};
+
+// Splits a line into words; a double-quoted word may hold blanks and the
+// escapes \" \\ \n. key="value" keeps its key in front of the quoted part.
+bool Split_words(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        std::string word;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) {
+            if (line[i] != '"') {
+                word += line[i++];
+                continue;
+            }
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size()) {
+                    char e = line[i++];
+                    word += e == 'n' ? '\n' : e;
+                } else {
+                    word += c;
+                }
+            }
+            if (!closed) {
+                error = "unterminated quoted text";
+                return false;
+            }
+        }
+        words.push_back(word);
+    }
+    return true;
+}
+
+bool Is_identifier(const std::string& s) {
+    if (s.empty() || !(std::isupper(static_cast<unsigned char>(s[0])))) return false;
+    for (char c : s)
+        if (!(std::isupper(static_cast<unsigned char>(c)) ||
+              std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
+            return false;
+    return true;
+}
+
+bool Parse_int(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (*end != '\0') return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool Split_attrs(const std::vector<std::string>& words, size_t from,
+                 std::map<std::string, std::string>& attrs, std::string& error) {
+    for (size_t i = from; i < words.size(); ++i) {
+        auto eq = words[i].find('=');
+        if (eq == std::string::npos || eq == 0) {
+            error = "expected key=value, found '" + words[i] + "'";
+            return false;
+        }
+        attrs[words[i].substr(0, eq)] = words[i].substr(eq + 1);
+    }
+    return true;
+}
+
+class Parser {
+  public:
+    bool line(const std::vector<std::string>& w, int lineno, std::string& error) {
+        const std::string& key = w[0];
+        if (key == "panel") return panel(w, lineno, error);
+        if (file_.panels.empty()) {
+            error = "'" + key + "' before the first panel";
+            return false;
+        }
+        PanelDef& p = file_.panels.back();
+        if (key == "control") return control(p, w, lineno, error);
+        if (key == "choice") return choice(p, w, error);
+        if (key == "menu") {
+            if (w.size() != 2) {
+                error = "menu takes one label";
+                return false;
+            }
+            p.menus.push_back(MenuDef{w[1], {}});
+            return true;
+        }
+        if (key == "item" || key == "separator") return item(p, w, error);
+        error = "unknown keyword '" + key + "'";
+        return false;
+    }
+    File take() { return std::move(file_); }
+
+  private:
+    bool panel(const std::vector<std::string>& w, int lineno, std::string& error) {
+        PanelDef p;
+        p.line = lineno;
+        if (w.size() < 3 || !Parse_int(w[1], p.number) || p.number <= 0 || !Is_identifier(w[2])) {
+            error = "panel needs a number and an UPPER_CASE name";
+            return false;
+        }
+        if (file_.panel(p.number)) {
+            error = "panel " + w[1] + " defined twice";
+            return false;
+        }
+        p.name = w[2];
+        if (!Split_attrs(w, 3, p.attrs, error)) return false;
+        file_.panels.push_back(std::move(p));
+        return true;
+    }
+
+    bool control(PanelDef& p, const std::vector<std::string>& w, int lineno, std::string& error) {
+        if (w.size() < 3 || !Is_identifier(w[1])) {
+            error = "control needs an UPPER_CASE name and a kind";
+            return false;
+        }
+        if (!Is_known_kind(w[2])) {
+            error = "unknown control kind '" + w[2] + "'";
+            return false;
+        }
+        if (p.control(w[1])) {
+            error = "control " + w[1] + " defined twice in panel " + p.name;
+            return false;
+        }
+        ControlDef c;
+        c.name = w[1];
+        c.kind = w[2];
+        c.id = static_cast<int>(p.controls.size()) + 2;
+        c.line = lineno;
+        if (!Split_attrs(w, 3, c.attrs, error)) return false;
+        p.controls.push_back(std::move(c));
+        return true;
+    }
+
+    bool choice(PanelDef& p, const std::vector<std::string>& w, std::string& error) {
+        if (p.controls.empty() || w.size() != 3) {
+            error = "choice needs a control before it, a label and a value";
+            return false;
+        }
+        p.controls.back().choices.push_back(Choice{w[1], w[2]});
+        return true;
+    }
+
+    bool item(PanelDef& p, const std::vector<std::string>& w, std::string& error) {
+        if (p.menus.empty()) {
+            error = "menu item before any menu";
+            return false;
+        }
+        MenuItemDef it;
+        if (w[0] == "item") {
+            if (w.size() < 4 || !Parse_int(w[1], it.number) || it.number <= 0 ||
+                !Is_identifier(w[2])) {
+                error = "item needs a number, an UPPER_CASE name and a label";
+                return false;
+            }
+            for (const MenuDef& m : p.menus)
+                for (const MenuItemDef& other : m.items)
+                    if (other.number == it.number) {
+                        error = "menu item " + w[1] + " defined twice";
+                        return false;
+                    }
+            it.name = w[2];
+            it.label = w[3];
+            std::map<std::string, std::string> attrs;
+            if (!Split_attrs(w, 4, attrs, error)) return false;
+            it.callback = attrs["callback"];
+            it.shortcut = attrs["shortcut"];
+        }
+        p.menus.back().items.push_back(it);
+        return true;
+    }
+
+    File file_;
+};
+
+} // namespace
+
+std::string ControlDef::attr(const std::string& key, const std::string& fallback) const {
+    auto it = attrs.find(key);
+    return it == attrs.end() ? fallback : it->second;
+}
+int ControlDef::int_attr(const std::string& key, int fallback) const {
+    auto it = attrs.find(key);
+    return it == attrs.end() ? fallback : std::atoi(it->second.c_str());
+}
+double ControlDef::double_attr(const std::string& key, double fallback) const {
+    auto it = attrs.find(key);
+    return it == attrs.end() ? fallback : std::strtod(it->second.c_str(), nullptr);
+}
+
+std::string PanelDef::attr(const std::string& key, const std::string& fallback) const {
+    auto it = attrs.find(key);
+    return it == attrs.end() ? fallback : it->second;
+}
+int PanelDef::int_attr(const std::string& key, int fallback) const {
+    auto it = attrs.find(key);
+    return it == attrs.end() ? fallback : std::atoi(it->second.c_str());
+}
+const ControlDef* PanelDef::control(int id) const {
+    for (const auto& c : controls)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+const ControlDef* PanelDef::control(const std::string& n) const {
+    for (const auto& c : controls)
+        if (c.name == n) return &c;
+    return nullptr;
+}
+const PanelDef* File::panel(int number) const {
+    for (const auto& p : panels)
+        if (p.number == number) return &p;
+    return nullptr;
+}
+
+bool Is_known_kind(const std::string& kind) {
+    return kKinds.count(kind) > 0;
+}
+
+namespace {
+
+bool Read_text(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+// Parses the lines of `text` from `begin` to `end`, numbered from `lineno`.
+bool Parse_lines(const std::string& text, size_t begin, size_t end, int lineno, Parser& parser,
+                 std::string& error) {
+    std::istringstream in(text.substr(begin, end - begin));
+    std::string line;
+    for (; std::getline(in, line); ++lineno) {
+        std::vector<std::string> words;
+        std::string why;
+        if (!Split_words(line, words, why) ||
+            (!words.empty() && !parser.line(words, lineno, why))) {
+            error = "line " + std::to_string(lineno) + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<File> Parse(const std::string& text, std::string& error) {
+    Parser parser;
+    if (!Parse_lines(text, 0, text.size(), 1, parser, error)) return std::nullopt;
+    File f = parser.take();
+    if (f.panels.empty()) {
+        error = "no panels";
+        return std::nullopt;
+    }
+    return f;
+}
+
+std::optional<File> Load(const std::string& path, std::string& error) {
+    std::string text;
+    if (!Read_text(path, text, error)) return std::nullopt;
+    return Parse(text, error);
+}
+
+std::optional<Panels_by_number> Panels_by_number::Open(const std::string& path,
+                                                       std::string& error) {
+    Panels_by_number file;
+    if (!Read_text(path, file.text_, error)) return std::nullopt;
+    const std::string& text = file.text_;
+    Entry* last = nullptr;
+    int lineno = 0;
+    for (size_t at = 0; at < text.size(); ++lineno) {
+        size_t next = text.find('\n', at);
+        next = next == std::string::npos ? text.size() : next + 1;
+        // Only a panel's first line, and what stands before the first panel,
+        // is read here: the rest waits until its panel is asked for.
+        size_t first = text.find_first_not_of(" \t\r", at);
+        const bool blank = first >= next || text[first] == '\n' || text[first] == '#';
+        if (blank || (last && text.compare(first, 6, "panel ") != 0)) {
+            at = next;
+            continue;
+        }
+        std::vector<std::string> words;
+        std::string why;
+        if (!Split_words(text.substr(at, next - at), words, why)) {
+            error = "line " + std::to_string(lineno + 1) + ": " + why;
+            return std::nullopt;
+        }
+        if (words[0] != "panel") {
+            error = "line " + std::to_string(lineno + 1) + ": '" + words[0] +
+                    "' before the first panel";
+            return std::nullopt;
+        }
+        int number = 0;
+        if (words.size() < 2 || !Parse_int(words[1], number) || number <= 0) {
+            error = "line " + std::to_string(lineno + 1) + ": panel needs a number";
+            return std::nullopt;
+        }
+        if (file.entries_.count(number)) {
+            error = "line " + std::to_string(lineno + 1) + ": panel " + words[1] + " defined twice";
+            return std::nullopt;
+        }
+        if (last) last->end = at;
+        last = &file.entries_[number];
+        last->begin = at;
+        last->first_line = lineno + 1;
+        at = next;
+    }
+    if (!last) {
+        error = "no panels";
+        return std::nullopt;
+    }
+    last->end = text.size();
+    return file;
+}
+
+const PanelDef* Panels_by_number::panel(int number, std::string& error) {
+    auto it = entries_.find(number);
+    if (it == entries_.end()) {
+        error.clear();
+        return nullptr;
+    }
+    Entry& e = it->second;
+    if (!e.parsed && e.error.empty()) {
+        Parser parser;
+        if (Parse_lines(text_, e.begin, e.end, e.first_line, parser, e.error)) {
+            File one = parser.take();
+            e.parsed = std::make_unique<PanelDef>(std::move(one.panels.front()));
+        }
+    }
+    error = e.error;
+    return e.parsed.get();
+}
+
+} // namespace uir
