@@ -17,6 +17,7 @@
 #include "core/panels.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
+#include "platform/os/network.h"
 #include "platform/os/system.h"
 #include "platform/os/threads.h"
 #include "platform/ui/ui.h"

@@ -16,6 +16,7 @@
 #include "core/folders.h"
 #include "core/panels.h"
 #include "fetch/update_status.h"
+#include "platform/os/network.h"
 #include "platform/os/process.h"
 #include "platform/ui/text.h"
 #include "shell/data_service.h"

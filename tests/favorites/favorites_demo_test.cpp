@@ -14,6 +14,7 @@
 #include "fetch/fetch.h"
 #include "live/live_display.h"
 #include "location/location.h"
+#include "platform/os/network.h"
 #include "platform/os/threads.h"
 #include "shell/refresh.h"
 #include "shell/reset_state.h"

@@ -10,6 +10,7 @@
 #include "core/options.h"
 #include "favorites/favorites.h"
 #include "location/location.h"
+#include "platform/os/network.h"
 #include "platform/os/threads.h"
 #include "shell/settings.h"
 #include "tests/common/feedserver_thread.h"
