@@ -92,11 +92,15 @@ bool Main_window_visible() {
 
 } // namespace
 
+// The maps view is built the first time it is shown; until then its choices
+// are the ones it saved (the ring's index is read once it is built).
 void Get_map() {
-    GetCtrlVal(PanelMaps, MAPS_MAP_TYPE, Maptype);
-    GetCtrlVal(PanelMaps, MAPS_REGION, Region);
-    GetCtrlVal(PanelMaps, MAPS_COUNTRY, Country);
-    GetCtrlVal(PanelMaps, MAPS_ANIMATE, Animate_maps);
+    const Saved_view view{PanelMaps, STATE_MAPS, PNL_MAPS};
+    Read_setting(view, MAPS_MAP_TYPE, Maptype);
+    Read_setting(view, MAPS_REGION, Region);
+    Read_setting(view, MAPS_COUNTRY, Country);
+    Read_setting(view, MAPS_ANIMATE, Animate_maps);
+    if (PanelMaps <= 0) return;
     GetCtrlIndex(PanelMaps, MAPS_COUNTRY, Country_ix);
     SetCtrlAttribute(PanelMaps, MAPS_REGION, CtrlAttr::Dimmed, Country_ix != 0 ? 1 : 0);
 }

@@ -12,7 +12,8 @@
 extern char Maptype[12]; // map type code of the map-type list ("st", "jt", "snow", ...)
 // The country and region rings write the active place's Country and Region
 // (core/place.h).
-extern int Country_ix;       // index in the country ring; 0 is the United States
+extern int
+    Country_ix; // index in the country ring once the maps view is built; 0 is the United States
 extern int Animate_maps;     // 1: the maps view animates
 extern int Radar;            // 0 station radar, 1 regional radar, 2 national radar
 extern int Animate_radar;    // 1: the radar view animates

@@ -81,10 +81,8 @@ void Load_first_view_panels() {
     PanelLive = Load_child(PNL_LIVE);
 }
 
-// The maps view (its country is also the place's, for searches abroad) and
-// the tray icon's panel. The other views are built when first shown.
+// The tray icon's panel. The views are built when first shown.
 void Load_other_view_panels() {
-    PanelMaps = Load_child(PNL_MAPS);
     PanelIconselect = LoadPanel(0, kPanelFile, PNL_ICONSELECT);
     PanelIcon = LoadPanel(PanelIconselect, kPanelFile, PNL_ICON);
 }
@@ -102,6 +100,16 @@ void Fill_station_table() {
     Update_meso_table(); // the stations of the last feed
 }
 
+// A search may have set the place's country since the start: the ring shows
+// the map's own choice, and the place keeps its country until the ring is
+// used, as when the view was built at the start.
+void Fill_maps_view() {
+    char country[sizeof Country];
+    Copy_text(country, Country);
+    Recall_maps_panel();
+    Copy_text(Country, country);
+}
+
 void Fill_advisory_view() {
     Recall_warning_panel();
     Show_advisory_text();
@@ -109,6 +117,7 @@ void Fill_advisory_view() {
 
 const Later_view kLater_views[] = {
     {15, &PanelNet, PNL_NET, Fill_station_table},
+    {16, &PanelMaps, PNL_MAPS, Fill_maps_view},
     {17, &PanelRadar, PNL_RADAR, Recall_radar_panel},
     {18, &PanelWarning, PNL_WARNING, Fill_advisory_view},
     {19, &PanelAlert, PNL_ALERT, Recall_alert_panel},
@@ -233,9 +242,9 @@ void Finish_start() {
     Load_other_view_panels();
     Start_trace("other view panels");
     // The views not built yet work on what they saved.
+    Get_map();
     Get_radar();
     Recall_alarm_panel();
-    Recall_maps_panel();
     Initialize_alarm_panel();
     Update_warning_led(); // the status strip's advisory indicator, beside the alarm one
     Update_colors();

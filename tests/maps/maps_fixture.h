@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/webview_testing.h"
 #include "shell/reset_state.h"
+#include "shell/startup.h"
 #include "tests/shell/shell_fixture.h"
 
 inline std::vector<std::string> g_opened;
@@ -27,6 +28,7 @@ class MapsTest : public ShellTest {
         Save_home_location("85048");
         ASSERT_EQ(Start_program(), 0);
         Finish_start();
+        Build_view(16); // the maps view, as its first showing builds it
         Copy_text(Feed_host, "http://127.0.0.1:1");
         Copy_text(Map_host, "http://127.0.0.1:2");
         Copy_text(Radar_host, "http://127.0.0.1:3");

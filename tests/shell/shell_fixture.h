@@ -39,7 +39,7 @@ class ShellTest : public PeluTest {
         Run_rest_of_start();
     }
     static void Run_rest_of_start() {
-        Wait_for([] { return PanelMaps > 0 && TrayIconHandle2 > 0; }, 2s);
-        ASSERT_GT(PanelMaps, 0) << "the rest of the start did not run";
+        Wait_for([] { return TrayIconHandle2 > 0; }, 2s);
+        ASSERT_GT(TrayIconHandle2, 0) << "the rest of the start did not run";
     }
 };

@@ -13,6 +13,7 @@
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
+#include "maps/maps.h"
 #include "platform/http/download_hold.h"
 #include "platform/os/system.h"
 #include "platform/ui/desktop_session.h"
@@ -173,18 +174,48 @@ TEST_F(StartupTest, TheFirstWindowComesBeforeTheOtherViewsTheTrayAndTheDownloads
     EXPECT_TRUE(DownloadsHeld());
 
     Run_rest_of_start();
-    EXPECT_GT(PanelMaps, 0);
     EXPECT_GT(TrayIconHandle2, 0);
     EXPECT_FALSE(DownloadsHeld());
-    GetPanelAttribute(PanelMaps, PanelAttr::Visible, visible);
-    EXPECT_EQ(visible, 0); // built, not shown: the live view stays
     EXPECT_EQ(Menu, 14);
-    // The station table and the alarms wait until they are first shown.
-    EXPECT_EQ(PanelNet, 0);
-    EXPECT_EQ(PanelAlarm, 0);
+    // Every view but the live one waits until it is first shown.
+    for (int* panel : {&PanelNet, &PanelMaps, &PanelRadar, &PanelWarning, &PanelAlert, &PanelAlarm})
+        EXPECT_EQ(*panel, 0);
     MenuCallback(0, 15, nullptr, 0);
     EXPECT_GT(PanelNet, 0);
     EXPECT_EQ(PanelAlarm, 0);
+    MenuCallback(0, 16, nullptr, 0);
+    EXPECT_GT(PanelMaps, 0);
+    GetPanelAttribute(PanelMaps, PanelAttr::Visible, visible);
+    EXPECT_EQ(visible, 1);
+}
+
+// The maps and radar views, never shown, still work on what they saved: the
+// choices of the last run come back when they are first built, and nothing
+// the views did not show is saved over them.
+TEST_F(StartupTest, AViewNotYetShownKeepsItsSavedChoices) {
+    Save_home_location();
+    Start_and_finish();
+    MenuCallback(0, 16, nullptr, 0);
+    SetCtrlVal(PanelMaps, MAPS_MAP_TYPE, "rh");
+    MenuCallback(0, 17, nullptr, 0);
+    SetCtrlVal(PanelRadar, RADAR_RADAR, 2);
+    Quit_program_callback(); // saves every panel
+
+    Reset_program_state();
+    Start_and_finish();
+    EXPECT_EQ(PanelMaps, 0);
+    EXPECT_EQ(PanelRadar, 0);
+    EXPECT_STREQ(Maptype, "rh");
+    EXPECT_EQ(Radar, 2);
+    Quit_program_callback();
+
+    Reset_program_state();
+    Start_and_finish();
+    MenuCallback(0, 16, nullptr, 0);
+    std::string shown;
+    GetCtrlVal(PanelMaps, MAPS_MAP_TYPE, shown);
+    EXPECT_EQ(shown, "rh");
+    EXPECT_STREQ(Maptype, "rh");
 }
 
 TEST_F(StartupTest, AViewChosenBeforeTheRestOfTheStartHasItAllAtOnce) {
