@@ -16,12 +16,15 @@ struct Place {
     float Lon, Lat;         // degrees; 0 stands for no value
 };
 
-// Why the active place is the one the requests name.
+// Why the active place is the one the requests name. A search and an entered
+// place are being established: the answers to their requests are read as a
+// search's (its error pages count, a location section tells the place).
 enum class Place_mode : int {
     Home,         // the home place
     Search,       // a free-text search: the requests ask by its text until its place is known
     Favorite,     // a favourite's place
-    New_location, // a place entered, chosen from a search or found by one
+    Entered,      // a place entered or chosen from a search's list, until an answer tells it
+    New_location, // a new place an answer has told
 };
 
 struct Location_record {

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (count > 0) SetCtrlIndex(PanelList, LIST_CANDIDATES, position % count);
     Close_list(PanelList, LIST_OK, EVENT_COMMIT, nullptr, 0, 0);
     if (PanelList > 0) PanelList = DiscardPanel(PanelList);
-    Find_location_flag = 0;
     End_location_search();
+    Location_established();
     Fuzz_settle();
     return 0;
 }

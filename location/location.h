@@ -6,7 +6,6 @@
 
 #include "core/place.h"
 
-extern int Find_location_flag;   // 1 while a location is being established
 extern int New_location_flag;    // 1 while a request for a new location is pending
 extern char Search_location[80]; // the free-text search
 extern char Metar_str[260];      // the conditions request URL
@@ -52,5 +51,11 @@ bool Place_is_asked_by_search(const Place& p);
 // Makes the home location the active one again, with its request string.
 void Go_home_function();
 // A search's place is known (found, chosen or given up): the requests no
-// longer ask by its text.
+// longer ask by its text, and its place is entered until an answer tells it.
 void End_location_search();
+// Whether the active place is being established (a search or an entered
+// place): a request asked for it now is answered as a search.
+bool Location_being_established();
+// An answer has told where the entered place is: the answers to its requests
+// are read as conditions again.
+void Location_established();

@@ -88,7 +88,6 @@ void Update_location_callback() {
     State[0] = City[0] = '\0';
     Set_settings_field(SETTINGS_STATE, State);
     Set_settings_field(SETTINGS_CITY, City);
-    Find_location_flag = 1;
     Get_metar_string();
     Update_metar();
 }
@@ -112,8 +111,7 @@ int Find_location(int panel, int control, int event, void*, int, int) {
 
 int Location_callback(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    Location.Mode = Place_mode::New_location;
-    Find_location_flag = 1;
+    Location.Mode = Place_mode::Entered;
     Location_update_callback();
     return 0;
 }
@@ -144,5 +142,13 @@ void Go_home_function() {
 }
 
 void End_location_search() {
-    if (Location.Mode == Place_mode::Search) Location.Mode = Place_mode::New_location;
+    if (Location.Mode == Place_mode::Search) Location.Mode = Place_mode::Entered;
+}
+
+bool Location_being_established() {
+    return Location.Mode == Place_mode::Search || Location.Mode == Place_mode::Entered;
+}
+
+void Location_established() {
+    if (Location.Mode == Place_mode::Entered) Location.Mode = Place_mode::New_location;
 }

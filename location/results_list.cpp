@@ -115,7 +115,7 @@ int Close_list(int, int, int event, void*, int, int) {
         Record_line(line, record, key);
         if (record != chosen || chosen < 0) continue;
         if (Apply_candidate_line(line)) {
-            Find_location_flag = 1;
+            Location.Mode = Place_mode::Entered; // chosen: until an answer tells where it is
             Get_metar_string();
             Update_metar();
             break;
@@ -128,7 +128,6 @@ int Close_list(int, int, int event, void*, int, int) {
 int Cancel_list(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     PanelList = DiscardPanel(PanelList);
-    Find_location_flag = 0;
     Go_home_function();
     return 0;
 }

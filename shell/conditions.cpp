@@ -22,9 +22,9 @@
 
 namespace {
 
-Feed_input Conditions_input() {
+Feed_input Conditions_input(const Conditions_request& asked) {
     Feed_input input;
-    input.searching = Find_location_flag != 0;
+    input.searching = asked.searching;
     input.lat = Lat;
     input.lon = Lon;
     input.lock_coordinates = Lock_lon_lat != 0;
@@ -58,7 +58,6 @@ void Conditions_location(const Feed_location& l) {
 }
 
 int Conditions_search_error(const char* title, const char* text) {
-    Find_location_flag = 0;
     MessagePopup(title, text);
     Go_home_function();
     return -1;
@@ -66,7 +65,6 @@ int Conditions_search_error(const char* title, const char* text) {
 
 int Conditions_server_error() {
     SetCtrlVal(PanelStatus, STATUS_MESSAGE, "Server Error. Please try again later.");
-    Find_location_flag = 0;
     Go_home_function();
     return -1;
 }
@@ -75,10 +73,10 @@ int Conditions_server_error() {
 int Conditions_location_found() {
     Warning_flag = 0;
     Alarm_flag = 0;
-    Find_location_flag = 0;
     // The searched place is known now: from here on the requests ask for it
-    // by its own address, not by the search text.
+    // by its own address, not by the search text, and read its conditions.
     End_location_search();
+    Location_established();
     Get_metar_string();
     // The place's own feed comes next, even where its address is the one
     // that has just answered with the location alone.
@@ -109,7 +107,9 @@ void Conditions_show_almanac(bool present) {
 int Conditions_show(const Feed_result& result, const Conditions_request& asked) {
     Conditions_show_almanac(result.almanac);
     if (result.answer == Feed_answer::Conditions) {
-        Find_location_flag = 0;
+        // A search's answer tells the place; the answer to another request
+        // leaves a place entered since to its own request.
+        if (asked.searching) Location_established();
         Update_icons(Feed_forecast_days());
         Update_meso_table();
         Update_station_list();
@@ -129,12 +129,13 @@ int Conditions_show(const Feed_result& result, const Conditions_request& asked) 
 Conditions_request Conditions_request_now() {
     Conditions_request request;
     request.url = Conditions_request_url();
+    request.searching = Location_being_established();
     request.favorite = Location.Favorite;
     return request;
 }
 
 int Process_metar_file(const char* path, const Conditions_request& asked) {
-    const Feed_result result = Feed_parse_file(path, Conditions_input());
+    const Feed_result result = Feed_parse_file(path, Conditions_input(asked));
     Conditions_location(result.location);
     switch (result.answer) {
     case Feed_answer::Missing:

@@ -11,8 +11,9 @@
 // What a conditions download asked for, taken when it starts, so that its
 // answer is read as the answer to that request.
 struct Conditions_request {
-    std::string url;  // the address asked
-    int favorite = 0; // the favourite (1 to 8) whose station the answer shows; 0: none
+    std::string url;        // the address asked
+    bool searching = false; // the place was being established: the answer is read as a search's
+    int favorite = 0;       // the favourite (1 to 8) whose station the answer shows; 0: none
 };
 // What the active place asks for now.
 Conditions_request Conditions_request_now();

@@ -48,10 +48,17 @@ class FeedTest : public PeluTest {
         PeluTest::TearDown();
     }
 
-    // Writes the feed where the program downloads it and parses it.
-    int Parse(const std::string& text) {
+    // Writes the feed where the program downloads it and parses it as the
+    // answer to `asked`.
+    int Parse(const std::string& text, const Conditions_request& asked = Conditions_request_now()) {
         Write_file(std::string(Directory_data) + "/metar.txt", text);
-        return Process_metar_data();
+        return Process_metar_data(asked);
+    }
+    // The request the active place asks now, asked as a search's or not.
+    static Conditions_request Asked(bool searching) {
+        Conditions_request asked = Conditions_request_now();
+        asked.searching = searching;
+        return asked;
     }
     static std::string Fixture(const std::string& name) {
         const char* source = std::getenv("PELU_SOURCE_DIR");

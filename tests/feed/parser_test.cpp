@@ -224,10 +224,10 @@ TEST_F(ParserTest, ErrorPagesEndTheParse) {
     for (const Error_case& c : cases) {
         popups.messages.clear();
         SetCtrlVal(PanelStatus, STATUS_MESSAGE, "");
-        Find_location_flag = c.find;
-        EXPECT_EQ(Parse(Fixture(c.fixture)), c.result) << c.fixture << " find " << c.find;
+        EXPECT_EQ(Parse(Fixture(c.fixture), Asked(c.find)), c.result)
+            << c.fixture << " find " << c.find;
         if (c.result == -1) {
-            EXPECT_EQ(Find_location_flag, 0);
+            EXPECT_FALSE(Conditions_request_now().searching);
         }
         std::string status;
         GetCtrlVal(PanelStatus, STATUS_MESSAGE, status);
@@ -239,11 +239,9 @@ TEST_F(ParserTest, ErrorPagesEndTheParse) {
             EXPECT_TRUE(popups.messages.empty()) << c.fixture;
         }
     }
-    Find_location_flag = 1;
-    Parse(Fixture("city_not_found.html"));
+    Parse(Fixture("city_not_found.html"), Asked(true));
     EXPECT_EQ(popups.messages.back().text, "Location not found. Select another city...");
-    Find_location_flag = 1;
-    Parse(Fixture("region.html"));
+    Parse(Fixture("region.html"), Asked(true));
     EXPECT_EQ(popups.messages.back().text,
               "Location not specific enough for search. Select a specific city...");
 }
@@ -255,12 +253,11 @@ TEST_F(ParserTest, TheCandidateListEndsTheParseWhateverCameBefore) {
 }
 
 TEST_F(ParserTest, AFoundSearchLocationStopsAfterTheLocationSection) {
-    Find_location_flag = 1;
     Location.Mode = Place_mode::Search;
     Warning_flag = 3;
     Alarm_flag = 1;
     EXPECT_EQ(Parse(Fixture("conditions.txt")), 0);
-    EXPECT_EQ(Find_location_flag, 0);
+    EXPECT_FALSE(Conditions_request_now().searching);
     EXPECT_NE(Location.Mode, Place_mode::Search); // the found place is asked for by its own address
     EXPECT_NE(std::string(Metar_str).find("/auto/korvale/"), std::string::npos);
     EXPECT_EQ(Warning_flag, 0);
@@ -276,7 +273,7 @@ TEST_F(ParserTest, FeedsWithoutConditionsGiveZero) {
     EXPECT_EQ(No_rows, 0);
     // No "METAR:": a running free-text search ends.
     Location.Mode = Place_mode::Search;
-    EXPECT_EQ(Parse("City:X\nRADREGION:XX\nStationID:A\n"), 0);
+    EXPECT_EQ(Parse("City:X\nRADREGION:XX\nStationID:A\n", Asked(false)), 0);
     EXPECT_NE(Location.Mode, Place_mode::Search);
     EXPECT_EQ(No_rows, 1);
     // No file.

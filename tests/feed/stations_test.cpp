@@ -274,8 +274,7 @@ TEST_F(StationsTest, RandomFeedsParseWithoutHarm) {
             if (next() % 10 == 0) text += std::string(next() % 500, static_cast<char>(next()));
             text += '\n';
         }
-        Find_location_flag = 0;
-        const int result = Parse(text);
+        const int result = Parse(text, Asked(false));
         EXPECT_TRUE(result >= -1 && result <= 1);
         EXPECT_GE(No_rows, 0);
         EXPECT_LE(No_rows, kMaxStations);

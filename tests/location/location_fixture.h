@@ -14,6 +14,7 @@
 #include "platform/os/system.h"
 #include "platform/ui/ui.h"
 #include "shell/callbacks.h"
+#include "shell/conditions.h"
 #include "shell/reset_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"

@@ -88,7 +88,7 @@ TEST_F(LocationTest, SearchesForAZipAndForACityAndState) {
     EXPECT_STREQ(Zip, "85048");
     EXPECT_EQ(Field(SETTINGS_ZIP), "85048");
     EXPECT_EQ(Location.Mode, Place_mode::Search);
-    EXPECT_EQ(Find_location_flag, 1);
+    EXPECT_TRUE(Conditions_request_now().searching);
     EXPECT_NE(Location.Mode, Place_mode::Home);
     EXPECT_EQ(Conditions_request_url(),
               Host() + "/cgi-bin/findweather/getForecast?brand=korvale&query=85048");

@@ -40,7 +40,7 @@ TEST_F(ResultsListTest, ChoosingTheSecondAppliesRecordOne) {
     Choose(1);
     EXPECT_EQ(PanelList, 0);
     EXPECT_NE(Location.Mode, Place_mode::Search);
-    EXPECT_EQ(Find_location_flag, 1);
+    EXPECT_TRUE(Conditions_request_now().searching);
     EXPECT_STREQ(City, "San_Diego");
     EXPECT_STREQ(State, "CA");
     EXPECT_STREQ(Zip, "92101");
@@ -62,12 +62,11 @@ TEST_F(ResultsListTest, CancelReturnsHome) {
     Type(SETTINGS_ZIP, "10001");
     Get_location_settings();
     Location.Mode = Place_mode::Search;
-    Find_location_flag = 1;
     std::snprintf(Zip, sizeof Zip, "62701");
     CallCtrlCallback(PanelList, LIST_CANCEL, EVENT_COMMIT, 0, 0);
     EXPECT_EQ(PanelList, 0);
     EXPECT_NE(Location.Mode, Place_mode::Search);
-    EXPECT_EQ(Find_location_flag, 0);
+    EXPECT_FALSE(Conditions_request_now().searching);
     EXPECT_STREQ(Zip, "10001");
 }
 

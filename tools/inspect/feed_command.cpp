@@ -140,7 +140,6 @@ time_t Inspect_feed_clock() {
 void Inspect_feed_setup(const Inspect_feed_options& o) {
     Reset_feed_state();
     Lock_lon_lat = o.lock;
-    Find_location_flag = o.find;
     Location.Mode = o.have_lat || o.have_lon ? Place_mode::Home : Place_mode::New_location;
     if (o.have_lat) Lat = static_cast<float>(o.lat);
     if (o.have_lon) Lon = static_cast<float>(o.lon);
@@ -304,7 +303,9 @@ int Inspect_feed_command(int argc, char** argv) {
     Inspect_feed_setup(o);
     if (!Inspect_feed_table_prepare()) return Inspect_panel_error("feed", "the table panel");
     if (!Inspect_feed_live_prepare()) return Inspect_panel_error("feed", "the live panels");
-    const int result = Process_metar_file(o.file);
+    Conditions_request asked = Conditions_request_now();
+    asked.searching = o.find;
+    const int result = Process_metar_file(o.file, asked);
     Inspect_feed_print(result);
     Inspect_stop_ui();
     return 0;
