@@ -6,7 +6,6 @@
 
 #include "core/place.h"
 
-extern int New_location_flag;    // 1 while a request for a new location is pending
 extern char Search_location[80]; // the free-text search
 extern char Metar_str[260];      // the conditions request URL
 

@@ -65,7 +65,6 @@ void Get_metar_string() {
         if (*c == ' ') *c = '_';
     const std::string url = Conditions_url(Location.Active, Feed_host, Sponsor_code);
     if (url.empty()) return; // nothing to ask for: the request stays as it was
-    if (Place_is_asked_by_search(Location.Active)) New_location_flag = 1;
     Copy_text(Metar_str, url);
 }
 

@@ -11,7 +11,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 
-int New_location_flag;    // 1 while a request for a new location is pending
 char Search_location[80]; // the free-text search, blanks and commas as "+"
 char Metar_str[260];      // the conditions request URL
 
@@ -106,6 +105,5 @@ int Lock_help(int, int, int event, void*, int, int) {
 
 void Reset_location_state() {
     Reset_place_record();
-    New_location_flag = 0;
     Search_location[0] = Metar_str[0] = '\0';
 }

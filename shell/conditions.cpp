@@ -130,6 +130,8 @@ Conditions_request Conditions_request_now() {
     Conditions_request request;
     request.url = Conditions_request_url();
     request.searching = Location_being_established();
+    request.new_location =
+        Location.Mode == Place_mode::Search || Place_is_asked_by_search(Location.Active);
     request.favorite = Location.Favorite;
     return request;
 }

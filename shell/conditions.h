@@ -11,9 +11,10 @@
 // What a conditions download asked for, taken when it starts, so that its
 // answer is read as the answer to that request.
 struct Conditions_request {
-    std::string url;        // the address asked
-    bool searching = false; // the place was being established: the answer is read as a search's
-    int favorite = 0;       // the favourite (1 to 8) whose station the answer shows; 0: none
+    std::string url;           // the address asked
+    bool searching = false;    // the place was being established: the answer is read as a search's
+    bool new_location = false; // it asks the data service's search: the answer is a new location
+    int favorite = 0;          // the favourite (1 to 8) whose station the answer shows; 0: none
 };
 // What the active place asks for now.
 Conditions_request Conditions_request_now();

@@ -26,6 +26,7 @@
 #include "shell/startup.h"
 #include "shell/tray_image.h"
 #include "shell/views.h"
+#include "shell/wiring.h"
 
 int Online_flag;  // 1 after the first connected tick
 int Updated_flag; // 1 after the first periodic update
@@ -51,7 +52,7 @@ void Connected_tick() {
             Calc_sun_moon(Month, Day, Yyyy);
         }
     }
-    const bool new_place = New_location_flag || Location.Mode == Place_mode::Search;
+    const bool new_place = Conditions_new_location_pending() || Location.Mode == Place_mode::Search;
     if (!Update_metar_flag && (Metar_err || Update_timer == 0 || new_place)) Update_metar();
     if (!Update_warning_flag && (Warning_bytes == 0 || new_place)) Update_warning();
     Read_favorite_count();

@@ -40,18 +40,15 @@ void Switch_view(int view) {
     Menu_callback();
 }
 
-// What the conditions download in flight was asked for (one runs at a time).
+// What the conditions download in flight was asked for (one runs at a time),
+// and the address whose answer was read last.
 Conditions_request g_conditions_asked;
+std::string g_conditions_answered;
 
 Fetch_job_client Conditions_client() {
     Fetch_job_client c;
     c.address = [](int) { return Conditions_request_url(); };
-    // A search answers with a new location: the flag is raised when its
-    // request starts and lowered once the answer has been read.
-    c.started = [] {
-        if (Location.Mode == Place_mode::Search) New_location_flag = 1;
-        g_conditions_asked = Conditions_request_now();
-    };
+    c.started = [] { g_conditions_asked = Conditions_request_now(); };
     c.completion = [](int) {
         Conditions_request asked = g_conditions_asked;
         // A favourite chosen while this download ran: the answer is its
@@ -60,7 +57,7 @@ Fetch_job_client Conditions_client() {
         const Conditions_request now = Conditions_request_now();
         if (now.url == asked.url) asked.favorite = now.favorite;
         const int status = Process_metar_data(asked);
-        New_location_flag = 0;
+        g_conditions_answered = asked.url;
         if (Location.Favorite && Location.Favorite != asked.favorite) Update_metar();
         return status;
     };
@@ -130,6 +127,11 @@ void Live_station_shown() {
 
 } // namespace
 
+bool Conditions_new_location_pending() {
+    const Conditions_request now = Conditions_request_now();
+    return now.new_location && now.url != g_conditions_answered;
+}
+
 int Zone_callback(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     Location.Mode = Place_mode::Home;
@@ -150,6 +152,7 @@ void Connect_subsystems() {
     Hooks.Quit_program_callback = Quit_program_callback;
     Hooks.Live_station_shown = Live_station_shown;
     g_conditions_asked = {};
+    g_conditions_answered.clear();
     SetWriteFailureHandler(Tell_write_failure);
     Fetch_register(Fetch_conditions, Conditions_client());
     Fetch_register(Fetch_advisories, Advisories_client());

@@ -13,6 +13,7 @@
 #include "platform/os/network.h"
 #include "platform/os/threads.h"
 #include "shell/settings.h"
+#include "shell/wiring.h"
 #include "tests/common/feedserver_thread.h"
 #include "tests/fetch/fetch_fixture.h"
 #include "tests/fetch/loopback_server.h"
@@ -78,15 +79,15 @@ TEST_F(JobsTest, TheConditionsUrlIsTakenWhenTheJobIsScheduled) {
     EXPECT_EQ(server.hits("/text/10"), 0);
 }
 
-TEST_F(JobsTest, ASearchRaisesTheNewLocationFlagUntilItsJobCompletes) {
+TEST_F(JobsTest, ASearchAsksForANewLocationUntilItsJobCompletes) {
     Set_text(Feed_host, sizeof Feed_host, server.url(""));
     Set_text(Search_location, sizeof Search_location, "Springfield");
     Set_text(Metar_str, sizeof Metar_str, server.url("/slow"));
     Location.Mode = Place_mode::Search;
     Update_metar();
-    EXPECT_EQ(New_location_flag, 1); // raised on this thread, before the worker runs
+    EXPECT_TRUE(Conditions_new_location_pending()); // on this thread, before the worker runs
     ASSERT_TRUE(Wait_for([] { return Update_metar_flag == 0; }));
-    EXPECT_EQ(New_location_flag, 0);
+    EXPECT_FALSE(Conditions_new_location_pending());
 }
 
 // Each kind's completion step runs on this (the user-interface) thread, inside

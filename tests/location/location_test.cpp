@@ -29,11 +29,10 @@ TEST_F(LocationTest, TheRequestFollowsZipThenCityAndStateThenStation) {
         std::snprintf(State, sizeof State, "%s", c.state);
         std::snprintf(International, sizeof International, "%s", c.wmo);
         std::snprintf(Country, sizeof Country, "%s", c.country);
-        New_location_flag = 0;
         Get_metar_string();
         EXPECT_EQ(Metar_str, c.path.empty() ? "unchanged" : Host() + c.path)
             << c.zip << c.city << c.wmo;
-        EXPECT_EQ(New_location_flag, c.country[0] && !c.state[0] && !c.zip[0] ? 1 : 0);
+        EXPECT_EQ(Conditions_request_now().new_location, c.country[0] && !c.state[0] && !c.zip[0]);
     }
 }
 
