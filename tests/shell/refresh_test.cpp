@@ -27,10 +27,16 @@ time_t Test_clock() {
 }
 
 // Answers the conditions request of zip 10001 and counts it; the advisory
-// and hourly requests of the same place are answered, not counted.
+// and hourly requests of the same place are answered, not counted. A search
+// finds Springfield, IL.
 class CountingService : public LoopbackHttp {
   public:
     explicit CountingService(bool good_feed) {
+        server_.Get("/cgi-bin/findweather/getForecast", [this](const httplib::Request& req,
+                                                               httplib::Response& res) {
+            Count(req);
+            res.set_content("City:Springfield\nState:IL\nRADREGION:XX\nMETAR:\n", "text/plain");
+        });
         server_.Get(R"(/auto/korvale/(\d+))",
                     [this, good_feed](const httplib::Request& req, httplib::Response& res) {
                         if (req.has_param("Warning"))
@@ -190,6 +196,27 @@ TEST_F(RefreshTest, AWakeUpFetchesAtOnce) {
         Wait_for_jobs();
         EXPECT_EQ(service.requests, before + 1) << why;
     }
+}
+
+// Each answer is read for the request it answers: the home feed asked before
+// a search was typed shows the home's conditions and leaves the search
+// running, and the search asked next is read as a search's.
+TEST_F(RefreshTest, ASearchTypedWhileTheHomeFeedDownloadsIsAskedForAfterIt) {
+    CountingService service(true);
+    Use(service);
+    Location.Mode = Place_mode::Home;
+    Update_metar();
+    std::snprintf(Search_location, sizeof Search_location, "Springfield");
+    Update_location_callback(); // the home feed is in flight: no second job
+    Wait_for_jobs();
+    EXPECT_EQ(service.requests, 1);
+    EXPECT_EQ(Metar_err, 0); // read as the home's conditions, not as a found place
+    EXPECT_EQ(Location.Mode, Place_mode::Search);
+
+    Tick_at(12, 0, 0);
+    EXPECT_EQ(service.hits("/cgi-bin/findweather/getForecast"), 1);
+    EXPECT_EQ(Location.Mode, Place_mode::New_location);
+    EXPECT_STREQ(State, "IL");
 }
 
 TEST_F(RefreshTest, NothingHappensWhileTheResultsListIsOpen) {
