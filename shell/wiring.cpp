@@ -1,5 +1,7 @@
 #include "shell/wiring.h"
 
+#include <string>
+
 #include "about/about.h"
 #include "advisories/advisories.h"
 #include "alarms/alarms.h"
