@@ -98,6 +98,7 @@ pss=()
 rss=()
 qt_times=()
 qt_pss=()
+qt_rss=()
 for run in 1 2 3 4 5; do
   read -r pid seconds < <(start_once pelu "$run")
   times+=("$seconds")
@@ -115,6 +116,7 @@ for run in 1 2 3 4 5; do
   qt_times+=("$seconds")
   sleep $(echo "20 - $seconds" | bc -l)
   qt_pss+=("$(pss_mb "$pid")")
+  qt_rss+=("$(rss_mb "$pid")")
   kill "$pid"; wait "$pid" 2>/dev/null || true
 done
 median_of() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
@@ -131,11 +133,16 @@ printf 'start-up to the first window drawn, by the program'"'"'s own trace: medi
 if [ -n "${PELU_KEEP_TRACE:-}" ]; then
   cp "$home/trace.$(sort -n "$home/runs" | sed -n '3s/.* //p')" "$PELU_KEEP_TRACE"
 fi
-printf 'a Qt window with one label, the floor: median %.3f s to its window (runs: %s), PSS median %s MB at 20 s (runs: %s) [load %s]\n' \
-  "$(median_of "${qt_times[@]}")" "${qt_times[*]}" "$(median_of "${qt_pss[@]}")" "${qt_pss[*]}" "$(load)"
-printf 'against the floor: first window %.2fx its time, PSS %+.1f MB\n' \
+printf 'a Qt window with one label, the floor: median %.3f s to its window (runs: %s), PSS median %s MB at 20 s (runs: %s), resident %s MB [load %s]\n' \
+  "$(median_of "${qt_times[@]}")" "${qt_times[*]}" "$(median_of "${qt_pss[@]}")" "${qt_pss[*]}" \
+  "$(median_of "${qt_rss[@]}")" "$(load)"
+# PSS splits the libraries' pages among the processes that map them, so other
+# Qt programs on the machine move both PSS figures; the resident difference
+# beside it does not depend on them.
+printf 'against the floor: first window %.2fx its time, PSS %+.1f MB, resident %+.1f MB\n' \
   "$(echo "$(median_of "${times[@]}") / $(median_of "${qt_times[@]}")" | bc -l)" \
-  "$(echo "$(median_of "${pss[@]}") - $(median_of "${qt_pss[@]}")" | bc -l)"
+  "$(echo "$(median_of "${pss[@]}") - $(median_of "${qt_pss[@]}")" | bc -l)" \
+  "$(echo "$(median_of "${rss[@]}") - $(median_of "${qt_rss[@]}")" | bc -l)"
 
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

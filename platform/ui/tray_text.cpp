@@ -1,6 +1,8 @@
 // The temperature in the tray, drawn for the size the panel shows it at:
 // a 32-pixel picture shrunk into a 22-pixel slot loses its digits, and one
 // blown up to 48 pixels (or 96 on a scaled screen) blurs them.
+#include <algorithm>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIcon>
@@ -19,12 +21,24 @@ QColor Color_of(int rgb) {
 }
 
 // The largest bold font whose ink of `text` fits `room`, narrowed for long
-// texts ("-25", "100") before it is made smaller.
+// texts ("-25", "100") before it is made smaller. The ink grows with the
+// pixel size: one measurement at a reference size tells about where the
+// fitting size lies, and the search starts a few sizes above it. Every size
+// tried keeps a font engine for the rest of the run.
 QFont Fitting_font(const QString& text, const QSizeF& room) {
     QFont font("DejaVu Sans");
     font.setBold(true);
     font.setStretch(text.size() > 2 ? QFont::Condensed : QFont::Unstretched);
-    for (int px = static_cast<int>(room.height() * 1.4); px > 4; --px) {
+    constexpr int kReference = 100, kAbove = 3;
+    font.setPixelSize(kReference);
+    const QRectF reference = QFontMetricsF(font).tightBoundingRect(text);
+    int start = static_cast<int>(room.height() * 1.4);
+    if (reference.width() > 0 && reference.height() > 0) {
+        const double scale =
+            std::min(room.width() / reference.width(), room.height() / reference.height());
+        start = std::min(start, static_cast<int>(kReference * scale) + kAbove);
+    }
+    for (int px = start; px > 4; --px) {
         font.setPixelSize(px);
         const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
         if (ink.width() <= room.width() && ink.height() <= room.height()) return font;

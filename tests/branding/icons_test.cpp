@@ -2,8 +2,8 @@
 // controls show; a picture is read again only when its word changes.
 #include <cstring>
 
+#include "core/units.h"
 #include "feed/feed.h"
-#include "live/units.h"
 #include "shell/reset_state.h"
 #include "tests/branding/branding_fixture.h"
 

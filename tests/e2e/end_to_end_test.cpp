@@ -11,10 +11,10 @@
 
 #include "core/folders.h"
 #include "core/panels.h"
+#include "core/units.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"
 #include "live/live_display.h"
-#include "live/units.h"
 #include "location/location.h"
 #include "neighborhood/neighborhood.h"
 #include "shell/views.h"

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "core/folders.h"
+#include "core/units.h"
 #include "favorites/favorites.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "fetch/fetch.h"
 #include "live/live_display.h"
-#include "live/units.h"
 #include "location/location.h"
 #include "platform/os/network.h"
 #include "platform/os/system.h"

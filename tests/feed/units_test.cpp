@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/panels.h"
+#include "live/units.h"
 #include "platform/ui/panel_state.h"
 #include "platform/ui/ui.h"
 #include "shell/reset_state.h"

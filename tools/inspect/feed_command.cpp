@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "core/units.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
-#include "live/units.h"
 #include "location/location.h"
 #include "platform/os/network.h"
 #include "platform/os/system.h"

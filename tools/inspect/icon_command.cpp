@@ -12,9 +12,9 @@
 
 #include "core/folders.h"
 #include "core/panels.h"
+#include "core/units.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
-#include "live/units.h"
 #include "platform/os/system.h"
 #include "platform/ui/ui.h"
 #include "shell/callbacks.h"
