@@ -82,7 +82,7 @@ void Load_first_view_panels() {
 }
 
 // The tray icon's panel. The views are built when first shown.
-void Load_other_view_panels() {
+void Load_tray_icon_panels() {
     PanelIconselect = LoadPanel(0, kPanelFile, PNL_ICONSELECT);
     PanelIcon = LoadPanel(PanelIconselect, kPanelFile, PNL_ICON);
 }
@@ -239,8 +239,8 @@ int Start_program() {
 void Finish_start() {
     if (g_start_finished || PanelMenu <= 0) return;
     g_start_finished = true;
-    Load_other_view_panels();
-    Start_trace("other view panels");
+    Load_tray_icon_panels();
+    Start_trace("tray icon panels");
     // The views not built yet work on what they saved.
     Get_map();
     Get_radar();
