@@ -315,7 +315,8 @@ std::optional<Panels_by_number> Panels_by_number::Open(const std::string& path,
         }
         int number = 0;
         if (words.size() < 2 || !Parse_int(words[1], number) || number <= 0) {
-            error = "line " + std::to_string(lineno + 1) + ": panel needs a number";
+            error = "line " + std::to_string(lineno + 1) +
+                    ": panel needs a number and an UPPER_CASE name";
             return std::nullopt;
         }
         if (file.entries_.count(number)) {

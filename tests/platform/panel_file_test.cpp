@@ -9,7 +9,12 @@
 
 namespace {
 
-TEST(PanelFile, BrokenFilesNameTheirFault) {
+class ProgramPanelFile : public PeluTest {};
+
+// Broken files are refused with the line at fault, whether the whole file is
+// parsed (the build's generator of control ids) or each panel when the
+// program first loads it.
+TEST_F(ProgramPanelFile, BrokenFilesNameTheirFault) {
     struct Case {
         const char* text;
         const char* error;
@@ -25,9 +30,17 @@ TEST(PanelFile, BrokenFilesNameTheirFault) {
         {"panel one A", "line 1: panel needs a number and an UPPER_CASE name"},
         {"panel 1 A\n  item 3 X \"x\"", "line 2: menu item before any menu"},
     };
+    const std::string path = home() + "/broken.uir";
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(uir::Parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        Write_file(path, c.text);
+        error.clear();
+        auto file = uir::Panels_by_number::Open(path, error);
+        if (file) {
+            EXPECT_EQ(file->panel(1, error), nullptr) << c.text;
+        }
         EXPECT_EQ(error, c.error) << c.text;
     }
 }
@@ -44,8 +57,6 @@ TEST(PanelFile, ControlsAreNumberedInFileOrderAndKeepTheirChoices) {
     ASSERT_EQ(p->control("B")->choices.size(), 1u);
     EXPECT_EQ(p->control("B")->choices[0].label, "x y");
 }
-
-class ProgramPanelFile : public PeluTest {};
 
 TEST_F(ProgramPanelFile, EveryPanelOfTheProgramLoads) {
     Register_all_callbacks();
@@ -78,26 +89,6 @@ TEST_F(ProgramPanelFile, ABrokenPanelFailsItsOwnLoadOnly) {
     DiscardPanel(panel);
     EXPECT_EQ(LoadPanel(0, half, 2), UI_ERR_FILE);
     EXPECT_EQ(LoadPanel(0, half, 3), UI_ERR_NO_PANEL);
-    std::string error;
-    auto file = uir::Panels_by_number::Open(half, error);
-    ASSERT_TRUE(file) << error;
-    EXPECT_EQ(file->panel(2, error), nullptr);
-    EXPECT_EQ(error, "line 4: unknown control kind 'slider'");
-
-    // What stops the whole file is found when it is opened.
-    struct Case {
-        const char* text;
-        const char* error;
-    } cases[] = {
-        {"", "no panels"},
-        {"control A numeric", "line 1: 'control' before the first panel"},
-        {"panel 1 A\npanel 1 B", "line 2: panel 1 defined twice"},
-    };
-    for (const auto& c : cases) {
-        Write_file(half, c.text);
-        EXPECT_FALSE(uir::Panels_by_number::Open(half, error)) << c.text;
-        EXPECT_EQ(error, c.error) << c.text;
-    }
 }
 
 } // namespace
