@@ -248,6 +248,10 @@ bool Read_text(const std::string& path, std::string& text, std::string& error) {
     return true;
 }
 
+std::string Line_error(int lineno, const std::string& why) {
+    return "line " + std::to_string(lineno) + ": " + why;
+}
+
 // Parses the lines of `text` from `begin` to `end`, numbered from `lineno`.
 bool Parse_lines(const std::string& text, size_t begin, size_t end, int lineno, Parser& parser,
                  std::string& error) {
@@ -258,11 +262,18 @@ bool Parse_lines(const std::string& text, size_t begin, size_t end, int lineno, 
         std::string why;
         if (!Split_words(line, words, why) ||
             (!words.empty() && !parser.line(words, lineno, why))) {
-            error = "line " + std::to_string(lineno) + ": " + why;
+            error = Line_error(lineno, why);
             return false;
         }
     }
     return true;
+}
+
+// Whether the text from `first` on starts with the keyword "panel", as the
+// parser's words would have it (a blank of any kind after it).
+bool Starts_panel(const std::string& text, size_t first) {
+    return text.compare(first, 5, "panel") == 0 && first + 5 < text.size() &&
+           std::isspace(static_cast<unsigned char>(text[first + 5]));
 }
 
 } // namespace
@@ -290,44 +301,34 @@ std::optional<Panels_by_number> Panels_by_number::Open(const std::string& path,
     if (!Read_text(path, file.text_, error)) return std::nullopt;
     const std::string& text = file.text_;
     Entry* last = nullptr;
-    int lineno = 0;
-    for (size_t at = 0; at < text.size(); ++lineno) {
-        size_t next = text.find('\n', at);
+    for (size_t at = 0, next = 0, lineno = 1; at < text.size(); at = next, ++lineno) {
+        next = text.find('\n', at);
         next = next == std::string::npos ? text.size() : next + 1;
         // Only a panel's first line, and what stands before the first panel,
         // is read here: the rest waits until its panel is asked for.
         size_t first = text.find_first_not_of(" \t\r", at);
         const bool blank = first >= next || text[first] == '\n' || text[first] == '#';
-        if (blank || (last && text.compare(first, 6, "panel ") != 0)) {
-            at = next;
-            continue;
-        }
+        if (blank || (last && !Starts_panel(text, first))) continue;
         std::vector<std::string> words;
         std::string why;
-        if (!Split_words(text.substr(at, next - at), words, why)) {
-            error = "line " + std::to_string(lineno + 1) + ": " + why;
-            return std::nullopt;
-        }
-        if (words[0] != "panel") {
-            error = "line " + std::to_string(lineno + 1) + ": '" + words[0] +
-                    "' before the first panel";
-            return std::nullopt;
-        }
         int number = 0;
-        if (words.size() < 2 || !Parse_int(words[1], number) || number <= 0) {
-            error = "line " + std::to_string(lineno + 1) +
-                    ": panel needs a number and an UPPER_CASE name";
-            return std::nullopt;
+        if (Split_words(text.substr(at, next - at), words, why)) {
+            if (words.empty()) continue;
+            if (words[0] != "panel")
+                why = "'" + words[0] + "' before the first panel";
+            else if (words.size() < 2 || !Parse_int(words[1], number) || number <= 0)
+                why = "panel needs a number and an UPPER_CASE name";
+            else if (file.entries_.count(number))
+                why = "panel " + words[1] + " defined twice";
         }
-        if (file.entries_.count(number)) {
-            error = "line " + std::to_string(lineno + 1) + ": panel " + words[1] + " defined twice";
+        if (!why.empty()) {
+            error = Line_error(static_cast<int>(lineno), why);
             return std::nullopt;
         }
         if (last) last->end = at;
         last = &file.entries_[number];
         last->begin = at;
-        last->first_line = lineno + 1;
-        at = next;
+        last->first_line = static_cast<int>(lineno);
     }
     if (!last) {
         error = "no panels";

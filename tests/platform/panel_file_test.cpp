@@ -81,9 +81,10 @@ TEST_F(ProgramPanelFile, AMissingFileOrAnUnknownCallbackFailsTheLoad) {
 
 // A running program parses each panel when it is first loaded: a broken panel
 // fails its own load with the line at fault, and the other panels still load.
+// (A tab after "panel" starts a panel as a blank does.)
 TEST_F(ProgramPanelFile, ABrokenPanelFailsItsOwnLoadOnly) {
     const std::string half = home() + "/half.uir";
-    Write_file(half, "panel 1 A\n  control X numeric\npanel 2 B\n  control Y slider\n");
+    Write_file(half, "panel 1 A\n  control X numeric\npanel\t2 B\n  control Y slider\n");
     int panel = LoadPanel(0, half, 1);
     EXPECT_GT(panel, 0);
     DiscardPanel(panel);
