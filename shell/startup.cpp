@@ -244,9 +244,7 @@ void Finish_start() {
     // The views not built yet work on what they saved.
     Get_map();
     Get_radar();
-    Recall_alarm_panel();
-    Initialize_alarm_panel();
-    Update_warning_led(); // the status strip's advisory indicator, beside the alarm one
+    Recall_alarm_panel(); // the alarms on their saved limits, both indicators shown
     Update_colors();
     Start_trace("saved view states, alarms and colours");
     Recall_icon_panel();
