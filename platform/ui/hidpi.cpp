@@ -35,20 +35,21 @@ void Add_images(QIcon& icon, const QString& path) {
 class Double_size_when_asked : public QIconEngine {
   public:
     Double_size_when_asked(QIcon icon, QString twice)
-        : icon_(std::move(icon)), twice_(std::move(twice)) {}
+        : icon_(std::move(icon)), own_(icon_.actualSize(QSize(4096, 4096))),
+          twice_(std::move(twice)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        Read_twice_for(size, mode, state);
+        Read_twice_for(size);
         return icon_.pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        Read_twice_for(size * scale, mode, state);
+        Read_twice_for(size * scale);
         return icon_.pixmap(size, scale, mode, state);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        Read_twice_for(rect.size() * painter->device()->devicePixelRatio(), mode, state);
+        Read_twice_for(rect.size() * painter->device()->devicePixelRatio());
         icon_.paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -59,18 +60,19 @@ class Double_size_when_asked : public QIconEngine {
     }
     bool isNull() override { return icon_.isNull(); }
     QString key() const override { return QStringLiteral("pelu-double-size-when-asked"); }
-    QIconEngine* clone() const override { return new Double_size_when_asked(icon_, twice_); }
+    QIconEngine* clone() const override { return new Double_size_when_asked(*this); }
 
   private:
-    void Read_twice_for(QSize wanted, QIcon::Mode mode, QIcon::State state) {
-        if (twice_.isEmpty()) return;
-        const QSize own = icon_.actualSize(QSize(4096, 4096), mode, state);
-        if (wanted.width() <= own.width() && wanted.height() <= own.height()) return;
+    void Read_twice_for(QSize wanted) {
+        if (twice_.isEmpty() ||
+            (wanted.width() <= own_.width() && wanted.height() <= own_.height()))
+            return;
         Add_images(icon_, twice_);
         twice_.clear();
     }
 
     QIcon icon_;
+    QSize own_;     // the largest of the file's own pictures
     QString twice_; // the double-size file, until read
 };
 
