@@ -172,6 +172,12 @@ void Program_menu(int, int, void*, int) {
     DisplayPanel(PanelProgram);
 }
 
+std::string Chosen_language() {
+    std::string language;
+    Read_setting(kProgramDialog, PROGRAM_LANGUAGE, language);
+    return language;
+}
+
 void Get_program() {
     bool enabled = false;
     if (ReadStartupEntry(enabled) == 0) {

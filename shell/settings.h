@@ -26,6 +26,10 @@ void Save_active_panels();
 
 void Program_menu(int menuBar, int menuItem, void* callbackData, int panel);
 void Get_program();
+// The language chosen in the program options, "" for the desktop's. The
+// catalogues are loaded at the start, before any panel: a change applies at
+// the next start.
+std::string Chosen_language();
 int Close_program(int panel, int control, int event, void* callbackData, int eventData1,
                   int eventData2);
 int Lauch_startup(int panel, int control, int event, void* callbackData, int eventData1,

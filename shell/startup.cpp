@@ -23,6 +23,7 @@
 #include "platform/os/command_line.h"
 #include "platform/os/system.h"
 #include "platform/os/threads.h"
+#include "platform/os/translate.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tray.h"
@@ -183,6 +184,7 @@ int Start_program() {
 
     std::string settings = Settings_file();
     if (!FileExists(settings)) CopyFile(Directory_name + "/data/setup.bin", settings);
+    Load_translations(Directory_name + "/translations", Chosen_language());
     Start_trace("folders and callbacks");
 
     PanelMenu = LoadPanel(0, kPanelFile, PNL_MENU);

@@ -107,6 +107,9 @@ struct Panel {
     int handle = 0;
     int number = 0;
     int parent = 0;
+    // The panel file's definition with its texts in the program's language
+    // (`shown`, which `def` points to).
+    uir::PanelDef shown;
     const uir::PanelDef* def = nullptr;
     QPointer<QWidget> frame;
     QPointer<QWidget> content;

@@ -94,6 +94,13 @@ std::string Encode_control(Control& c) {
     return Encode_value(c.value());
 }
 
+bool Same_values(const std::vector<ListItem>& a, const std::vector<ListItem>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].value != b[i].value) return false;
+    return true;
+}
+
 void Restore_control(Control& c, const std::string& encoded) {
     std::istringstream in(encoded);
     if (encoded.rfind("L ", 0) == 0 && c.items()) {
@@ -107,8 +114,12 @@ void Restore_control(Control& c, const std::string& encoded) {
             if (!(in >> label) || !Decode_value(in, v)) return;
             items.push_back({Unescape(label), v});
         }
-        *c.items() = std::move(items);
-        c.items_changed();
+        // A list the panel file gives keeps this start's labels: they are in
+        // the program's language, which may differ from the saving run's.
+        if (!Same_values(*c.items(), items)) {
+            *c.items() = std::move(items);
+            c.items_changed();
+        }
         if (selected >= 0 && selected < count) c.set_current_index(selected);
         return;
     }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <memory>
 
+#include "platform/os/translate.h"
 #include "platform/ui/accessibility.h"
 #include "platform/ui/contrast.h"
 #include "platform/ui/internal.h"
@@ -222,7 +223,11 @@ int LoadPanel(int parent, const std::string& file, int panelNumber) {
     p->handle = g_next_handle++;
     p->number = panelNumber;
     p->parent = parent;
-    p->def = def;
+    p->shown = *def;
+    uir::For_each_shown_text(p->shown, [&](std::string& text, const std::string&) {
+        text = Tr_text(def->name.c_str(), text);
+    });
+    p->def = &p->shown;
     p->callback =
         def->attr("callback").empty() ? nullptr : Lookup_panel_callback(def->attr("callback"));
     Build_frame(*p, parent_panel);

@@ -151,11 +151,12 @@ class Parser {
     }
 
     bool choice(PanelDef& p, const std::vector<std::string>& w, std::string& error) {
-        if (p.controls.empty() || w.size() != 3) {
-            error = "choice needs a control before it, a label and a value";
+        const bool kept = w.size() == 4 && w[3] == "translate=0";
+        if (p.controls.empty() || (w.size() != 3 && !kept)) {
+            error = "choice needs a control before it, a label and a value (and maybe translate=0)";
             return false;
         }
-        p.controls.back().choices.push_back(Choice{w[1], w[2]});
+        p.controls.back().choices.push_back(Choice{w[1], w[2], !kept});
         return true;
     }
 
@@ -228,6 +229,38 @@ const PanelDef* File::panel(int number) const {
     for (const auto& p : panels)
         if (p.number == number) return &p;
     return nullptr;
+}
+
+// Texts without a letter ("--", "0") are the same in every language.
+static bool Has_letter(const std::string& text) {
+    for (unsigned char ch : text)
+        if (std::isalpha(ch) || ch >= 0x80) return true;
+    return false;
+}
+
+void For_each_shown_text(PanelDef& panel, const Shown_text_visitor& visit) {
+    auto visit_words = [&](std::string& text, const std::string& where) {
+        if (Has_letter(text)) visit(text, where);
+    };
+    auto shown = [&](std::map<std::string, std::string>& attrs, const std::string& key,
+                     const std::string& where) {
+        auto it = attrs.find(key);
+        if (it != attrs.end()) visit_words(it->second, where + " " + key);
+    };
+    shown(panel.attrs, "title", panel.name);
+    for (ControlDef& c : panel.controls) {
+        const std::string where = panel.name + "." + c.name;
+        for (const char* key : {"label", "tooltip", "spoken"}) shown(c.attrs, key, where);
+        // Only a static text's value is the program's own words; an edit
+        // field's value is a setting (an address, a city).
+        if (c.kind == "textmsg") shown(c.attrs, "value", where);
+        for (Choice& choice : c.choices)
+            if (choice.translate) visit_words(choice.label, where + " item");
+    }
+    for (MenuDef& m : panel.menus) {
+        visit_words(m.label, panel.name + " menu");
+        for (MenuItemDef& it : m.items) visit_words(it.label, panel.name + " menu item " + it.name);
+    }
 }
 
 bool Is_known_kind(const std::string& kind) {

@@ -8,6 +8,7 @@
 //     control TIMER timer interval=3 callback=Three_second_timer
 //     control UNITS ring value=0 callback=Units_callback
 //       choice "Fahrenheit" 0
+//       choice "Deutsch" "de" translate=0     (a name in its own language)
 //
 // A `control` line belongs to the last `panel`; `item` and `separator` lines to
 // the last `menu`; `choice` lines to the last control. Blank lines and lines
@@ -15,6 +16,7 @@
 // nothing about widgets, so the build-time id generator can share it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +28,8 @@ namespace uir {
 struct Choice {
     std::string label;
     std::string value; // as written; read as a number or a text by the control's type
+    // false for a name written in its own language (translate=0 after the value)
+    bool translate = true;
 };
 
 struct ControlDef {
@@ -73,6 +77,14 @@ struct File {
     std::vector<PanelDef> panels;
     const PanelDef* panel(int number) const;
 };
+
+// Every text of a panel that the user reads: its title, the controls'
+// labels, static texts, list items, tooltips and screen-reader names, and its
+// menus. `where` names the place for translators ("LIVE.STATION_LIST
+// tooltip"). A list item marked translate=0 is left out: it is a name
+// written in its own language.
+using Shown_text_visitor = std::function<void(std::string& text, const std::string& where)>;
+void For_each_shown_text(PanelDef& panel, const Shown_text_visitor& visit);
 
 // Control kinds the platform knows how to build.
 bool Is_known_kind(const std::string& kind);

@@ -1,15 +1,42 @@
 // Build-time generator: reads the panel file and writes the header of panel
 // numbers, control ids and menu item numbers that the program's code uses, so
-// the file and the code can never disagree.
+// the file and the code can never disagree; and, given a second output, the
+// panels' shown texts as entries that the catalogue tool (lupdate) reads, each
+// in its panel's context.
 #include "platform/ui/uir_file.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
+namespace {
+
+std::string C_literal(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"' || ch == '\\') out += '\\';
+        out += ch;
+    }
+    return out + "\"";
+}
+
+bool Write_texts(uir::File& file, const char* path) {
+    std::ofstream out(path);
+    out << "// Generated from menu.uir at build time for the translation catalogues.\n"
+        << "// lupdate reads it; nothing compiles it.\n";
+    for (auto& p : file.panels)
+        uir::For_each_shown_text(p, [&](std::string& text, const std::string& where) {
+            out << "//: " << where << "\nQT_TRANSLATE_NOOP(" << C_literal(p.name) << ", "
+                << C_literal(text) << ");\n";
+        });
+    return bool(out);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: pelu-uirids menu.uir uir_ids.h\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: pelu-uirids menu.uir uir_ids.h [uir_texts.cpp]\n";
         return 2;
     }
     std::string error;
@@ -33,5 +60,6 @@ int main(int argc, char** argv) {
                         << it.number << ";\n";
         out << "\n";
     }
-    return out ? 0 : 1;
+    if (!out) return 1;
+    return argc == 4 && !Write_texts(*file, argv[3]) ? 1 : 0;
 }

@@ -1,0 +1,87 @@
+#include "platform/os/translate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::string g_language = "en";
+std::vector<std::unique_ptr<QTranslator>> g_translators;
+
+void Remove_translators() {
+    for (auto& t : g_translators) QCoreApplication::removeTranslator(t.get());
+    g_translators.clear();
+}
+
+bool Install(const QString& file, const QString& folder) {
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(file, folder)) return false;
+    QCoreApplication::installTranslator(t.get());
+    g_translators.push_back(std::move(t));
+    return true;
+}
+
+// "pt-BR" is looked for as pelu_pt_BR, then pelu_pt. English needs no
+// catalogue and ends the search: a desktop that lists English before German
+// means English.
+QString Catalogue_for(const QStringList& languages, const QString& folder) {
+    for (QString language : languages) {
+        language.replace('-', '_');
+        if (language == "C" || language.startsWith("en")) return {};
+        for (QString name = language;; name = name.section('_', 0, -2)) {
+            if (QFile::exists(folder + "/pelu_" + name + ".qm")) return name;
+            if (!name.contains('_')) break;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string Tr(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
+std::string Tr_text(const char* context, const std::string& text) {
+    return QCoreApplication::translate(context, text.c_str()).toStdString();
+}
+
+std::string Fill_in(std::string_view text, std::initializer_list<std::string_view> args) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t n = i + 1 < text.size() ? size_t(text[i + 1] - '1') : args.size();
+        if (text[i] == '%' && n < args.size() && n < 9) {
+            out += args.begin()[n];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void Load_translations(const std::string& folder, const std::string& language) {
+    Remove_translators();
+    const QString dir = QString::fromStdString(folder);
+    const QString chosen =
+        Catalogue_for(language.empty() ? QLocale::system().uiLanguages()
+                                       : QStringList{QString::fromStdString(language)},
+                      dir);
+    g_language = chosen.isEmpty() ? "en" : chosen.toStdString();
+    if (!language.empty()) QLocale::setDefault(QLocale(QString::fromStdString(language)));
+    if (chosen.isEmpty()) return;
+    Install("pelu_" + chosen, dir);
+    // Qt's own texts (the standard dialogs' buttons); absent, they stay English.
+    Install("qtbase_" + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+std::string Program_language() {
+    return g_language;
+}

@@ -1,0 +1,38 @@
+// The program speaks the user's language: every text the user reads goes
+// through Qt's catalogues (translations/pelu_xx.ts, compiled to .qm). English
+// is the source language and what shows wherever a catalogue has no entry.
+//
+// The catalogue tools (lupdate) find the texts by the names Tr and TR_NOOP,
+// so the context and the English text must be written as literals there.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// `text` in the program's language. `context` groups the texts of one place
+// of the program for translators ("Status strip", "Alarms", ...).
+std::string Tr(const char* context, const char* text);
+
+// Marks a text kept in a table for the catalogues; the table's reader
+// translates it with Tr_text(context, text).
+#define TR_NOOP(context, text) text
+
+// A text that is not a literal (one marked by TR_NOOP, or a phrase of a feed
+// looked up among those the catalogues know).
+std::string Tr_text(const char* context, const std::string& text);
+
+// The text with %1 ... %9 replaced by the arguments, in the order the
+// translation places them; a placeholder without an argument stays as it is.
+std::string Fill_in(std::string_view text, std::initializer_list<std::string_view> args);
+
+// Loads the program's catalogue for `language` from `folder` and Qt's own
+// for the standard dialogs. `language` is what the program options keep: ""
+// follows the desktop (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads
+// them), "en" or a catalogue's name ("de", "pt_BR") chooses one. A chosen
+// language also gives the numbers and dates on screen its forms.
+void Load_translations(const std::string& folder, const std::string& language);
+
+// The language the program speaks: the loaded catalogue's name ("de",
+// "pt_BR") or "en".
+std::string Program_language();
