@@ -36,3 +36,10 @@ void Load_translations(const std::string& folder, const std::string& language);
 // The language the program speaks: the loaded catalogue's name ("de",
 // "pt_BR") or "en".
 std::string Program_language();
+
+// The user's language for what sources write (place names from the
+// geocoder, advisories): the one chosen in the program options, else the
+// desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, read now), whether or not
+// Pelu has a catalogue for it. Two or three letters ("de", "pt", "cs"); "en"
+// for English and the C locale.
+std::string Reader_language();
