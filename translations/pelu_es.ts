@@ -596,6 +596,49 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Neighborhood weather on the desktop</source>
+        <extracomment>software centre (summary)</extracomment>
+        <translation>El tiempo de tu vecindario en el escritorio</translation>
+    </message>
+    <message>
+        <source>Pelu keeps a home location and shows its weather: the current conditions of a chosen station with the five-day forecast and the almanac, a table of every neighborhood station nearest first, and map, radar and severe-weather images. It lives in the tray all day, with the temperature in its icon.</source>
+        <extracomment>software centre (p)</extracomment>
+        <translation>Pelu guarda una ubicación de casa y muestra su tiempo: las condiciones actuales de una estación elegida con el pronóstico de cinco días y el almanaque, una tabla de todas las estaciones del vecindario, de la más cercana a la más lejana, e imágenes de mapas, radar y tiempo severo. Vive en la bandeja todo el día, con la temperatura en su icono.</translation>
+    </message>
+    <message>
+        <source>Every value in the units you choose, with wind chill and heat index</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Cada valor en las unidades que elijas, con sensación térmica e índice de calor</translation>
+    </message>
+    <message>
+        <source>Up to eight favourite stations, each on its own feed</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Hasta ocho estaciones favoritas, cada una con su propia fuente</translation>
+    </message>
+    <message>
+        <source>Sunrise, sunset, moonrise, moonset and the moon phase, computed on your computer</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Salida y puesta del sol y de la luna y la fase lunar, calculadas en tu equipo</translation>
+    </message>
+    <message>
+        <source>Weather advisories and threshold alarms, with sounds</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Avisos meteorológicos y alarmas por umbral, con sonidos</translation>
+    </message>
+    <message>
+        <source>The current values in a one-line CSV file for other programs</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Los valores actuales en un archivo CSV de una línea para otros programas</translation>
+    </message>
+    <message>
+        <source>The live view: current conditions, the almanac and the sun and moon times</source>
+        <extracomment>software centre (caption)</extracomment>
+        <translation>La vista en vivo: condiciones actuales, el almanaque y las horas del sol y la luna</translation>
+    </message>
+</context>
+<context>
     <name>BALLOON</name>
     <message>
         <source>Pelu</source>
@@ -807,6 +850,29 @@ CONVERSION.DIST_MM label</extracomment>
         <source>OK</source>
         <extracomment>CSV.CLOSE label</extracomment>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Pelu</source>
+        <extracomment>desktop entry Name: the program&apos;s name in the application menu; keep Pelu</extracomment>
+        <translation>Pelu</translation>
+    </message>
+    <message>
+        <source>Weather Display</source>
+        <extracomment>desktop entry GenericName: what kind of program it is, under its name in some menus</extracomment>
+        <translation>Visor del tiempo</translation>
+    </message>
+    <message>
+        <source>Current conditions, neighborhood stations, forecast, maps and alarms, with the temperature in the tray</source>
+        <extracomment>desktop entry Comment: the application menu&apos;s tooltip</extracomment>
+        <translation>Condiciones actuales, estaciones del vecindario, pronóstico, mapas y alarmas, con la temperatura en la bandeja</translation>
+    </message>
+    <message>
+        <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
+        <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
+        <translation>tiempo;clima;pronóstico;temperatura;radar;estación;aviso;alarma;bandeja;</translation>
     </message>
 </context>
 <context>

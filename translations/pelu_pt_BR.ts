@@ -596,6 +596,49 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Neighborhood weather on the desktop</source>
+        <extracomment>software centre (summary)</extracomment>
+        <translation>O tempo da sua vizinhança na área de trabalho</translation>
+    </message>
+    <message>
+        <source>Pelu keeps a home location and shows its weather: the current conditions of a chosen station with the five-day forecast and the almanac, a table of every neighborhood station nearest first, and map, radar and severe-weather images. It lives in the tray all day, with the temperature in its icon.</source>
+        <extracomment>software centre (p)</extracomment>
+        <translation>O Pelu guarda um local de casa e mostra o tempo dele: as condições atuais de uma estação escolhida com a previsão de cinco dias e o almanaque, uma tabela de todas as estações da vizinhança, da mais próxima à mais distante, e imagens de mapas, radar e tempo severo. Ele fica na bandeja o dia todo, com a temperatura no ícone.</translation>
+    </message>
+    <message>
+        <source>Every value in the units you choose, with wind chill and heat index</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Cada valor nas unidades que você escolher, com sensação térmica e índice de calor</translation>
+    </message>
+    <message>
+        <source>Up to eight favourite stations, each on its own feed</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Até oito estações favoritas, cada uma com seu próprio feed</translation>
+    </message>
+    <message>
+        <source>Sunrise, sunset, moonrise, moonset and the moon phase, computed on your computer</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Nascer e pôr do sol e da lua e a fase da lua, calculados no seu computador</translation>
+    </message>
+    <message>
+        <source>Weather advisories and threshold alarms, with sounds</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Avisos meteorológicos e alarmes por limite, com sons</translation>
+    </message>
+    <message>
+        <source>The current values in a one-line CSV file for other programs</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Os valores atuais em um arquivo CSV de uma linha para outros programas</translation>
+    </message>
+    <message>
+        <source>The live view: current conditions, the almanac and the sun and moon times</source>
+        <extracomment>software centre (caption)</extracomment>
+        <translation>A visualização ao vivo: condições atuais, o almanaque e os horários do sol e da lua</translation>
+    </message>
+</context>
+<context>
     <name>BALLOON</name>
     <message>
         <source>Pelu</source>
@@ -807,6 +850,29 @@ CONVERSION.DIST_MM label</extracomment>
         <source>OK</source>
         <extracomment>CSV.CLOSE label</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Pelu</source>
+        <extracomment>desktop entry Name: the program&apos;s name in the application menu; keep Pelu</extracomment>
+        <translation>Pelu</translation>
+    </message>
+    <message>
+        <source>Weather Display</source>
+        <extracomment>desktop entry GenericName: what kind of program it is, under its name in some menus</extracomment>
+        <translation>Monitor do tempo</translation>
+    </message>
+    <message>
+        <source>Current conditions, neighborhood stations, forecast, maps and alarms, with the temperature in the tray</source>
+        <extracomment>desktop entry Comment: the application menu&apos;s tooltip</extracomment>
+        <translation>Condições atuais, estações da vizinhança, previsão, mapas e alarmes, com a temperatura na bandeja</translation>
+    </message>
+    <message>
+        <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
+        <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
+        <translation>tempo;clima;previsão;temperatura;radar;estação;aviso;alarme;bandeja;</translation>
     </message>
 </context>
 <context>
