@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es_ES">
+<TS version="2.1" language="es">
 <context>
     <name>ABOUT</name>
     <message>
@@ -89,7 +89,7 @@
     <message>
         <source>Sound (a .wav file, or any file to open)</source>
         <extracomment>ALARM.SOUND_HEADING value</extracomment>
-        <translation>Sonido (un archivo .wav o cualquier archivo que abrir)</translation>
+        <translation>Sonido (un archivo .wav o cualquier archivo que se abrirá)</translation>
     </message>
     <message>
         <source>Alarm 1</source>
@@ -1121,7 +1121,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Keep the station shown as a favourite</source>
         <extracomment>LIVE.ADD_FAVORITE tooltip</extracomment>
-        <translation>Guarda la estación mostrada como favorito</translation>
+        <translation>Añade la estación mostrada a los favoritos</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1651,7 +1651,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Keep the balloon on top</source>
         <extracomment>PROGRAM.BALLOON_TOP label</extracomment>
-        <translation>Mantener el globo por encima</translation>
+        <translation>Mantener el globo siempre encima</translation>
     </message>
     <message>
         <source>Data service (addresses without a trailing /):</source>

@@ -89,7 +89,7 @@
     <message>
         <source>Sound (a .wav file, or any file to open)</source>
         <extracomment>ALARM.SOUND_HEADING value</extracomment>
-        <translation>Som (um arquivo .wav ou qualquer arquivo a abrir)</translation>
+        <translation>Som (um arquivo .wav ou qualquer arquivo a ser aberto)</translation>
     </message>
     <message>
         <source>Alarm 1</source>
@@ -1121,7 +1121,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Keep the station shown as a favourite</source>
         <extracomment>LIVE.ADD_FAVORITE tooltip</extracomment>
-        <translation>Guarda a estação exibida como favorito</translation>
+        <translation>Adiciona a estação exibida aos favoritos</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1651,7 +1651,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Keep the balloon on top</source>
         <extracomment>PROGRAM.BALLOON_TOP label</extracomment>
-        <translation>Manter o balão por cima</translation>
+        <translation>Manter o balão sempre por cima</translation>
     </message>
     <message>
         <source>Data service (addresses without a trailing /):</source>
