@@ -41,7 +41,7 @@
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation>Datos meteorológicos reales: National Weather Service / NOAA (dominio público).</translation>
+        <translation>Datos reales: National Weather Service / NOAA (dominio público).</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
@@ -79,17 +79,17 @@
     <message>
         <source>Low limit</source>
         <extracomment>ALARM.MIN_HEADING value</extracomment>
-        <translation>Límite inferior</translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>High limit</source>
         <extracomment>ALARM.MAX_HEADING value</extracomment>
-        <translation>Límite superior</translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Sound (a .wav file, or any file to open)</source>
         <extracomment>ALARM.SOUND_HEADING value</extracomment>
-        <translation>Sonido (un archivo .wav o cualquier archivo que se abrirá)</translation>
+        <translation>Sonido (archivo .wav u otro que abrir)</translation>
     </message>
     <message>
         <source>Alarm 1</source>
@@ -142,7 +142,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Estación en vivo</translation>
+        <translation>Esta estación</translation>
     </message>
     <message>
         <source>Every station</source>
@@ -161,7 +161,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Todas las estaciones</translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Low limit of alarm 1</source>
@@ -557,7 +557,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Weather Advisories</source>
         <extracomment>ALERT.HEADING value</extracomment>
-        <translation>Avisos meteorológicos</translation>
+        <translation>Avisos (EE. UU.)</translation>
     </message>
     <message>
         <source>Show:</source>
@@ -567,17 +567,17 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Current severe weather</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Tiempo severo actual</translation>
+        <translation>Tiempo severo</translation>
     </message>
     <message>
         <source>Severe outlook today</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Perspectiva de tiempo severo hoy</translation>
+        <translation>Riesgo severo hoy</translation>
     </message>
     <message>
         <source>Severe outlook tomorrow</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Perspectiva de tiempo severo mañana</translation>
+        <translation>Riesgo severo mañana</translation>
     </message>
     <message>
         <source>Storm reports</source>
@@ -668,7 +668,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation>Tasa de lluvia:</translation>
+        <translation>Lluvia:</translation>
     </message>
 </context>
 <context>
@@ -776,7 +776,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind speed:</source>
         <extracomment>CONVERSION.WIND_LABEL value</extracomment>
-        <translation>Velocidad del viento:</translation>
+        <translation>Viento:</translation>
     </message>
     <message>
         <source>mph</source>
@@ -824,7 +824,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Write every (minutes, 0 = off):</source>
         <extracomment>CSV.INTERVAL_LABEL value</extracomment>
-        <translation>Escribir cada (minutos, 0 = desactivado):</translation>
+        <translation>Escribir cada (minutos, 0 = nunca):</translation>
     </message>
     <message>
         <source>Folder of data.csv:</source>
@@ -844,7 +844,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Format Help</source>
         <extracomment>CSV.HELP label</extracomment>
-        <translation>Ayuda del formato</translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>OK</source>
@@ -895,22 +895,22 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>- - Feels like</source>
         <extracomment>HOURLY.KEY_FEELS value</extracomment>
-        <translation>- - Sensación térmica</translation>
+        <translation>- - Sensación</translation>
     </message>
     <message>
         <source>Chance of precipitation</source>
         <extracomment>HOURLY.KEY_CHANCE value</extracomment>
-        <translation>Probabilidad de precipitación</translation>
+        <translation>Probabilidad de lluvia</translation>
     </message>
     <message>
         <source>Precipitation amount</source>
         <extracomment>HOURLY.KEY_AMOUNT value</extracomment>
-        <translation>Cantidad de precipitación</translation>
+        <translation>Cantidad de lluvia</translation>
     </message>
     <message>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
-        <translation>Viento (flecha: hacia dónde sopla)</translation>
+        <translation>Viento (flecha: hacia dónde va)</translation>
     </message>
 </context>
 <context>
@@ -969,7 +969,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind Chill:</source>
         <extracomment>LIVE.CHILL_HEAT_LABEL value</extracomment>
-        <translation>Sensación térmica:</translation>
+        <translation>Sensación:</translation>
     </message>
     <message>
         <source>Humidity:</source>
@@ -1009,7 +1009,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Station page:</source>
         <extracomment>LIVE.LINK_LABEL value</extracomment>
-        <translation>Página de la estación:</translation>
+        <translation>Estación:</translation>
     </message>
     <message>
         <source>Choose a favourite to show its place</source>
@@ -1029,27 +1029,27 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Salida del sol:</translation>
+        <translation>Amanecer:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Puesta del sol:</translation>
+        <translation>Ocaso:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation>Salida de la luna:</translation>
+        <translation>Orto lunar:</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Puesta de la luna:</translation>
+        <translation>Ocaso luna:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation>Edad de la luna (días):</translation>
+        <translation>Edad lunar (días):</translation>
     </message>
     <message>
         <source>Illuminated:</source>
@@ -1106,7 +1106,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Find Weather...</source>
         <extracomment>LIVE.FIND label</extracomment>
-        <translation>Buscar el tiempo...</translation>
+        <translation>Buscar lugar...</translation>
     </message>
     <message>
         <source>Go Home</source>
@@ -1116,7 +1116,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Add Favorite</source>
         <extracomment>LIVE.ADD_FAVORITE label</extracomment>
-        <translation>Añadir favorito</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Keep the station shown as a favourite</source>
@@ -1136,12 +1136,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station history</source>
         <extracomment>LIVE.HISTORY_LINK label</extracomment>
-        <translation>Historial de la estación</translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Forecast page</source>
         <extracomment>LIVE.FORECAST_LINK label</extracomment>
-        <translation>Página del pronóstico</translation>
+        <translation>Pronóstico</translation>
     </message>
     <message>
         <source>Sky chart</source>
@@ -1151,12 +1151,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station&apos;s site</source>
         <extracomment>LIVE.SPONSOR_LINK label</extracomment>
-        <translation>Sitio de la estación</translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>FAQ</source>
         <extracomment>LIVE.FAQ_LINK label</extracomment>
-        <translation>Preguntas frecuentes</translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Now</source>
@@ -1631,7 +1631,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Update interval:</source>
         <extracomment>PROGRAM.UPDATE_LABEL value</extracomment>
-        <translation>Intervalo de actualización:</translation>
+        <translation>Actualizar cada:</translation>
     </message>
     <message>
         <source>Start hidden (tray only)</source>
@@ -1666,12 +1666,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Map images:</source>
         <extracomment>PROGRAM.MAP_HOST_LABEL value</extracomment>
-        <translation>Imágenes de mapas:</translation>
+        <translation>Mapas:</translation>
     </message>
     <message>
         <source>Radar images:</source>
         <extracomment>PROGRAM.RADAR_HOST_LABEL value</extracomment>
-        <translation>Imágenes de radar:</translation>
+        <translation>Radar:</translation>
     </message>
     <message>
         <source>Icons:</source>
@@ -1681,17 +1681,17 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation>Sitio del fabricante:</translation>
+        <translation>Fabricante:</translation>
     </message>
     <message>
         <source>Map service:</source>
         <extracomment>PROGRAM.MAP_SERVICE_LABEL value</extracomment>
-        <translation>Servicio de mapas:</translation>
+        <translation>Mapas web:</translation>
     </message>
     <message>
         <source>Restore Defaults...</source>
         <extracomment>PROGRAM.RESTORE label</extracomment>
-        <translation>Restablecer predeterminados...</translation>
+        <translation>Restablecer...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1769,17 +1769,17 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation>Radar de la estación</translation>
+        <translation>Estación</translation>
     </message>
     <message>
         <source>Regional radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation>Radar regional</translation>
+        <translation>Regional</translation>
     </message>
     <message>
         <source>National radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation>Radar nacional</translation>
+        <translation>Nacional</translation>
     </message>
     <message>
         <source>Animate</source>
@@ -1865,12 +1865,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Update Location</source>
         <extracomment>SETTINGS.UPDATE label</extracomment>
-        <translation>Actualizar ubicación</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Find weather:</source>
         <extracomment>SETTINGS.SEARCH_LABEL value</extracomment>
-        <translation>Buscar el tiempo:</translation>
+        <translation>Buscar lugar:</translation>
     </message>
     <message>
         <source>Find...</source>
@@ -1941,7 +1941,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Severe weather page...</source>
         <extracomment>WARNING.SEVERE_LINK label</extracomment>
-        <translation>Página de tiempo severo...</translation>
+        <translation>Tiempo severo...</translation>
     </message>
     <message>
         <source>Visit korvale...</source>

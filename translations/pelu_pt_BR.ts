@@ -41,7 +41,7 @@
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation>Dados meteorológicos reais: National Weather Service / NOAA (domínio público).</translation>
+        <translation>Dados reais: National Weather Service / NOAA (domínio público).</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
@@ -79,17 +79,17 @@
     <message>
         <source>Low limit</source>
         <extracomment>ALARM.MIN_HEADING value</extracomment>
-        <translation>Limite inferior</translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>High limit</source>
         <extracomment>ALARM.MAX_HEADING value</extracomment>
-        <translation>Limite superior</translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Sound (a .wav file, or any file to open)</source>
         <extracomment>ALARM.SOUND_HEADING value</extracomment>
-        <translation>Som (um arquivo .wav ou qualquer arquivo a ser aberto)</translation>
+        <translation>Som (arquivo .wav ou outro a abrir)</translation>
     </message>
     <message>
         <source>Alarm 1</source>
@@ -142,7 +142,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Estação ao vivo</translation>
+        <translation>Esta estação</translation>
     </message>
     <message>
         <source>Every station</source>
@@ -161,7 +161,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Todas as estações</translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Low limit of alarm 1</source>
@@ -557,7 +557,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Weather Advisories</source>
         <extracomment>ALERT.HEADING value</extracomment>
-        <translation>Avisos meteorológicos</translation>
+        <translation>Avisos (EUA)</translation>
     </message>
     <message>
         <source>Show:</source>
@@ -567,22 +567,22 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Current severe weather</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Tempo severo atual</translation>
+        <translation>Tempo severo</translation>
     </message>
     <message>
         <source>Severe outlook today</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Perspectiva de tempo severo hoje</translation>
+        <translation>Risco severo hoje</translation>
     </message>
     <message>
         <source>Severe outlook tomorrow</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Perspectiva de tempo severo amanhã</translation>
+        <translation>Risco severo amanhã</translation>
     </message>
     <message>
         <source>Storm reports</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Relatórios de tempestades</translation>
+        <translation>Relatos de tempestades</translation>
     </message>
     <message>
         <source>Tropical weather</source>
@@ -668,7 +668,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation>Taxa de chuva:</translation>
+        <translation>Chuva:</translation>
     </message>
 </context>
 <context>
@@ -776,7 +776,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind speed:</source>
         <extracomment>CONVERSION.WIND_LABEL value</extracomment>
-        <translation>Velocidade do vento:</translation>
+        <translation>Vento:</translation>
     </message>
     <message>
         <source>mph</source>
@@ -824,7 +824,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Write every (minutes, 0 = off):</source>
         <extracomment>CSV.INTERVAL_LABEL value</extracomment>
-        <translation>Gravar a cada (minutos, 0 = desativado):</translation>
+        <translation>Gravar a cada (minutos, 0 = nunca):</translation>
     </message>
     <message>
         <source>Folder of data.csv:</source>
@@ -844,7 +844,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Format Help</source>
         <extracomment>CSV.HELP label</extracomment>
-        <translation>Ajuda do formato</translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>OK</source>
@@ -895,17 +895,17 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>- - Feels like</source>
         <extracomment>HOURLY.KEY_FEELS value</extracomment>
-        <translation>- - Sensação térmica</translation>
+        <translation>- - Sensação</translation>
     </message>
     <message>
         <source>Chance of precipitation</source>
         <extracomment>HOURLY.KEY_CHANCE value</extracomment>
-        <translation>Probabilidade de precipitação</translation>
+        <translation>Probabilidade de chuva</translation>
     </message>
     <message>
         <source>Precipitation amount</source>
         <extracomment>HOURLY.KEY_AMOUNT value</extracomment>
-        <translation>Quantidade de precipitação</translation>
+        <translation>Quantidade de chuva</translation>
     </message>
     <message>
         <source>Wind (arrow: where it blows to)</source>
@@ -969,7 +969,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind Chill:</source>
         <extracomment>LIVE.CHILL_HEAT_LABEL value</extracomment>
-        <translation>Sensação térmica:</translation>
+        <translation>Sensação:</translation>
     </message>
     <message>
         <source>Humidity:</source>
@@ -979,7 +979,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Dew Point:</source>
         <extracomment>LIVE.DEWPOINT_LABEL value</extracomment>
-        <translation>Ponto de orvalho:</translation>
+        <translation>P. de orvalho:</translation>
     </message>
     <message>
         <source>Pressure:</source>
@@ -1009,7 +1009,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Station page:</source>
         <extracomment>LIVE.LINK_LABEL value</extracomment>
-        <translation>Página da estação:</translation>
+        <translation>Estação:</translation>
     </message>
     <message>
         <source>Choose a favourite to show its place</source>
@@ -1029,27 +1029,27 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Nascer do sol:</translation>
+        <translation>Sol nasce:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Pôr do sol:</translation>
+        <translation>Sol se põe:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation>Nascer da lua:</translation>
+        <translation>Lua nasce:</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Pôr da lua:</translation>
+        <translation>Lua se põe:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation>Idade da lua (dias):</translation>
+        <translation>Idade da lua:</translation>
     </message>
     <message>
         <source>Illuminated:</source>
@@ -1106,17 +1106,17 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Find Weather...</source>
         <extracomment>LIVE.FIND label</extracomment>
-        <translation>Buscar o tempo...</translation>
+        <translation>Buscar local...</translation>
     </message>
     <message>
         <source>Go Home</source>
         <extracomment>LIVE.GO_HOME label</extracomment>
-        <translation>Ir para casa</translation>
+        <translation>Casa</translation>
     </message>
     <message>
         <source>Add Favorite</source>
         <extracomment>LIVE.ADD_FAVORITE label</extracomment>
-        <translation>Adicionar favorito</translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Keep the station shown as a favourite</source>
@@ -1136,12 +1136,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station history</source>
         <extracomment>LIVE.HISTORY_LINK label</extracomment>
-        <translation>Histórico da estação</translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Forecast page</source>
         <extracomment>LIVE.FORECAST_LINK label</extracomment>
-        <translation>Página da previsão</translation>
+        <translation>Previsão</translation>
     </message>
     <message>
         <source>Sky chart</source>
@@ -1151,12 +1151,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station&apos;s site</source>
         <extracomment>LIVE.SPONSOR_LINK label</extracomment>
-        <translation>Site da estação</translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>FAQ</source>
         <extracomment>LIVE.FAQ_LINK label</extracomment>
-        <translation>Perguntas frequentes</translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Now</source>
@@ -1631,7 +1631,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Update interval:</source>
         <extracomment>PROGRAM.UPDATE_LABEL value</extracomment>
-        <translation>Intervalo de atualização:</translation>
+        <translation>Atualizar a cada:</translation>
     </message>
     <message>
         <source>Start hidden (tray only)</source>
@@ -1666,12 +1666,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Map images:</source>
         <extracomment>PROGRAM.MAP_HOST_LABEL value</extracomment>
-        <translation>Imagens de mapas:</translation>
+        <translation>Mapas:</translation>
     </message>
     <message>
         <source>Radar images:</source>
         <extracomment>PROGRAM.RADAR_HOST_LABEL value</extracomment>
-        <translation>Imagens de radar:</translation>
+        <translation>Radar:</translation>
     </message>
     <message>
         <source>Icons:</source>
@@ -1681,12 +1681,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation>Site do fabricante:</translation>
+        <translation>Fabricante:</translation>
     </message>
     <message>
         <source>Map service:</source>
         <extracomment>PROGRAM.MAP_SERVICE_LABEL value</extracomment>
-        <translation>Serviço de mapas:</translation>
+        <translation>Mapas web:</translation>
     </message>
     <message>
         <source>Restore Defaults...</source>
@@ -1870,7 +1870,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Find weather:</source>
         <extracomment>SETTINGS.SEARCH_LABEL value</extracomment>
-        <translation>Buscar o tempo:</translation>
+        <translation>Buscar local:</translation>
     </message>
     <message>
         <source>Find...</source>
@@ -1941,7 +1941,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Severe weather page...</source>
         <extracomment>WARNING.SEVERE_LINK label</extracomment>
-        <translation>Página de tempo severo...</translation>
+        <translation>Tempo severo...</translation>
     </message>
     <message>
         <source>Visit korvale...</source>
