@@ -110,10 +110,12 @@ void Read_warning_type(std::string_view line) {
 
 // One line after the first "WarningType:" line, as the advisory view shows it.
 void Show_advisory_line(const std::string& line) {
+    //: A caption in the advisory view; the source's own text follows it
     if (Holds(line, "WarningMsg:"))
         return Show_text_line(Tr("Advisories", "Warning Message:") + "\n");
     if (Holds(line, "<p></p>")) return;
     static const std::pair<const char*, const char*> keyed[] = {
+        //: A caption in the advisory view; the source's own text follows it
         {"WarningDesc:", TR_NOOP("Advisories", "Warning Description:")},
         {"WarningDate:", TR_NOOP("Advisories", "Warning Date:")},
         {"WarningSum:", TR_NOOP("Advisories", "Warning Summary:")},
@@ -189,6 +191,7 @@ void Update_warning_data() {
     if (Process_warning_flag) {
         Process_warning_data();
     } else {
+        //: The advisories' summary in the status strip when there are none
         Copy_text(Warning_description, Tr("Advisories", "No Advisories"));
         Reset_text(Warning_description);
         Show_description();

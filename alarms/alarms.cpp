@@ -119,6 +119,7 @@ void Alarm_show_lamps() {
 // The quantities an alarm row offers, by parameter from PARAM_WIND_SPEED to
 // PARAM_HEAT_INDEX: Param_list's names as the alarms show them.
 constexpr const char* kAlarm_quantities[] = {
+    //: A quantity an alarm watches, in the alarm rows and the status strip
     TR_NOOP("Alarms", "Wind Speed"), TR_NOOP("Alarms", "Wind Gust"),
     TR_NOOP("Alarms", "Humidity"),   TR_NOOP("Alarms", "Temperature"),
     TR_NOOP("Alarms", "Barometer"),  TR_NOOP("Alarms", "Rain Rate"),
@@ -252,6 +253,7 @@ void Alarm_show_result() {
     DisplayImageFile(PanelStatus, STATUS_ALARM_PICTURE,
                      std::string(Directory_name) + "/icons/" +
                          (Alarm_flag ? "alert_red.ico" : "alert_gray.ico"));
+    //: The alarm indicator's name for screen readers
     SetCtrlAttribute(PanelStatus, STATUS_ALARM_PICTURE, CtrlAttr::AccessibleName,
                      Alarm_flag ? Tr("Status strip", "Alarm on") : Tr("Status strip", "No alarm"));
 }
@@ -275,7 +277,8 @@ void Initialize_alarm_panel() {
         int value = 0;
         GetCtrlVal(PanelAlarm, ring, value);
         ClearListCtrl(PanelAlarm, ring);
-        // "Off" is the panel file's item of the ring, translated in its context.
+        // "Off" is the panel file's item of the ring, translated in its context;
+        // the quantities follow.
         InsertListItem(PanelAlarm, ring, -1, Tr("ALARM", "Off"), 0);
         for (int p = PARAM_WIND_SPEED; p <= PARAM_HEAT_INDEX; ++p)
             InsertListItem(PanelAlarm, ring, -1, Alarm_quantity(p), p);

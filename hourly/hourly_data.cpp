@@ -122,11 +122,11 @@ void Hourly_outlook_text(time_t now, char* text, size_t size) {
         wet++;
     if (wet == end) {
         const int hours = end - first;
-        Copy_text(text, size,
-                  hours == 1 ? Tr("Tray", "No precipitation expected in the next hour")
-                             //: %1 is a number of hours, 2 to 12
-                             : Fill_in(Tr("Tray", "No precipitation expected in the next %1 hours"),
-                                       {std::to_string(hours)}));
+        //: The tray's outlook of the next hours
+        const std::string one = Tr("Tray", "No precipitation expected in the next hour");
+        //: The tray's outlook of the next hours; %1 is a number of hours, 2 to 12
+        const std::string many = Tr("Tray", "No precipitation expected in the next %1 hours");
+        Copy_text(text, size, hours == 1 ? one : Fill_in(many, {std::to_string(hours)}));
         return;
     }
     int dry = wet;

@@ -86,6 +86,7 @@ void Live_show_values(const StationRecord& r) {
                                                : Live_format(r.PressureDisp, PARAM_BAROMETER));
     Live_to_both(LIVE_RAIN_RATE, BALLOON_RAIN_RATE,
                  r.PrecipRate < 0 ? "---" : Live_format(r.PrecipRateDisp, PARAM_RAIN_RATE));
+    //: The wind speed when there is no wind
     std::string wind = r.WindDisp == 0               ? Tr("Live view", "Calm")
                        : r.WindDisp <= kMissingValue ? "---"
                                                      : Live_format(r.WindDisp, PARAM_WIND_SPEED);
@@ -102,7 +103,8 @@ void Live_show_derived(const std::string& label, float& shown, float valueF) {
     SetCtrlVal(PanelLive, LIVE_CHILL_HEAT, Live_format(shown, PARAM_TEMPERATURE));
 }
 
-// Wind chill below 65 °F, else the heat index. Only the one shown is stored
+// Wind chill below 65 °F, else the heat index. The field's label is the panel
+// file's, so its texts are translated in the panel's context. Only the one shown is stored
 // in the record; the other is marked missing, so that nothing (the CSV file)
 // reads a value left in the slot by an earlier refresh or another station.
 // The wind-chill formula has no value for a negative wind speed (a missing
@@ -118,9 +120,9 @@ void Live_show_chill_heat(StationRecord& r) {
     if (wind_known) {
         const float chill = Calc_windchill(Live_station_no, r.TempF, r.WindMPH);
         if (chill < kWindChillLimit)
-            return Live_show_derived(Tr("Live view", "Wind Chill:"), r.WindChillDisp, chill);
+            return Live_show_derived(Tr("LIVE", "Wind Chill:"), r.WindChillDisp, chill);
     } else if (r.TempF < kWindChillLimit) {
-        SetCtrlVal(PanelLive, LIVE_CHILL_HEAT_LABEL, Tr("Live view", "Wind Chill:"));
+        SetCtrlVal(PanelLive, LIVE_CHILL_HEAT_LABEL, Tr("LIVE", "Wind Chill:"));
         SetCtrlVal(PanelLive, LIVE_CHILL_HEAT, "---");
         return;
     }
@@ -128,7 +130,8 @@ void Live_show_chill_heat(StationRecord& r) {
         SetCtrlVal(PanelLive, LIVE_CHILL_HEAT, "---");
         return;
     }
-    Live_show_derived(Tr("Live view", "Heat Index:"), r.HeatIndexDisp,
+    //: LIVE.CHILL_HEAT_LABEL value from 65 °F on, in the place of "Wind Chill:"
+    Live_show_derived(Tr("LIVE", "Heat Index:"), r.HeatIndexDisp,
                       HeatStressCalc(Live_station_no, r.TempF, r.HumidityDisp));
 }
 

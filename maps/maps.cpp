@@ -161,6 +161,7 @@ int Map_callback(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     Get_map();
     if (Animate_maps && Animation_refused()) {
+        //: A message's title
         MessagePopup(Tr("Maps", "Animation"), Tr("Maps", "Animation Feature not available"));
         Animate_maps = 0;
         SetCtrlVal(PanelMaps, MAPS_ANIMATE, 0);
