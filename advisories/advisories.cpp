@@ -158,20 +158,11 @@ void Consider_warning_sound() {
     Play_warning(Warning_flag);
 }
 
-// The reader's language ("pl") from the session's locale, for the warning
-// services that write in several; empty for English and the C locale, which
-// the data service takes as its default.
+// The reader's language ("pl"), for the warning services that write in
+// several; empty for English, the data service's default.
 std::string Advisory_language() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!value || !*value) continue;
-        std::string language;
-        for (const char* c = value; *c >= 'a' && *c <= 'z'; ++c)
-            language += *c;
-        if (language.size() < 2 || language.size() > 3 || language == "en") return {};
-        return language;
-    }
-    return {};
+    const std::string language = Reader_language();
+    return language == "en" ? "" : language;
 }
 
 } // namespace
