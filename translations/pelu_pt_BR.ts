@@ -596,6 +596,183 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>Advisories</name>
+    <message>
+        <source>Special Weather Statement</source>
+        <extracomment>The name of a kind of weather advisory, in the status strip and the notification</extracomment>
+        <translation>Comunicado meteorológico especial</translation>
+    </message>
+    <message>
+        <source>Winter Weather Statement</source>
+        <translation>Comunicado de tempo invernal</translation>
+    </message>
+    <message>
+        <source>Tornado Warning</source>
+        <translation>Alerta de tornado</translation>
+    </message>
+    <message>
+        <source>Tornado Watch</source>
+        <translation>Vigilância de tornado</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Watch</source>
+        <translation>Vigilância de tempestade severa</translation>
+    </message>
+    <message>
+        <source>Flood Warning</source>
+        <translation>Alerta de inundação</translation>
+    </message>
+    <message>
+        <source>Severe Weather Statement</source>
+        <translation>Comunicado de tempo severo</translation>
+    </message>
+    <message>
+        <source>Local Storm Report</source>
+        <translation>Relatório local de tempestades</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Warning</source>
+        <translation>Alerta de tempestade severa</translation>
+    </message>
+    <message>
+        <source>Local Hurricane Statement</source>
+        <translation>Comunicado local de furacão</translation>
+    </message>
+    <message>
+        <source>Dense Fog Advisory</source>
+        <translation>Aviso de neblina densa</translation>
+    </message>
+    <message>
+        <source>High Wind Advisory</source>
+        <translation>Aviso de ventos fortes</translation>
+    </message>
+    <message>
+        <source>Flood Watch / Flood Statement</source>
+        <translation>Vigilância / comunicado de inundação</translation>
+    </message>
+    <message>
+        <source>Heat Advisory</source>
+        <translation>Aviso de calor</translation>
+    </message>
+    <message>
+        <source>Fire Weather Advisory</source>
+        <translation>Aviso de risco de incêndio</translation>
+    </message>
+    <message>
+        <source>Small Hail</source>
+        <translation>Granizo pequeno</translation>
+    </message>
+    <message>
+        <source>Big Hail</source>
+        <translation>Granizo grande</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Raios</translation>
+    </message>
+    <message>
+        <source>Deaths or Injuries</source>
+        <translation>Mortos ou feridos</translation>
+    </message>
+    <message>
+        <source>Heavy Snow</source>
+        <translation>Neve intensa</translation>
+    </message>
+    <message>
+        <source>Tornado</source>
+        <translation>Tornado</translation>
+    </message>
+    <message>
+        <source>Flooding</source>
+        <translation>Inundações</translation>
+    </message>
+    <message>
+        <source>Wind Damage</source>
+        <translation>Danos causados pelo vento</translation>
+    </message>
+    <message>
+        <source>Record Report</source>
+        <translation>Relatório de recorde</translation>
+    </message>
+    <message>
+        <source>Warning Message:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Mensagem do aviso:</translation>
+    </message>
+    <message>
+        <source>Warning Description:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Descrição do aviso:</translation>
+    </message>
+    <message>
+        <source>Warning Date:</source>
+        <translation>Data do aviso:</translation>
+    </message>
+    <message>
+        <source>Warning Summary:</source>
+        <translation>Resumo do aviso:</translation>
+    </message>
+    <message>
+        <source>No Advisories</source>
+        <extracomment>The advisories&apos; summary in the status strip when there are none</extracomment>
+        <translation>Sem avisos</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Wind Speed</source>
+        <extracomment>A quantity an alarm watches, in the alarm rows and the status strip</extracomment>
+        <translation>Velocidade do vento</translation>
+    </message>
+    <message>
+        <source>Wind Gust</source>
+        <translation>Rajada</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Umidade</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barômetro</translation>
+    </message>
+    <message>
+        <source>Rain Rate</source>
+        <translation>Taxa de chuva</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation>Ponto de orvalho</translation>
+    </message>
+    <message>
+        <source>Wind Chill</source>
+        <translation>Sensação térmica</translation>
+    </message>
+    <message>
+        <source>Heat Index</source>
+        <translation>Índice de calor</translation>
+    </message>
+    <message>
+        <source>wav file</source>
+        <extracomment>The title of the dialog that chooses an alarm&apos;s sound</extracomment>
+        <translation>Arquivo wav</translation>
+    </message>
+    <message>
+        <source>No Alarms</source>
+        <translation>Sem alarmes</translation>
+    </message>
+    <message>
+        <source>Alarms: %1</source>
+        <extracomment>%1 names the quantities in alarm (&quot;Temperature, Humidity&quot;)</extracomment>
+        <translation>Alarmes: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppStream</name>
     <message>
         <source>Neighborhood weather on the desktop</source>
@@ -685,6 +862,14 @@ ALARM.W_TEST_4 label</extracomment>
         <source>Brand icon</source>
         <extracomment>BRANDICON.VIEW spoken</extracomment>
         <translation>Ícone da marca</translation>
+    </message>
+</context>
+<context>
+    <name>Balloon</name>
+    <message>
+        <source>Winds from the %1 @ %2</source>
+        <extracomment>%1 is a wind direction (&quot;North&quot;, &quot;NNE&quot;), %2 the speed with its unit</extracomment>
+        <translation>Vento do %1 a %2</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1038,13 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
 </context>
 <context>
+    <name>CSV data log</name>
+    <message>
+        <source>Save text file to (file path directory)</source>
+        <translation>Salvar o arquivo de texto em (pasta)</translation>
+    </message>
+</context>
+<context>
     <name>Desktop entry</name>
     <message>
         <source>Pelu</source>
@@ -873,6 +1065,37 @@ CONVERSION.DIST_MM label</extracomment>
         <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
         <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
         <translation>tempo;clima;previsão;temperatura;radar;estação;aviso;alarme;bandeja;</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <source>Add Favorite</source>
+        <translation>Adicionar favorito</translation>
+    </message>
+    <message>
+        <source>Remove Favorite</source>
+        <translation>Remover favorito</translation>
+    </message>
+    <message>
+        <source>Add Station</source>
+        <translation>Adicionar estação</translation>
+    </message>
+    <message>
+        <source>There is no station shown yet to add as a favourite.</source>
+        <translation>Ainda não há nenhuma estação exibida para adicionar como favorito.</translation>
+    </message>
+    <message>
+        <source>This location has no zip code, city and state, or international station to request the station&apos;s feed by.</source>
+        <translation>Este local não tem código postal, cidade e estado nem estação internacional para pedir o feed da estação.</translation>
+    </message>
+    <message>
+        <source>Remove Station</source>
+        <translation>Remover estação</translation>
+    </message>
+    <message>
+        <source>Select station to remove first</source>
+        <translation>Escolha primeiro a estação a remover</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1134,100 @@ CONVERSION.DIST_MM label</extracomment>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
         <translation>Vento (seta: para onde sopra)</translation>
+    </message>
+</context>
+<context>
+    <name>Hourly forecast</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>A short weekday name (Sunday) under the chart&apos;s hours</extracomment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>seg</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ter</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>qua</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>qui</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>sex</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Marks the present moment on the chart</extracomment>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>, feels like %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>, sensação térmica %1</translation>
+    </message>
+    <message>
+        <source>; precipitation %1</source>
+        <extracomment>%1 is the chance of precipitation (&quot;20 %&quot;)</extracomment>
+        <translation>; precipitação %1</translation>
+    </message>
+    <message>
+        <source>; wind %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>; vento %1</translation>
+    </message>
+    <message>
+        <source> from the %1</source>
+        <extracomment>%1 is an abbreviated wind direction (&quot;NW&quot;)</extracomment>
+        <translation> do %1</translation>
+    </message>
+    <message>
+        <source>, gusts %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>, rajadas %1</translation>
+    </message>
+    <message>
+        <source>; dew point %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>; ponto de orvalho %1</translation>
+    </message>
+    <message>
+        <source>, humidity %1</source>
+        <extracomment>%1 is the relative humidity (&quot;43 %&quot;)</extracomment>
+        <translation>, umidade %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours for %1</source>
+        <extracomment>%1 is the place (&quot;Boston, MA&quot;)</extracomment>
+        <translation>Próximas 48 horas em %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours</source>
+        <translation>Próximas 48 horas</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <extracomment>%1 names where the forecast comes from, as the data service names it</extracomment>
+        <translation>Fonte: %1</translation>
+    </message>
+    <message>
+        <source>No hourly forecast has arrived yet.</source>
+        <translation>Nenhuma previsão horária chegou ainda.</translation>
+    </message>
+    <message>
+        <source>Hourly forecast chart: temperature and feels-like lines, chance and amount of precipitation as bars, wind speed and direction. The left and right arrow keys choose an hour.</source>
+        <translation>Gráfico da previsão horária: linhas de temperatura e sensação térmica, probabilidade e quantidade de precipitação em barras, velocidade e direção do vento. As teclas de seta para a esquerda e para a direita escolhem uma hora.</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1525,11 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <extracomment>LIVE.BUY label</extracomment>
         <translation>Loja</translation>
     </message>
+    <message>
+        <source>Heat Index:</source>
+        <extracomment>LIVE.CHILL_HEAT_LABEL value from 65 °F on, in the place of &quot;Wind Chill:&quot;</extracomment>
+        <translation>Índice de calor:</translation>
+    </message>
 </context>
 <context>
     <name>LOGO</name>
@@ -1215,6 +1537,66 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Logo</source>
         <extracomment>LOGO.VIEW spoken</extracomment>
         <translation>Logotipo</translation>
+    </message>
+</context>
+<context>
+    <name>Live view</name>
+    <message>
+        <source>Almanac: %1</source>
+        <extracomment>%1 names where the almanac&apos;s values come from (&quot;ERA5 reanalysis&quot;)</extracomment>
+        <translation>Almanaque: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>A sunrise, sunset, moonrise or moonset that does not happen on this day</extracomment>
+        <translation>Não há</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <extracomment>The wind speed when there is no wind</extracomment>
+        <translation>Calmo</translation>
+    </message>
+    <message>
+        <source>Updated at: %1 %2</source>
+        <extracomment>%1 is the observation&apos;s time, %2 its date</extracomment>
+        <translation>Atualizado: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Observed %n minutes ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Observado há %n minuto</numerusform>
+            <numerusform>Observado há %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Observed %n hours ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Observado há %n hora</numerusform>
+            <numerusform>Observado há %n horas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Location settings</name>
+    <message>
+        <source>Home Location</source>
+        <translation>Local de casa</translation>
+    </message>
+    <message>
+        <source>Home location not defined. Please enter a location.</source>
+        <translation>O local de casa não foi definido. Informe um local.</translation>
+    </message>
+    <message>
+        <source>Lock Long/Lat</source>
+        <translation>Bloquear long./lat.</translation>
+    </message>
+    <message>
+        <source>Locking the Longitude and Latitude allows you to enter your exact longitude and latitude. Otherwise, the program will calculate it for you.
+Entering a zip code provides a more accurate long. and lat. then entering a city and state, since cities can contain several zip codes.</source>
+        <translation>Ao bloquear a longitude e a latitude, você pode informar sua longitude e latitude exatas. Caso contrário, o programa as calcula para você.
+Um código postal dá uma longitude e uma latitude mais precisas do que uma cidade e um estado, pois uma cidade pode ter vários códigos postais.</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1943,28 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Visit &amp;skyledger.example</source>
         <extracomment>MENU menu item SKYLEDGER</extracomment>
         <translation>Visitar &amp;skyledger.example</translation>
+    </message>
+</context>
+<context>
+    <name>Maps</name>
+    <message>
+        <source>Animation</source>
+        <extracomment>A message&apos;s title</extracomment>
+        <translation>Animação</translation>
+    </message>
+    <message>
+        <source>Animation Feature not available</source>
+        <translation>A animação não está disponível</translation>
+    </message>
+    <message>
+        <source>%1 map, %2</source>
+        <extracomment>A map picture&apos;s name for screen readers: %1 is its kind (&quot;Temperature&quot;), %2 the country or region</extracomment>
+        <translation>Mapa: %1, %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <extracomment>Under a map picture; %1 names who made it, as the data service names it</extracomment>
+        <translation>Imagem: %1</translation>
     </message>
 </context>
 <context>
@@ -1913,7 +2317,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>No alarm</source>
         <extracomment>STATUS.ALARM_PICTURE spoken</extracomment>
-        <translation>Nenhum alarme</translation>
+        <translation>Sem alarme</translation>
     </message>
     <message>
         <source>No Alarms</source>
@@ -1929,6 +2333,197 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Loading pages</source>
         <extracomment>STATUS.OVERALL_PROGRESS tooltip</extracomment>
         <translation>Carregando páginas</translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>Find Weather</source>
+        <translation>Buscar local</translation>
+    </message>
+    <message>
+        <source>Find the Weather for any
+City, State or ZIP Code, or
+Airport Code or Country
+Examples:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</source>
+        <extracomment>The examples are what a user types; the search service reads English names, so keep &quot;Phoenix, AZ&quot;, &quot;85048&quot;, &quot;KPHX&quot; and &quot;United Kingdom&quot;</extracomment>
+        <translation>Busque o tempo de qualquer
+cidade, estado ou código postal,
+código de aeroporto ou país
+Exemplos:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</translation>
+    </message>
+</context>
+<context>
+    <name>Status strip</name>
+    <message>
+        <source>the data service cannot be reached</source>
+        <extracomment>Why an update failed, in &quot;Updates failing since %1 (%2)&quot;</extracomment>
+        <translation>não é possível acessar o serviço de dados</translation>
+    </message>
+    <message>
+        <source>the downloaded file cannot be saved</source>
+        <translation>não é possível salvar o arquivo baixado</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer is too large</source>
+        <translation>a resposta do serviço de dados é grande demais</translation>
+    </message>
+    <message>
+        <source>the data service does not answer</source>
+        <translation>o serviço de dados não responde</translation>
+    </message>
+    <message>
+        <source>the data service sent an empty answer</source>
+        <translation>o serviço de dados enviou uma resposta vazia</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer was cut off</source>
+        <translation>a resposta do serviço de dados veio incompleta</translation>
+    </message>
+    <message>
+        <source>the data service answered with error %1</source>
+        <extracomment>%1 is the HTTP status code (404, 500, ...)</extracomment>
+        <translation>o serviço de dados respondeu com o erro %1</translation>
+    </message>
+    <message>
+        <source>no address to download</source>
+        <translation>não há endereço para baixar</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n minutes ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, há %n minuto</numerusform>
+            <numerusform>, há %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n hours ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, há %n hora</numerusform>
+            <numerusform>, há %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n days ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, há %n dia</numerusform>
+            <numerusform>, há %n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The weather data service could not start: %1</source>
+        <extracomment>%1 is the reason, as the system gives it (often in English)</extracomment>
+        <translation>Não foi possível iniciar o serviço de dados meteorológicos: %1</translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <extracomment>Why the updates fail: this computer has no network</extracomment>
+        <translation>sem rede</translation>
+    </message>
+    <message>
+        <source>Offline since %1</source>
+        <extracomment>%1 is the time of the first failure</extracomment>
+        <translation>Sem conexão desde %1</translation>
+    </message>
+    <message>
+        <source>Updates failing since %1 (%2)</source>
+        <extracomment>%1 is the time of the first failure, %2 why the updates fail</extracomment>
+        <translation>Atualizações falhando desde %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, showing data from %1</source>
+        <extracomment>Added to &quot;Offline since %1&quot; and the like; %1 is the time of the last update</extracomment>
+        <translation>, exibindo dados de %1</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <extracomment>%1 is the time of the last update</extracomment>
+        <translation>Atualizado: %1</translation>
+    </message>
+    <message>
+        <source>Alarm on</source>
+        <extracomment>The alarm indicator&apos;s name for screen readers</extracomment>
+        <translation>Alarme ativo</translation>
+    </message>
+    <message>
+        <source>No alarm</source>
+        <translation>Sem alarme</translation>
+    </message>
+    <message>
+        <source>Advisory level %1</source>
+        <extracomment>The advisory indicator&apos;s name for screen readers; %1 is the level, 1 to 4</extracomment>
+        <translation>Nível de aviso %1</translation>
+    </message>
+    <message>
+        <source>No advisories</source>
+        <translation>Sem avisos</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Rain</source>
+        <extracomment>What falls, at the start of the tray&apos;s outlook (&quot;Snow from 3 PM&quot;)</extracomment>
+        <translation>Chuva</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Sleet</source>
+        <translation>Chuva congelada</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Trovoadas</translation>
+    </message>
+    <message>
+        <source>No precipitation expected in the next hour</source>
+        <extracomment>The tray&apos;s outlook of the next hours</extracomment>
+        <translation>Sem precipitação prevista na próxima hora</translation>
+    </message>
+    <message numerus="yes">
+        <source>No precipitation expected in the next %n hours</source>
+        <extracomment>The tray&apos;s outlook of the next hours; %n is a number of hours, 2 to 12</extracomment>
+        <translation>
+            <numerusform>Sem precipitação prevista em %n hora</numerusform>
+            <numerusform>Sem precipitação prevista nas próximas %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it starts (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 a partir das %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it stops (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 até as %2</translation>
+    </message>
+    <message>
+        <source>%1 for the next hour</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;)</extracomment>
+        <translation>%1 na próxima hora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for the next %n hours</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %n a number of hours, 2 to 48</extracomment>
+        <translation>
+            <numerusform>%1 por %n hora</numerusform>
+            <numerusform>%1 nas próximas %n horas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2560,99 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Carregando o mapa</translation>
+    </message>
+</context>
+<context>
+    <name>Wind direction</name>
+    <message>
+        <source>North</source>
+        <extracomment>A wind direction; keep the abbreviations (NNE, ...) as short as these</extracomment>
+        <translation>Norte</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Leste</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sul</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>OSO</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Oeste</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNO</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>Calmo</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variável</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>An abbreviated wind direction (north)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
     </message>
 </context>
 </TS>
