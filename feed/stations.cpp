@@ -8,6 +8,7 @@
 #include "core/units.h"
 #include "feed/feed_internal.h"
 #include "feed/stations.h"
+#include "platform/os/screen_forms.h"
 
 StationRecord MesoData[kMaxStations + 1]; // records 1 to No_rows: the last feed's stations
 int No_rows;                              // station records filled by the last feed
@@ -143,25 +144,28 @@ char* Feed_put2(char* out, int n) {
     return out + 2;
 }
 
-// The observation date and time texts, as strftime would write them in the
-// C locale ("%d/%m/%y" or "%m/%d/%y"; "%X" or "%I:%M:%S %p").
+// The observation date and time texts as the screen shows them: the forms
+// the user chose in the units dialog (day first "%d/%m/%y", the 24-hour
+// "%H:%M:%S"), else the locale's short forms.
 void Feed_time_texts(const tm& local, char (&date)[20], char (&time)[20]) {
-    const int year2 = ((local.tm_year + 1900) % 100 + 100) % 100;
-    const int first = Date_format ? local.tm_mday : local.tm_mon + 1;
-    const int second = Date_format ? local.tm_mon + 1 : local.tm_mday;
-    char* p = Feed_put2(date, first);
-    *p++ = '/';
-    p = Feed_put2(p, second);
-    *p++ = '/';
-    *Feed_put2(p, year2) = '\0';
-    const int hour = Time_format ? local.tm_hour : (local.tm_hour + 11) % 12 + 1;
-    p = Feed_put2(time, hour);
-    *p++ = ':';
-    p = Feed_put2(p, local.tm_min);
-    *p++ = ':';
-    p = Feed_put2(p, local.tm_sec);
-    if (!Time_format) std::memcpy(p, local.tm_hour < 12 ? " AM" : " PM", 3), p += 3;
-    *p = '\0';
+    if (Date_format) {
+        char* p = Feed_put2(date, local.tm_mday);
+        *p++ = '/';
+        p = Feed_put2(p, local.tm_mon + 1);
+        *p++ = '/';
+        *Feed_put2(p, ((local.tm_year + 1900) % 100 + 100) % 100) = '\0';
+    } else {
+        Feed_copy(date, Screen_date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).c_str());
+    }
+    if (Time_format) {
+        char* p = Feed_put2(time, local.tm_hour);
+        *p++ = ':';
+        p = Feed_put2(p, local.tm_min);
+        *p++ = ':';
+        *Feed_put2(p, local.tm_sec) = '\0';
+    } else {
+        Feed_copy(time, Screen_time(local.tm_hour, local.tm_min).c_str());
+    }
 }
 
 void Feed_csv_texts(const tm& local) {
@@ -194,6 +198,7 @@ void Feed_observation_time(StationRecord& r, int key, const char* value,
         if (t == static_cast<time_t>(-1) || !localtime_r(&t, &local)) return;
     }
     r.AgeHours = static_cast<float>(static_cast<double>(state.now - t) / 3600.0);
+    r.Observed = t;
     Feed_time_texts(local, r.DateText, r.TimeText);
     if (&r == &MesoData[No_rows] && No_rows == state.input->live_station_no) Feed_csv_texts(local);
 }

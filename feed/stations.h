@@ -2,6 +2,8 @@
 // airport station first, then the personal stations around the location.
 #pragma once
 
+#include <ctime>
+
 // A value the feed marks as missing (or a pressure out of range) is stored as
 // this in both members of its pair; readers show "---" at or below it.
 inline constexpr float kMissingValue = -999.0f;
@@ -10,8 +12,9 @@ inline constexpr int kMaxStations = 200;
 
 struct StationRecord {
     char StationID[20]; // station identifier; "----" for an empty "Station:" line
-    char DateText[20];  // observation date, formatted by Date_format
-    char TimeText[20];  // observation time, formatted by Time_format
+    char DateText[20];  // observation date as the screen shows it (Date_format, the locale)
+    char TimeText[20];  // observation time as the screen shows it (Time_format, the locale)
+    time_t Observed;    // the moment those two texts show, UTC seconds; 0: none
     char City[250];     // city or area name
     char Neighborhood[250];
     char URL[260];        // the station's web page

@@ -17,6 +17,7 @@
 #include "feed/stations.h"
 #include "live/csv.h"
 #include "live/realtime.h"
+#include "platform/os/screen_forms.h"
 #include "platform/os/system.h"
 #include "platform/ui/ui.h"
 
@@ -35,12 +36,9 @@ template <size_t N> void Live_copy(char (&to)[N], const char* from) {
     std::snprintf(to, N, "%s", from);
 }
 
-// "%0.*f %s": the value with `decimals`, a blank and the parameter's label.
+// The value with `decimals`, a blank and the parameter's label.
 std::string Live_format(float value, int decimals, int param) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%0.*f %s", decimals, static_cast<double>(value),
-                  Units_label(param));
-    return text;
+    return Screen_number(value, decimals) + " " + Units_label(param);
 }
 
 std::string Live_format(float value, int param) {
@@ -146,8 +144,8 @@ void Live_show_time_and_wind(const StationRecord& r) {
         if (r.WindDisp <= kMissingValue)
             std::snprintf(text, sizeof text, "Winds from the %s @ ---", r.WindDir);
         else
-            std::snprintf(text, sizeof text, "Winds from the %s @ %0.*f%s", r.WindDir,
-                          Units_decimals(PARAM_WIND_SPEED), static_cast<double>(r.WindDisp),
+            std::snprintf(text, sizeof text, "Winds from the %s @ %s%s", r.WindDir,
+                          Screen_number(r.WindDisp, Units_decimals(PARAM_WIND_SPEED)).c_str(),
                           Units_label(PARAM_WIND_SPEED));
         SetCtrlVal(PanelBalloon, BALLOON_WIND, text);
     }
@@ -192,8 +190,8 @@ void Update_station_list() {
         StationRecord& r = MesoData[i];
         if (r.City[0] == '\0') Live_copy(r.City, r.Neighborhood);
         char text[700];
-        std::snprintf(text, sizeof text, "%s: %s %0.*f %s (%s)", r.City, r.Neighborhood, decimals,
-                      static_cast<double>(r.DistanceDisp), Units_label(PARAM_DISTANCE),
+        std::snprintf(text, sizeof text, "%s: %s %s %s (%s)", r.City, r.Neighborhood,
+                      Screen_number(r.DistanceDisp, decimals).c_str(), Units_label(PARAM_DISTANCE),
                       r.StationID);
         InsertListItem(PanelLive, LIVE_STATION_LIST, -1, text, i);
     }

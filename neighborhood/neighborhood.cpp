@@ -12,6 +12,7 @@
 #include "core/panels.h"
 #include "core/units.h"
 #include "feed/stations.h"
+#include "platform/os/screen_forms.h"
 #include "platform/os/system.h"
 #include "platform/ui/ui.h"
 #include "platform/os/url_encoding.h"
@@ -77,7 +78,7 @@ void Neighborhood_tint(int row, int column, double score, int grey) {
 void Neighborhood_value(int row, int column, bool present, float value, int decimals,
                         double score) {
     char text[48] = "---";
-    if (present) std::snprintf(text, sizeof text, "%0.*f", decimals, static_cast<double>(value));
+    if (present) std::snprintf(text, sizeof text, "%s", Screen_number(value, decimals).c_str());
     Neighborhood_text(row, column, text);
     Neighborhood_tint(row, column, score, 0);
 }
