@@ -16,6 +16,7 @@
 #include "core/folders.h"
 #include "core/panels.h"
 #include "core/units.h"
+#include "feed/condition_words.h"
 #include "feed/hourly.h"
 #include "feed/stations.h"
 #include "hourly/hourly.h"
@@ -287,7 +288,7 @@ std::string Hourly_readout(int i) {
     std::string out = std::string(kWeekdays[local.tm_wday % 7]) + " " + clock + ": ";
     out += Present(r.TempDisp) ? With_unit(r.TempDisp, PARAM_TEMPERATURE) : "---";
     if (Present(r.FeelsDisp)) out += ", feels like " + With_unit(r.FeelsDisp, PARAM_TEMPERATURE);
-    out += std::string("; ") + Feed_condition_text(r.Icon);
+    out += "; " + Feed_condition_words(Feed_condition_text(r.Icon));
     if (Present(r.PrecipChance))
         out += "; precipitation " + std::to_string(static_cast<int>(r.PrecipChance)) + " %";
     if (Present(r.PrecipDisp)) {

@@ -13,6 +13,7 @@
 #include "core/panels.h"
 #include "core/place.h"
 #include "core/units.h"
+#include "feed/condition_words.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/csv.h"
@@ -133,7 +134,8 @@ void Live_show_time_and_wind(const StationRecord& r) {
     std::snprintf(text, sizeof text, "Updated at: %s %s", r.TimeText, r.DateText);
     SetCtrlVal(PanelLive, LIVE_UPDATED, text);
     if (PanelBalloon) {
-        std::snprintf(text, sizeof text, "%s, %s...%s", City, State, Cconds);
+        std::snprintf(text, sizeof text, "%s, %s...%s", City, State,
+                      Feed_condition_words(Cconds).c_str());
         SetCtrlVal(PanelBalloon, BALLOON_CONDITIONS, text);
         SetCtrlVal(PanelBalloon, BALLOON_TIME, r.TimeText);
     }
