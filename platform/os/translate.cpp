@@ -17,7 +17,8 @@ std::string g_chosen; // as the program options keep it; "" for the desktop's
 std::vector<std::unique_ptr<QTranslator>> g_translators;
 
 void Remove_translators() {
-    for (auto& t : g_translators) QCoreApplication::removeTranslator(t.get());
+    for (auto& t : g_translators)
+        QCoreApplication::removeTranslator(t.get());
     g_translators.clear();
 }
 
@@ -86,11 +87,28 @@ void Load_translations(const std::string& folder, const std::string& language) {
                                        : QStringList{QString::fromStdString(language)},
                       dir);
     g_language = chosen.isEmpty() ? "en" : chosen.toStdString();
-    if (!language.empty()) QLocale::setDefault(QLocale(QString::fromStdString(language)));
+    QLocale::setDefault(language.empty() ? QLocale::system()
+                                         : QLocale(QString::fromStdString(language)));
     if (chosen.isEmpty()) return;
     Install("pelu_" + chosen, dir);
     // Qt's own texts (the standard dialogs' buttons); absent, they stay English.
     Install("qtbase_" + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+std::vector<Language_choice> Catalogue_languages(const std::string& folder) {
+    std::vector<Language_choice> found;
+    const QStringList files =
+        QDir(QString::fromStdString(folder)).entryList({"pelu_*.qm"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString code = file.mid(5, file.size() - 8);
+        const QLocale locale(code);
+        QString name = locale.nativeLanguageName();
+        if (name.isEmpty()) name = code;
+        if (code.contains('_')) name += " (" + locale.nativeTerritoryName() + ")";
+        name[0] = name[0].toUpper();
+        found.push_back({code.toStdString(), name.toStdString()});
+    }
+    return found;
 }
 
 std::string Program_language() {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // `text` in the program's language. `context` groups the texts of one place
 // of the program for translators ("Status strip", "Alarms", ...).
@@ -32,6 +33,15 @@ std::string Fill_in(std::string_view text, std::initializer_list<std::string_vie
 // them), "en" or a catalogue's name ("de", "pt_BR") chooses one. A chosen
 // language also gives the numbers and dates on screen its forms.
 void Load_translations(const std::string& folder, const std::string& language);
+
+// The languages of the catalogues in `folder`: the catalogue's name and the
+// language's own name ("de", "Deutsch"; "pt_BR", "Português (Brasil)"),
+// ordered by code. A catalogue added to the folder is a choice at once.
+struct Language_choice {
+    std::string code;
+    std::string name;
+};
+std::vector<Language_choice> Catalogue_languages(const std::string& folder);
 
 // The language the program speaks: the loaded catalogue's name ("de",
 // "pt_BR") or "en".
