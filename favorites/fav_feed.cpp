@@ -11,6 +11,7 @@
 #include "core/panels.h"
 #include "core/units.h"
 #include "favorites/favorites.h"
+#include "feed/stations.h"
 #include "neighborhood/neighborhood.h"
 #include "platform/os/screen_forms.h"
 #include "platform/ui/text.h"
@@ -149,7 +150,7 @@ void Update_fav_display(int i) {
     char part[260];
     std::snprintf(part, sizeof part, "%s\xC2\xB0 %0.0f%% %s@%s",
                   Screen_number(r.TempDisp, Units_decimals(PARAM_TEMPERATURE)).c_str(),
-                  static_cast<double>(r.HumidityDisp), r.WindDir,
+                  static_cast<double>(r.HumidityDisp), Wind_direction_text(r.WindDir).c_str(),
                   Screen_number(r.WindDisp, Units_decimals(PARAM_WIND_SPEED)).c_str());
     std::string text = part;
     if (r.PrecipRateDisp > 0) {

@@ -9,6 +9,7 @@
 #include "feed/feed_internal.h"
 #include "feed/stations.h"
 #include "platform/os/screen_forms.h"
+#include "platform/os/translate.h"
 
 StationRecord MesoData[kMaxStations + 1]; // records 1 to No_rows: the last feed's stations
 int No_rows;                              // station records filled by the last feed
@@ -93,11 +94,22 @@ struct Feed_direction {
     float octant;
 };
 
+// The feeds write their wind directions in English from a fixed set; the
+// user reads them in the program's language.
 const Feed_direction kFeedDirections[] = {
-    {"North", 0}, {"NNE", 0.5f}, {"NE", 1},    {"ENE", 1.5f}, {"East", 2}, {"ESE", 2.5f},
-    {"SE", 3},    {"SSE", 3.5f}, {"South", 4}, {"SSW", 4.5f}, {"SW", 5},   {"WSW", 5.5f},
-    {"West", 6},  {"WNW", 6.5f}, {"NW", 7},    {"NNW", 7.5f},
+    //: A wind direction; keep the abbreviations (NNE, ...) as short as these
+    {TR_NOOP("Wind direction", "North"), 0}, {TR_NOOP("Wind direction", "NNE"), 0.5f},
+    {TR_NOOP("Wind direction", "NE"), 1},    {TR_NOOP("Wind direction", "ENE"), 1.5f},
+    {TR_NOOP("Wind direction", "East"), 2},  {TR_NOOP("Wind direction", "ESE"), 2.5f},
+    {TR_NOOP("Wind direction", "SE"), 3},    {TR_NOOP("Wind direction", "SSE"), 3.5f},
+    {TR_NOOP("Wind direction", "South"), 4}, {TR_NOOP("Wind direction", "SSW"), 4.5f},
+    {TR_NOOP("Wind direction", "SW"), 5},    {TR_NOOP("Wind direction", "WSW"), 5.5f},
+    {TR_NOOP("Wind direction", "West"), 6},  {TR_NOOP("Wind direction", "WNW"), 6.5f},
+    {TR_NOOP("Wind direction", "NW"), 7},    {TR_NOOP("Wind direction", "NNW"), 7.5f},
 };
+// The rest of the set: winds without a direction of their own.
+const char* const kFeedUndirectedWinds[] = {TR_NOOP("Wind direction", "Calm"),
+                                            TR_NOOP("Wind direction", "Variable")};
 
 // A value the feed marks as not available.
 bool Feed_is_missing(const char* value) {
@@ -144,28 +156,25 @@ char* Feed_put2(char* out, int n) {
     return out + 2;
 }
 
-// The observation date and time texts as the screen shows them: the forms
-// the user chose in the units dialog (day first "%d/%m/%y", the 24-hour
-// "%H:%M:%S"), else the locale's short forms.
+// The observation date and time texts, as strftime would write them in the
+// C locale ("%d/%m/%y" or "%m/%d/%y"; "%X" or "%I:%M:%S %p").
 void Feed_time_texts(const tm& local, char (&date)[20], char (&time)[20]) {
-    if (Date_format) {
-        char* p = Feed_put2(date, local.tm_mday);
-        *p++ = '/';
-        p = Feed_put2(p, local.tm_mon + 1);
-        *p++ = '/';
-        *Feed_put2(p, ((local.tm_year + 1900) % 100 + 100) % 100) = '\0';
-    } else {
-        Feed_copy(date, Screen_date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).c_str());
-    }
-    if (Time_format) {
-        char* p = Feed_put2(time, local.tm_hour);
-        *p++ = ':';
-        p = Feed_put2(p, local.tm_min);
-        *p++ = ':';
-        *Feed_put2(p, local.tm_sec) = '\0';
-    } else {
-        Feed_copy(time, Screen_time(local.tm_hour, local.tm_min).c_str());
-    }
+    const int year2 = ((local.tm_year + 1900) % 100 + 100) % 100;
+    const int first = Date_format ? local.tm_mday : local.tm_mon + 1;
+    const int second = Date_format ? local.tm_mon + 1 : local.tm_mday;
+    char* p = Feed_put2(date, first);
+    *p++ = '/';
+    p = Feed_put2(p, second);
+    *p++ = '/';
+    *Feed_put2(p, year2) = '\0';
+    const int hour = Time_format ? local.tm_hour : (local.tm_hour + 11) % 12 + 1;
+    p = Feed_put2(time, hour);
+    *p++ = ':';
+    p = Feed_put2(p, local.tm_min);
+    *p++ = ':';
+    p = Feed_put2(p, local.tm_sec);
+    if (!Time_format) std::memcpy(p, local.tm_hour < 12 ? " AM" : " PM", 3), p += 3;
+    *p = '\0';
 }
 
 void Feed_csv_texts(const tm& local) {
@@ -349,4 +358,24 @@ float Distance(float lat1, float lon1, float lat2, float lon2) {
         std::cos(deg2rad(lat1)) * std::cos(deg2rad(lat2)) * std::sin(dlon / 2) * std::sin(dlon / 2);
     const double angle = 2.0 * std::asin(std::sqrt(std::min(1.0, a))) * 180.0 / M_PI;
     return static_cast<float>(angle * 60.0 * 1.1515);
+}
+
+std::string Wind_direction_text(const char* feed_text) {
+    for (const Feed_direction& d : kFeedDirections)
+        if (std::strcmp(d.text, feed_text) == 0) return Tr_text("Wind direction", d.text);
+    for (const char* word : kFeedUndirectedWinds)
+        if (std::strcmp(word, feed_text) == 0) return Tr_text("Wind direction", word);
+    return feed_text;
+}
+
+std::string Observation_time_text(const StationRecord& r) {
+    struct tm local;
+    if (Time_format || r.Observed == 0 || !localtime_r(&r.Observed, &local)) return r.TimeText;
+    return Screen_time(local.tm_hour, local.tm_min);
+}
+
+std::string Observation_date_text(const StationRecord& r) {
+    struct tm local;
+    if (Date_format || r.Observed == 0 || !localtime_r(&r.Observed, &local)) return r.DateText;
+    return Screen_date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }

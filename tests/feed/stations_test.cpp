@@ -32,7 +32,7 @@ TEST_F(StationsTest, TheFixtureStationsKeepEveryValueAsDeliveredAndShown) {
     EXPECT_FLOAT_EQ(a.TZOffset, 5);
     EXPECT_FLOAT_EQ(a.AgeHours, 1);
     EXPECT_STREQ(a.DateText, "11/14/23");
-    EXPECT_STREQ(a.TimeText, "10:13 PM");
+    EXPECT_STREQ(a.TimeText, "10:13:20 PM");
     const StationRecord& b = MesoData[2];
     EXPECT_EQ(b.TempF, kMissingValue); // N/A
     EXPECT_EQ(b.TempDisp, kMissingValue);
@@ -79,8 +79,8 @@ TEST_F(StationsTest, DateAndTimeFormatsAndTheLiveStationsCsvTexts) {
     EXPECT_STREQ(Csv_datestr, "2023,11,14");
     EXPECT_STREQ(Csv_timestr, "22,13,20");
     Date_format = Time_format = 0;
-    EXPECT_STREQ(Block("Time:1699920000\n").TimeText, "12:00 AM");
-    EXPECT_STREQ(Block("Time:1699963200\n").TimeText, "12:00 PM");
+    EXPECT_STREQ(Block("Time:1699920000\n").TimeText, "12:00:00 AM");
+    EXPECT_STREQ(Block("Time:1699963200\n").TimeText, "12:00:00 PM");
 }
 
 TEST_F(StationsTest, PressureIsBelievedOnlyStrictlyBetween26And34) {
