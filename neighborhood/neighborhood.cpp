@@ -85,7 +85,7 @@ void Neighborhood_value(int row, int column, bool present, float value, int deci
 
 void Neighborhood_fill_row(int row, const StationRecord& s) {
     Neighborhood_text(row, COL_STATION, s.StationID);
-    Neighborhood_text(row, COL_TIME, s.TimeText);
+    Neighborhood_text(row, COL_TIME, Observation_time_text(s).c_str());
     Neighborhood_tint(row, COL_TIME, 100.0 * s.AgeHours / 0.25, 1);
     Neighborhood_text(row, COL_CITY, s.City);
     SetTableCellVal(PanelNet, NET_TABLE, row, COL_DISTANCE, static_cast<double>(s.DistanceDisp));

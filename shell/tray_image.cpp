@@ -197,7 +197,7 @@ void Tray_show_temperature() {
     IconFile_Dispose(file);
     const StationRecord& r = Tray_station();
     char tip[400];
-    std::snprintf(tip, sizeof tip, "%s %s, %s...%s", r.TimeText, City, State,
+    std::snprintf(tip, sizeof tip, "%s %s, %s...%s", Observation_time_text(r).c_str(), City, State,
                   Feed_condition_words(Cconds).c_str());
     // The next hours in one line below: what a glance at the tray should tell.
     char outlook[120];

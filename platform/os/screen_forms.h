@@ -8,8 +8,8 @@
 
 #include <string>
 
-// `value` with `decimals` digits after the locale's decimal separator, and
-// no group separators, as printf's "%.*f" writes it ("1013,2").
+// `value` as printf's "%.*f" writes it, with the locale's decimal separator
+// and minus sign ("1013,2", "-3,5"); no group separators.
 std::string Screen_number(double value, int decimals);
 
 // hour (0 to 23) and minute in the locale's short time form ("14:05" in
