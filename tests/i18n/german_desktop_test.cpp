@@ -95,15 +95,13 @@ TEST_F(GermanDesktopTest, NumbersTakeTheCommaAndTimesThe24HourClockWhileTheCsvKe
     Show("KSPI"); // six hours west of UTC, observed at 22:13:20 UTC
     EXPECT_THAT(Text(LIVE_TEMPERATURE), StartsWith("72,4 "));
     EXPECT_THAT(Text(LIVE_PRESSURE), StartsWith("29,92 "));
-    EXPECT_EQ(Observation_time_text(MesoData[Live_station_no]), "22:13");
-    EXPECT_EQ(Observation_date_text(MesoData[Live_station_no]), "14.11.23");
     EXPECT_THAT(Text(LIVE_UPDATED), MatchesRegex(".*22:13 14\\.11\\.23.*"));
     // Sunset in Springfield, Illinois, in the middle of November: before five
     // in the afternoon, on the 24-hour clock.
     EXPECT_THAT(Text(LIVE_SUNSET), MatchesRegex("16:[0-5][0-9]"));
-    EXPECT_THAT(Csv_line(MesoData[Live_station_no]),
-                AllOf(StartsWith("1.01,2023,11,14,22,13,20,"), HasSubstr(",29.92,"),
-                      HasSubstr(",0.00,")));
+    EXPECT_THAT(
+        Csv_line(MesoData[Live_station_no]),
+        AllOf(StartsWith("1.01,2023,11,14,22,13,20,"), HasSubstr(",29.92,"), HasSubstr(",0.00,")));
 }
 
 } // namespace
