@@ -107,6 +107,7 @@ HttpGetResult Get_with_curl(const std::string& url, const HttpGetLimits& limits,
     const CurlLibrary* lib = Curl_library();
     CURL* curl = lib ? lib->easy_init() : nullptr;
     if (!curl) {
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
         r.reason = Tr("Web view", "the download library did not start");
         return r;
     }

@@ -264,6 +264,7 @@ HttpGetResult Get_from_loopback(const Address& first, const HttpGetLimits& limit
         if (!Split_loopback_address(next, at)) return Get_with_curl(next, limits, cancel, onChunk);
     }
     result.failure = HttpFailure::Other;
+    //: Why a web view's page did not load ("Could not load the page from HOST: ...")
     result.reason = Tr("Web view", "too many redirects");
     return result;
 }

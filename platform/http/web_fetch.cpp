@@ -14,21 +14,28 @@ namespace {
 std::string Reason_of(const HttpGetResult& r, long max_bytes) {
     switch (r.failure) {
     case HttpFailure::UnknownHost:
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
         return Tr("Web view", "the host name is unknown");
     case HttpFailure::Refused:
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
         return Tr("Web view", "no answer (connection refused)");
     case HttpFailure::TimedOut:
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
         return Tr("Web view", "no answer in time");
     case HttpFailure::Dropped:
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
         return Tr("Web view", "the connection was dropped");
     case HttpFailure::BadAddress:
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
         return Tr("Web view", "the address is not a web address");
     case HttpFailure::TooLarge:
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
         if (max_bytes < 1024 * 1024) return Tr("Web view", "larger than the size limit");
-        //: %1 is a whole number of megabytes
+        //: Why a web view's page did not load; %1 is a whole number of megabytes
         return Fill_in(Tr("Web view", "larger than %1 MB"),
                        {std::to_string(max_bytes / (1024 * 1024))});
     case HttpFailure::Stopped:
+        //: Why a web view's page did not load: its load was stopped
         return Tr("Web view", "stopped");
     default:
         return r.reason;
@@ -60,11 +67,12 @@ FetchResult Fetch(const std::string& url, const FetchLimits& limits,
     r.credit = got.credit;
     if (cancel) {
         r.cancelled = true;
+        //: Why a web view's page did not load: its load was stopped
         r.reason = Tr("Web view", "stopped");
     } else if (got.failure != HttpFailure::None) {
         r.reason = Reason_of(got, limits.max_bytes);
     } else if (r.status >= 400) {
-        //: %1 is the web server's status code (404)
+        //: Why a web view's page did not load; %1 is the web server's status code (404)
         r.reason = Fill_in(Tr("Web view", "HTTP error %1"), {std::to_string(r.status)});
     } else {
         r.ok = true;
