@@ -117,8 +117,15 @@ void Recall_maps_panel() {
     Restore_map_type_list();
 }
 
+// One choice for each shipped catalogue, after "System" and "English".
+void List_languages() {
+    for (const Language_choice& language : Catalogue_languages(Translations_folder()))
+        InsertListItem(PanelProgram, PROGRAM_LANGUAGE, -1, language.name, language.code);
+}
+
 void Recall_program_panel() {
     if (!Load_once(PanelProgram, PNL_PROGRAM)) return;
+    List_languages();
     Recall(PanelProgram, STATE_PROGRAM);
     Get_program();
 }

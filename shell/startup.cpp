@@ -186,7 +186,7 @@ void Find_folders() {
 }
 
 void Load_chosen_language() {
-    Load_translations(Directory_name + "/translations", Chosen_language());
+    Load_translations(Translations_folder(), Chosen_language());
 }
 
 // The first half of the start builds what the first window shows; the rest
