@@ -24,6 +24,27 @@ void Minimize_main_window() {
     g_minimized_for_tray = true;
 }
 
+// What closing the window does now, under the choice of the program options.
+std::string Close_way_text() {
+    const bool tray = SystemTrayAvailable();
+    switch (Close_way_now()) {
+    case CLOSE_TO_TRAY:
+        return Tr("Program options",
+                  "A system tray is present: closing the window keeps Pelu in the tray.");
+    case CLOSE_MINIMIZES:
+        return tray ? Tr("Program options", "Closing the window minimizes Pelu.")
+                    : Tr("Program options", "No system tray: closing the window minimizes Pelu.");
+    case CLOSE_ENDS:
+        break;
+    }
+    if (Close_action == 2)
+        //: "File > Exit" names the main window's File menu and its Exit item
+        return Tr("Program options", "Closing the window ends Pelu (as File > Exit does).");
+    //: "File > Exit" names the main window's File menu and its Exit item
+    return Tr("Program options", "No system tray, and this desktop keeps no minimized windows: "
+                                 "closing the window ends Pelu (as File > Exit does).");
+}
+
 } // namespace
 
 Close_way Close_way_now() {
@@ -80,31 +101,6 @@ void Follow_the_tray() {
     }
     if (before != now) Show_close_way();
 }
-
-namespace {
-
-// What closing the window does now, under the choice of the program options.
-std::string Close_way_text() {
-    const bool tray = SystemTrayAvailable();
-    switch (Close_way_now()) {
-    case CLOSE_TO_TRAY:
-        return Tr("Program options",
-                  "A system tray is present: closing the window keeps Pelu in the tray.");
-    case CLOSE_MINIMIZES:
-        return tray ? Tr("Program options", "Closing the window minimizes Pelu.")
-                    : Tr("Program options", "No system tray: closing the window minimizes Pelu.");
-    case CLOSE_ENDS:
-        break;
-    }
-    if (Close_action == 2)
-        //: "File > Exit" names the main window's File menu and its Exit item
-        return Tr("Program options", "Closing the window ends Pelu (as File > Exit does).");
-    //: "File > Exit" names the main window's File menu and its Exit item
-    return Tr("Program options", "No system tray, and this desktop keeps no minimized windows: "
-                                 "closing the window ends Pelu (as File > Exit does).");
-}
-
-} // namespace
 
 void Show_close_way() {
     if (PanelProgram <= 0) return;
