@@ -38,7 +38,7 @@ int Claim_single_copy(bool hidden) {
     // The message speaks the language of the settings the running copy uses.
     Find_folders();
     Load_chosen_language();
-    MessagePopup(Tr("Messages", "Pelu Is Already Running"), InstanceFaultText(fault));
+    MessagePopup(Tr("Single copy", "Pelu Is Already Running"), InstanceFaultText(fault));
     return 1;
 }
 

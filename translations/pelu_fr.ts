@@ -1619,10 +1619,6 @@ Please restart for changes to take effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pelu Is Already Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <extracomment>%1 and %2 are folders</extracomment>
         <translation type="unfinished"></translation>
@@ -2170,6 +2166,10 @@ Two copies must not write the same settings and files: this one ends. Use the ru
 
 Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
         <extracomment>%1 is the data folder, %2 the running copy&apos;s process number, %3 why it could not be reached</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelu Is Already Running</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
