@@ -134,11 +134,14 @@ bool AwaitChildReady(int output, const std::string& readyPrefix, int timeoutMs,
     // The child's later log lines find no reader and are dropped.
     close(output);
     if (result == Wait_result::Ready) return true;
-    //: Why the weather data service did not start. %1 is a number of seconds
-    error = result == Wait_result::Timeout
-                ? Fill_in(Tr("Status strip", "it did not begin to answer within %1 seconds"),
-                          {std::to_string(timeoutMs / 1000)})
-                : Last_line(text);
+    if (result == Wait_result::Timeout) {
+        const int seconds = timeoutMs / 1000; // lupdate misses a count worked out in the call
+        //: Why the weather data service did not start. %n is a number of seconds
+        error = Tr_n("Status strip", "it did not begin to answer within %n seconds", nullptr,
+                     seconds);
+    } else {
+        error = Last_line(text);
+    }
     //: Why the weather data service did not start
     if (error.empty()) error = Tr("Status strip", "it ended at once");
     return false;

@@ -157,7 +157,7 @@ bool Hand_over(const std::string& path, const InstanceRequest& request, Instance
             Set_reason(fault, TR_NOOP("Single copy", "sending the request: %1"),
                        std::strerror(errno));
         else if (!Wait_for(fd, POLLIN, kAnswerWaitMs))
-            //: %1 is a number of seconds
+            //: %1 is a number of seconds (5)
             Set_reason(fault, TR_NOOP("Single copy", "it did not answer within %1 seconds"),
                        std::to_string(kAnswerWaitMs / 1000));
         else if (recv(fd, answer, 3, 0) != 3 || std::strcmp(answer, "ok\n") != 0)
