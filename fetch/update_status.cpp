@@ -39,8 +39,8 @@ std::string Status_age(time_t when) {
     const long interval = 60L * (Update_timer > 0 ? Update_timer : 1);
     const long age = static_cast<long>(CurrentTime() - when);
     if (age <= interval + 60) return {};
-    // The counts are named: lupdate reads a call's count only as a plain name.
-    const int minutes = static_cast<int>(age / 60), hours = minutes / 60, days = hours / 24;
+    // The counts are plain names: the catalogue tool reads the calls' words.
+    const int minutes = int(age / 60), hours = minutes / 60, days = hours / 24;
     //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
     if (minutes < 120) return Tr_n("Status strip", ", %n minutes ago", nullptr, minutes);
     //: Added to "Updated 14:05" and the like; %n is a number, 2 or more

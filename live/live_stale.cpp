@@ -31,8 +31,8 @@ long Live_observation_age() {
 }
 
 std::string Live_age_text(long seconds) {
-    // The counts are named: lupdate reads a call's count only as a plain name.
-    const int minutes = static_cast<int>(seconds / 60), hours = minutes / 60;
+    // The counts are plain names: the catalogue tool reads the calls' words.
+    const int minutes = int(seconds / 60), hours = minutes / 60;
     //: The tooltip of a live value that has not been observed anew; %n is a number, 2 or more
     if (minutes < 120) return Tr_n("Live view", "Observed %n minutes ago", nullptr, minutes);
     //: The tooltip of a live value that has not been observed anew; %n is a number, 2 or more
