@@ -596,6 +596,29 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>About</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Advisories</name>
     <message>
         <source>Special Weather Statement</source>
@@ -1750,6 +1773,14 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
 Entering a zip code provides a more accurate long. and lat. then entering a city and state, since cities can contain several zip codes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Station Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your location information</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MAPS</name>
@@ -2120,6 +2151,53 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to restore your default settings
+(you will lose all of your settings)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will now close.
+Please restart for changes to take effect</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>%1 and %2 are folders</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The support files can not be found. Pelu needs menu.uir and the data, icons and sounds folders either in the folder of its executable (as in the build folder) or in %1 relative to that folder, where an installed Pelu finds them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, or run it from the build folder.
+
+Looked in %2.</source>
+        <extracomment>%1 is the support folder&apos;s place relative to the program&apos;s folder (&quot;../share/pelu&quot;), %2 the folders looked in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support File Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelu could not save its files in %1. The disk may be full or the folder read-only. The last saved files are kept and shown until saving works again.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NET</name>
     <message>
         <source>Neighborhood stations</source>
@@ -2129,6 +2207,66 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     <message>
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dew Pt</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind Dir</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gust</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <extracomment>NET.TABLE column</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2311,6 +2449,31 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     </message>
 </context>
 <context>
+    <name>Program options</name>
+    <message>
+        <source>A system tray is present: closing the window keeps Pelu in the tray.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing the window minimizes Pelu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No system tray: closing the window minimizes Pelu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No system tray, and this desktop keeps no minimized windows: closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RADAR</name>
     <message>
         <source>Local Radar</source>
@@ -2488,6 +2651,19 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     </message>
 </context>
 <context>
+    <name>Screen reader</name>
+    <message>
+        <source>on</source>
+        <extracomment>What a screen reader says after the name of a lamp that is lit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>What a screen reader says after the name of a lamp that is not lit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Find Weather</source>
@@ -2503,6 +2679,66 @@ Phoenix, AZ
 KPHX
 United Kingdom</source>
         <extracomment>The examples are what a user types; the search service reads English names, so keep &quot;Phoenix, AZ&quot;, &quot;85048&quot;, &quot;KPHX&quot; and &quot;United Kingdom&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location not found. Select another city...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location not specific enough for search. Select a specific city...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Single copy</name>
+    <message>
+        <source>Pelu Is Already Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no private runtime folder for its socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its socket %1: %2</source>
+        <extracomment>%1 is the socket&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sending the request: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <extracomment>%1 is a number of seconds (5)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it refused the request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1, but this start could not reach it: %2.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 why the running copy could not be reached</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1 (process %2), but this start could not reach it: %3.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 the running copy&apos;s process number, %3 why it could not be reached</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2614,6 +2850,100 @@ United Kingdom</source>
         <source>No advisories</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Server Error. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <extracomment>Why the weather data service did not start. %1 is the service&apos;s program file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no pipe: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not begin to answer within %n seconds</source>
+        <extracomment>Why the weather data service did not start. %n is a number of seconds</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ended at once</source>
+        <extracomment>Why the weather data service did not start</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Your Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neighborhood Weather Live!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neighborhood Corvana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Radar Maps (US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Weather Advisories (US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weather Advisories (US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>What a screen reader calls the toolbar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <extracomment>What a screen reader calls the toolbar&apos;s button for the tools with no room</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -2670,6 +3000,58 @@ United Kingdom</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Click - %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View US Advisories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Local Advisories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Local Radar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Neighborhood Corvana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Neighborhood Weather Live!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name: hides its window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <extracomment>%1 is the program&apos;s name: shows its window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WARNING</name>
@@ -2704,6 +3086,96 @@ United Kingdom</source>
     <message>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Web view</name>
+    <message>
+        <source>the download library did not start</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the host name is unknown</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer (connection refused)</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection was dropped</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address is not a web address</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than the size limit</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is a whole number of megabytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>Why a web view&apos;s page did not load: its load was stopped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is the web server&apos;s status code (404)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load the page from %1: %2.</source>
+        <extracomment>%1 is the web server&apos;s name, %2 why the page did not load</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a picture or a web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wind dial</name>
+    <message>
+        <source>N</source>
+        <extracomment>The north mark on the wind direction dial: one letter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The east mark on the wind direction dial: one letter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The south mark on the wind direction dial: one letter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The west mark on the wind direction dial: one letter</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
