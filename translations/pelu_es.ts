@@ -596,6 +596,29 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>About</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Versión %1 disponible</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Sitio web: %1</translation>
+    </message>
+</context>
+<context>
     <name>Advisories</name>
     <message>
         <source>Special Weather Statement</source>
@@ -1042,6 +1065,190 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Save text file to (file path directory)</source>
         <translation>Guardar el archivo de texto en (carpeta)</translation>
+    </message>
+</context>
+<context>
+    <name>Condition</name>
+    <message>
+        <source>Chance T-storms</source>
+        <translation>Posibles tormentas</translation>
+    </message>
+    <message>
+        <source>Chance Flurries</source>
+        <translation>Posibles nevadas ligeras</translation>
+    </message>
+    <message>
+        <source>Chance Rain</source>
+        <translation>Posible lluvia</translation>
+    </message>
+    <message>
+        <source>Chance Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Posible aguanieve</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Despejado</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>Nublado</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Niebla</translation>
+    </message>
+    <message>
+        <source>Flurries</source>
+        <translation>Nevadas ligeras</translation>
+    </message>
+    <message>
+        <source>Hazy</source>
+        <translation>Bruma</translation>
+    </message>
+    <message>
+        <source>Mostly Cloudy</source>
+        <translation>Mayormente nublado</translation>
+    </message>
+    <message>
+        <source>Mostly Sunny</source>
+        <translation>Mayormente soleado</translation>
+    </message>
+    <message>
+        <source>Partly Cloudy</source>
+        <translation>Parcialmente nublado</translation>
+    </message>
+    <message>
+        <source>Partly Sunny</source>
+        <translation>Parcialmente soleado</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Lluvia</translation>
+    </message>
+    <message>
+        <source>Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Aguanieve</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Nieve</translation>
+    </message>
+    <message>
+        <source>Sunny</source>
+        <translation>Soleado</translation>
+    </message>
+    <message>
+        <source>T-storms</source>
+        <extracomment>thunderstorms</extracomment>
+        <translation>Tormentas</translation>
+    </message>
+    <message>
+        <source>Chance Snow</source>
+        <translation>Posible nieve</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>the current condition of a word the program does not know</extracomment>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>the forecast of a word the program does not know</extracomment>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Mostly Clear</source>
+        <translation>Mayormente despejado</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Chubascos</translation>
+    </message>
+    <message>
+        <source>Rain Showers</source>
+        <translation>Chubascos</translation>
+    </message>
+    <message>
+        <source>Snow Showers</source>
+        <translation>Chubascos de nieve</translation>
+    </message>
+    <message>
+        <source>Showers in Vicinity</source>
+        <translation>Chubascos en los alrededores</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Tormenta</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Tormentas</translation>
+    </message>
+    <message>
+        <source>Light Rain</source>
+        <translation>Lluvia débil</translation>
+    </message>
+    <message>
+        <source>Light Snow</source>
+        <translation>Nieve débil</translation>
+    </message>
+    <message>
+        <source>%1 then %2</source>
+        <extracomment>one condition, then another (&quot;Cloudy then Rain&quot;)</extracomment>
+        <translation>%1, luego %2</translation>
+    </message>
+    <message>
+        <source>Slight Chance %1</source>
+        <extracomment>a small chance (about 20 %) of a condition (&quot;Slight Chance Rain Showers&quot;)</extracomment>
+        <translation>%1 (poco probable)</translation>
+    </message>
+    <message>
+        <source>Chance %1</source>
+        <extracomment>a chance (30 to 50 %) of a condition (&quot;Chance Rain Showers&quot;)</extracomment>
+        <translation>%1 (posible)</translation>
+    </message>
+    <message>
+        <source>%1 Likely</source>
+        <extracomment>a condition that is likely (60 or 70 %) (&quot;Rain Showers Likely&quot;)</extracomment>
+        <translation>%1 (probable)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two conditions at once (&quot;Showers And Thunderstorms&quot;)</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+</context>
+<context>
+    <name>Day</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1805,14 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
         <translation>Al bloquear la longitud y la latitud puedes introducir tu longitud y latitud exactas. Si no, el programa las calcula por ti.
 Un código postal da una longitud y una latitud más precisas que una ciudad y un estado, ya que una ciudad puede tener varios códigos postales.</translation>
     </message>
+    <message>
+        <source>Station Location</source>
+        <translation>Ubicación de la estación</translation>
+    </message>
+    <message>
+        <source>Enter your location information</source>
+        <translation>Introduce los datos de tu ubicación</translation>
+    </message>
 </context>
 <context>
     <name>MAPS</name>
@@ -1968,6 +2183,57 @@ Un código postal da una longitud y una latitud más precisas que una ciudad y u
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Restablecer la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to restore your default settings
+(you will lose all of your settings)?</source>
+        <translation>¿Seguro que quieres restablecer la configuración predeterminada
+(perderás toda tu configuración)?</translation>
+    </message>
+    <message>
+        <source>Program Shutdown</source>
+        <translation>Cierre del programa</translation>
+    </message>
+    <message>
+        <source>%1 will now close.
+Please restart for changes to take effect</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 se cerrará ahora.
+Vuelve a iniciarlo para aplicar los cambios</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>%1 and %2 are folders</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>The support files can not be found. Pelu needs menu.uir and the data, icons and sounds folders either in the folder of its executable (as in the build folder) or in %1 relative to that folder, where an installed Pelu finds them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, or run it from the build folder.
+
+Looked in %2.</source>
+        <extracomment>%1 is the support folder&apos;s place relative to the program&apos;s folder (&quot;../share/pelu&quot;), %2 the folders looked in</extracomment>
+        <translation>No se encuentran los archivos de soporte. Pelu necesita menu.uir y las carpetas data, icons y sounds, ya sea en la carpeta de su ejecutable (como en la carpeta de compilación) o en %1 respecto a esa carpeta, donde un Pelu instalado los encuentra por sí solo (por ejemplo, /usr/share/pelu para /usr/bin/pelu). Vuelve a instalar Pelu o ejecútalo desde la carpeta de compilación.
+
+Se buscó en %2.</translation>
+    </message>
+    <message>
+        <source>Support File Error</source>
+        <translation>Error de archivos de soporte</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Pelu could not save its files in %1. The disk may be full or the folder read-only. The last saved files are kept and shown until saving works again.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>Pelu no pudo guardar sus archivos en %1. Puede que el disco esté lleno o que la carpeta sea de solo lectura. Se conservan y se muestran los últimos archivos guardados hasta que se pueda volver a guardar.</translation>
+    </message>
+</context>
+<context>
     <name>NET</name>
     <message>
         <source>Neighborhood stations</source>
@@ -1978,6 +2244,66 @@ Un código postal da una longitud y una latitud más precisas que una ciudad y u
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
         <translation>Actualizando la tabla de estaciones...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Dew Pt</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>P. rocío</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>Wind Dir</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Dir. viento</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>Gust</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Ráfaga</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Lluvia</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2485,31 @@ Un código postal da una longitud y una latitud más precisas que una ciudad y u
     </message>
 </context>
 <context>
+    <name>Program options</name>
+    <message>
+        <source>A system tray is present: closing the window keeps Pelu in the tray.</source>
+        <translation>Hay una bandeja del sistema: al cerrar la ventana, Pelu sigue en la bandeja.</translation>
+    </message>
+    <message>
+        <source>Closing the window minimizes Pelu.</source>
+        <translation>Al cerrar la ventana, Pelu se minimiza.</translation>
+    </message>
+    <message>
+        <source>No system tray: closing the window minimizes Pelu.</source>
+        <translation>No hay bandeja del sistema: al cerrar la ventana, Pelu se minimiza.</translation>
+    </message>
+    <message>
+        <source>Closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Al cerrar la ventana, Pelu termina (como con Archivo &gt; Salir).</translation>
+    </message>
+    <message>
+        <source>No system tray, and this desktop keeps no minimized windows: closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>No hay bandeja del sistema y este escritorio no conserva ventanas minimizadas: al cerrar la ventana, Pelu termina (como con Archivo &gt; Salir).</translation>
+    </message>
+</context>
+<context>
     <name>RADAR</name>
     <message>
         <source>Local Radar</source>
@@ -2336,6 +2687,19 @@ Un código postal da una longitud y una latitud más precisas que una ciudad y u
     </message>
 </context>
 <context>
+    <name>Screen reader</name>
+    <message>
+        <source>on</source>
+        <extracomment>What a screen reader says after the name of a lamp that is lit</extracomment>
+        <translation>encendido</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>What a screen reader says after the name of a lamp that is not lit</extracomment>
+        <translation>apagado</translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Find Weather</source>
@@ -2359,6 +2723,70 @@ Phoenix, AZ
 85048
 KPHX
 United Kingdom</translation>
+    </message>
+    <message>
+        <source>City Error</source>
+        <translation>Error de ciudad</translation>
+    </message>
+    <message>
+        <source>Location not found. Select another city...</source>
+        <translation>No se encontró el lugar. Elige otra ciudad...</translation>
+    </message>
+    <message>
+        <source>Region Error</source>
+        <translation>Error de región</translation>
+    </message>
+    <message>
+        <source>Location not specific enough for search. Select a specific city...</source>
+        <translation>El lugar no es lo bastante preciso para buscar. Elige una ciudad concreta...</translation>
+    </message>
+</context>
+<context>
+    <name>Single copy</name>
+    <message>
+        <source>Pelu Is Already Running</source>
+        <translation>Pelu ya se está ejecutando</translation>
+    </message>
+    <message>
+        <source>no private runtime folder for its socket</source>
+        <translation>no hay una carpeta de ejecución privada para su socket</translation>
+    </message>
+    <message>
+        <source>its socket %1: %2</source>
+        <extracomment>%1 is the socket&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>su socket %1: %2</translation>
+    </message>
+    <message>
+        <source>sending the request: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>al enviar la petición: %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <extracomment>%1 is a number of seconds (5)</extracomment>
+        <translation>no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>it refused the request</source>
+        <translation>rechazó la petición</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1, but this start could not reach it: %2.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 why the running copy could not be reached</extracomment>
+        <translation>Pelu ya se está ejecutando para la carpeta de datos %1, pero este inicio no pudo contactar con él: %2.
+
+Dos copias no deben escribir la misma configuración ni los mismos archivos: esta termina. Usa el Pelu en ejecución, o ciérralo y vuelve a iniciar Pelu.</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1 (process %2), but this start could not reach it: %3.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 the running copy&apos;s process number, %3 why it could not be reached</extracomment>
+        <translation>Pelu ya se está ejecutando para la carpeta de datos %1 (proceso %2), pero este inicio no pudo contactar con él: %3.
+
+Dos copias no deben escribir la misma configuración ni los mismos archivos: esta termina. Usa el Pelu en ejecución, o ciérralo y vuelve a iniciar Pelu.</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2897,100 @@ United Kingdom</translation>
         <source>No advisories</source>
         <translation>Sin avisos</translation>
     </message>
+    <message>
+        <source>Server Error. Please try again later.</source>
+        <translation>Error del servidor. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <extracomment>Why the weather data service did not start. %1 is the service&apos;s program file</extracomment>
+        <translation>no se encontró %1</translation>
+    </message>
+    <message>
+        <source>no pipe: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>no hay tubería: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>no se puede iniciar un proceso: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not begin to answer within %n seconds</source>
+        <extracomment>Why the weather data service did not start. %n is a number of seconds</extracomment>
+        <translation>
+            <numerusform>no empezó a responder en %n segundo</numerusform>
+            <numerusform>no empezó a responder en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ended at once</source>
+        <extracomment>Why the weather data service did not start</extracomment>
+        <translation>terminó de inmediato</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Your Location</source>
+        <translation>Tu ubicación</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Neighborhood Weather Live!</source>
+        <translation>¡Tiempo del vecindario en vivo!</translation>
+    </message>
+    <message>
+        <source>Neighborhood Corvana</source>
+        <translation>Corvana del vecindario</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Local Radar Maps (US)</source>
+        <translation>Mapas de radar locales (EE. UU.)</translation>
+    </message>
+    <message>
+        <source>Local Weather Advisories (US)</source>
+        <translation>Avisos meteorológicos locales (EE. UU.)</translation>
+    </message>
+    <message>
+        <source>Weather Advisories (US)</source>
+        <translation>Avisos meteorológicos (EE. UU.)</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation>Pronóstico por horas</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Visitar %1</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>What a screen reader calls the toolbar</extracomment>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <extracomment>What a screen reader calls the toolbar&apos;s button for the tools with no room</extracomment>
+        <translation>Más herramientas</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -2525,6 +3047,58 @@ United Kingdom</translation>
             <numerusform>%1 durante las próximas %n horas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Click - %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Clic - %1</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Salir de %1</translation>
+    </message>
+    <message>
+        <source>View Alarms</source>
+        <translation>Ver alarmas</translation>
+    </message>
+    <message>
+        <source>View US Advisories</source>
+        <translation>Ver avisos de EE. UU.</translation>
+    </message>
+    <message>
+        <source>View Local Advisories</source>
+        <translation>Ver avisos locales</translation>
+    </message>
+    <message>
+        <source>View Local Radar</source>
+        <translation>Ver radar local</translation>
+    </message>
+    <message>
+        <source>View Maps</source>
+        <translation>Ver mapas</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Corvana</source>
+        <translation>Ver Corvana del vecindario</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Weather Live!</source>
+        <translation>Ver el tiempo del vecindario en vivo</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name: hides its window</extracomment>
+        <translation>Ocultar %1</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <extracomment>%1 is the program&apos;s name: shows its window</extracomment>
+        <translation>Ver %1</translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation>Ocultar menú</translation>
+    </message>
 </context>
 <context>
     <name>WARNING</name>
@@ -2560,6 +3134,96 @@ United Kingdom</translation>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Cargando el mapa</translation>
+    </message>
+</context>
+<context>
+    <name>Web view</name>
+    <message>
+        <source>the download library did not start</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>la biblioteca de descargas no se inició</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>demasiadas redirecciones</translation>
+    </message>
+    <message>
+        <source>the host name is unknown</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>el nombre del servidor es desconocido</translation>
+    </message>
+    <message>
+        <source>no answer (connection refused)</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>sin respuesta (conexión rechazada)</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>sin respuesta a tiempo</translation>
+    </message>
+    <message>
+        <source>the connection was dropped</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>se cortó la conexión</translation>
+    </message>
+    <message>
+        <source>the address is not a web address</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>la dirección no es una dirección web</translation>
+    </message>
+    <message>
+        <source>larger than the size limit</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>supera el límite de tamaño</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is a whole number of megabytes</extracomment>
+        <translation>supera los %1 MB</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>Why a web view&apos;s page did not load: its load was stopped</extracomment>
+        <translation>se detuvo la carga</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is the web server&apos;s status code (404)</extracomment>
+        <translation>error HTTP %1</translation>
+    </message>
+    <message>
+        <source>Could not load the page from %1: %2.</source>
+        <extracomment>%1 is the web server&apos;s name, %2 why the page did not load</extracomment>
+        <translation>No se pudo cargar la página de %1: %2.</translation>
+    </message>
+    <message>
+        <source>not a picture or a web page</source>
+        <translation>no es una imagen ni una página web</translation>
+    </message>
+</context>
+<context>
+    <name>Wind dial</name>
+    <message>
+        <source>N</source>
+        <extracomment>The north mark on the wind direction dial: one letter</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The east mark on the wind direction dial: one letter</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The south mark on the wind direction dial: one letter</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The west mark on the wind direction dial: one letter</extracomment>
+        <translation>O</translation>
     </message>
 </context>
 <context>

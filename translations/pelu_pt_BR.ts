@@ -596,6 +596,29 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>About</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Versão %1 disponível</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Site: %1</translation>
+    </message>
+</context>
+<context>
     <name>Advisories</name>
     <message>
         <source>Special Weather Statement</source>
@@ -1042,6 +1065,190 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Save text file to (file path directory)</source>
         <translation>Salvar o arquivo de texto em (pasta)</translation>
+    </message>
+</context>
+<context>
+    <name>Condition</name>
+    <message>
+        <source>Chance T-storms</source>
+        <translation>Possíveis trovoadas</translation>
+    </message>
+    <message>
+        <source>Chance Flurries</source>
+        <translation>Possíveis flocos de neve</translation>
+    </message>
+    <message>
+        <source>Chance Rain</source>
+        <translation>Possível chuva</translation>
+    </message>
+    <message>
+        <source>Chance Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Possível chuva congelada</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Céu limpo</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>Nublado</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Neblina</translation>
+    </message>
+    <message>
+        <source>Flurries</source>
+        <translation>Flocos de neve</translation>
+    </message>
+    <message>
+        <source>Hazy</source>
+        <translation>Névoa seca</translation>
+    </message>
+    <message>
+        <source>Mostly Cloudy</source>
+        <translation>Predominantemente nublado</translation>
+    </message>
+    <message>
+        <source>Mostly Sunny</source>
+        <translation>Predominantemente ensolarado</translation>
+    </message>
+    <message>
+        <source>Partly Cloudy</source>
+        <translation>Parcialmente nublado</translation>
+    </message>
+    <message>
+        <source>Partly Sunny</source>
+        <translation>Parcialmente ensolarado</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Chuva</translation>
+    </message>
+    <message>
+        <source>Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Chuva congelada</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Sunny</source>
+        <translation>Ensolarado</translation>
+    </message>
+    <message>
+        <source>T-storms</source>
+        <extracomment>thunderstorms</extracomment>
+        <translation>Trovoadas</translation>
+    </message>
+    <message>
+        <source>Chance Snow</source>
+        <translation>Possível neve</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>the current condition of a word the program does not know</extracomment>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>the forecast of a word the program does not know</extracomment>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Mostly Clear</source>
+        <translation>Predominantemente limpo</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Pancadas de chuva</translation>
+    </message>
+    <message>
+        <source>Rain Showers</source>
+        <translation>Pancadas de chuva</translation>
+    </message>
+    <message>
+        <source>Snow Showers</source>
+        <translation>Pancadas de neve</translation>
+    </message>
+    <message>
+        <source>Showers in Vicinity</source>
+        <translation>Pancadas de chuva nas proximidades</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Trovoada</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Trovoadas</translation>
+    </message>
+    <message>
+        <source>Light Rain</source>
+        <translation>Chuva fraca</translation>
+    </message>
+    <message>
+        <source>Light Snow</source>
+        <translation>Neve fraca</translation>
+    </message>
+    <message>
+        <source>%1 then %2</source>
+        <extracomment>one condition, then another (&quot;Cloudy then Rain&quot;)</extracomment>
+        <translation>%1, depois %2</translation>
+    </message>
+    <message>
+        <source>Slight Chance %1</source>
+        <extracomment>a small chance (about 20 %) of a condition (&quot;Slight Chance Rain Showers&quot;)</extracomment>
+        <translation>%1 (pouco provável)</translation>
+    </message>
+    <message>
+        <source>Chance %1</source>
+        <extracomment>a chance (30 to 50 %) of a condition (&quot;Chance Rain Showers&quot;)</extracomment>
+        <translation>%1 (possível)</translation>
+    </message>
+    <message>
+        <source>%1 Likely</source>
+        <extracomment>a condition that is likely (60 or 70 %) (&quot;Rain Showers Likely&quot;)</extracomment>
+        <translation>%1 (provável)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two conditions at once (&quot;Showers And Thunderstorms&quot;)</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+</context>
+<context>
+    <name>Day</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Segunda</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Terça</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Quarta</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Quinta</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Sexta</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1805,14 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
         <translation>Ao bloquear a longitude e a latitude, você pode informar sua longitude e latitude exatas. Caso contrário, o programa as calcula para você.
 Um código postal dá uma longitude e uma latitude mais precisas do que uma cidade e um estado, pois uma cidade pode ter vários códigos postais.</translation>
     </message>
+    <message>
+        <source>Station Location</source>
+        <translation>Local da estação</translation>
+    </message>
+    <message>
+        <source>Enter your location information</source>
+        <translation>Informe os dados do seu local</translation>
+    </message>
 </context>
 <context>
     <name>MAPS</name>
@@ -1968,6 +2183,57 @@ Um código postal dá uma longitude e uma latitude mais precisas do que uma cida
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Restaurar as configurações padrão</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to restore your default settings
+(you will lose all of your settings)?</source>
+        <translation>Tem certeza de que deseja restaurar as configurações padrão
+(você perderá todas as suas configurações)?</translation>
+    </message>
+    <message>
+        <source>Program Shutdown</source>
+        <translation>Encerramento do programa</translation>
+    </message>
+    <message>
+        <source>%1 will now close.
+Please restart for changes to take effect</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 será fechado agora.
+Inicie-o de novo para aplicar as alterações</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>%1 and %2 are folders</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>The support files can not be found. Pelu needs menu.uir and the data, icons and sounds folders either in the folder of its executable (as in the build folder) or in %1 relative to that folder, where an installed Pelu finds them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, or run it from the build folder.
+
+Looked in %2.</source>
+        <extracomment>%1 is the support folder&apos;s place relative to the program&apos;s folder (&quot;../share/pelu&quot;), %2 the folders looked in</extracomment>
+        <translation>Os arquivos de suporte não foram encontrados. O Pelu precisa do menu.uir e das pastas data, icons e sounds, seja na pasta do seu executável (como na pasta de compilação), seja em %1 em relação a essa pasta, onde um Pelu instalado os encontra sozinho (por exemplo, /usr/share/pelu para /usr/bin/pelu). Instale o Pelu novamente ou execute-o a partir da pasta de compilação.
+
+Locais procurados: %2.</translation>
+    </message>
+    <message>
+        <source>Support File Error</source>
+        <translation>Erro nos arquivos de suporte</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erro de arquivo</translation>
+    </message>
+    <message>
+        <source>Pelu could not save its files in %1. The disk may be full or the folder read-only. The last saved files are kept and shown until saving works again.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>O Pelu não conseguiu salvar seus arquivos em %1. O disco pode estar cheio ou a pasta pode ser somente leitura. Os últimos arquivos salvos são mantidos e exibidos até que seja possível salvar novamente.</translation>
+    </message>
+</context>
+<context>
     <name>NET</name>
     <message>
         <source>Neighborhood stations</source>
@@ -1978,6 +2244,66 @@ Um código postal dá uma longitude e uma latitude mais precisas do que uma cida
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
         <translation>Atualizando a tabela de estações...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Estação</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Dew Pt</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>P. orvalho</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Umidade</translation>
+    </message>
+    <message>
+        <source>Wind Dir</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Dir. vento</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Vento</translation>
+    </message>
+    <message>
+        <source>Gust</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Rajada</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Chuva</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2485,31 @@ Um código postal dá uma longitude e uma latitude mais precisas do que uma cida
     </message>
 </context>
 <context>
+    <name>Program options</name>
+    <message>
+        <source>A system tray is present: closing the window keeps Pelu in the tray.</source>
+        <translation>Há uma bandeja do sistema: ao fechar a janela, o Pelu continua na bandeja.</translation>
+    </message>
+    <message>
+        <source>Closing the window minimizes Pelu.</source>
+        <translation>Ao fechar a janela, o Pelu é minimizado.</translation>
+    </message>
+    <message>
+        <source>No system tray: closing the window minimizes Pelu.</source>
+        <translation>Não há bandeja do sistema: ao fechar a janela, o Pelu é minimizado.</translation>
+    </message>
+    <message>
+        <source>Closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Ao fechar a janela, o Pelu é encerrado (como em Arquivo &gt; Sair).</translation>
+    </message>
+    <message>
+        <source>No system tray, and this desktop keeps no minimized windows: closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Não há bandeja do sistema e esta área de trabalho não mantém janelas minimizadas: ao fechar a janela, o Pelu é encerrado (como em Arquivo &gt; Sair).</translation>
+    </message>
+</context>
+<context>
     <name>RADAR</name>
     <message>
         <source>Local Radar</source>
@@ -2336,6 +2687,19 @@ Um código postal dá uma longitude e uma latitude mais precisas do que uma cida
     </message>
 </context>
 <context>
+    <name>Screen reader</name>
+    <message>
+        <source>on</source>
+        <extracomment>What a screen reader says after the name of a lamp that is lit</extracomment>
+        <translation>aceso</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>What a screen reader says after the name of a lamp that is not lit</extracomment>
+        <translation>apagado</translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Find Weather</source>
@@ -2359,6 +2723,70 @@ Phoenix, AZ
 85048
 KPHX
 United Kingdom</translation>
+    </message>
+    <message>
+        <source>City Error</source>
+        <translation>Erro de cidade</translation>
+    </message>
+    <message>
+        <source>Location not found. Select another city...</source>
+        <translation>Local não encontrado. Escolha outra cidade...</translation>
+    </message>
+    <message>
+        <source>Region Error</source>
+        <translation>Erro de região</translation>
+    </message>
+    <message>
+        <source>Location not specific enough for search. Select a specific city...</source>
+        <translation>O local não é específico o bastante para a busca. Escolha uma cidade específica...</translation>
+    </message>
+</context>
+<context>
+    <name>Single copy</name>
+    <message>
+        <source>Pelu Is Already Running</source>
+        <translation>O Pelu já está em execução</translation>
+    </message>
+    <message>
+        <source>no private runtime folder for its socket</source>
+        <translation>não há uma pasta de execução privada para o seu soquete</translation>
+    </message>
+    <message>
+        <source>its socket %1: %2</source>
+        <extracomment>%1 is the socket&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>seu soquete %1: %2</translation>
+    </message>
+    <message>
+        <source>sending the request: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>ao enviar a solicitação: %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <extracomment>%1 is a number of seconds (5)</extracomment>
+        <translation>não respondeu em %1 segundos</translation>
+    </message>
+    <message>
+        <source>it refused the request</source>
+        <translation>recusou a solicitação</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1, but this start could not reach it: %2.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 why the running copy could not be reached</extracomment>
+        <translation>O Pelu já está em execução para a pasta de dados %1, mas esta inicialização não conseguiu contatá-lo: %2.
+
+Duas cópias não devem gravar as mesmas configurações e arquivos: esta será encerrada. Use o Pelu em execução ou encerre-o e inicie o Pelu novamente.</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1 (process %2), but this start could not reach it: %3.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 the running copy&apos;s process number, %3 why it could not be reached</extracomment>
+        <translation>O Pelu já está em execução para a pasta de dados %1 (processo %2), mas esta inicialização não conseguiu contatá-lo: %3.
+
+Duas cópias não devem gravar as mesmas configurações e arquivos: esta será encerrada. Use o Pelu em execução ou encerre-o e inicie o Pelu novamente.</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2897,100 @@ United Kingdom</translation>
         <source>No advisories</source>
         <translation>Sem avisos</translation>
     </message>
+    <message>
+        <source>Server Error. Please try again later.</source>
+        <translation>Erro do servidor. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <extracomment>Why the weather data service did not start. %1 is the service&apos;s program file</extracomment>
+        <translation>%1 não foi encontrado</translation>
+    </message>
+    <message>
+        <source>no pipe: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>não há pipe: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>não é possível iniciar um processo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not begin to answer within %n seconds</source>
+        <extracomment>Why the weather data service did not start. %n is a number of seconds</extracomment>
+        <translation>
+            <numerusform>não começou a responder em %n segundo</numerusform>
+            <numerusform>não começou a responder em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ended at once</source>
+        <extracomment>Why the weather data service did not start</extracomment>
+        <translation>terminou imediatamente</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Your Location</source>
+        <translation>Seu local</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Neighborhood Weather Live!</source>
+        <translation>Tempo da vizinhança ao vivo!</translation>
+    </message>
+    <message>
+        <source>Neighborhood Corvana</source>
+        <translation>Corvana da vizinhança</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Local Radar Maps (US)</source>
+        <translation>Mapas de radar locais (EUA)</translation>
+    </message>
+    <message>
+        <source>Local Weather Advisories (US)</source>
+        <translation>Avisos meteorológicos locais (EUA)</translation>
+    </message>
+    <message>
+        <source>Weather Advisories (US)</source>
+        <translation>Avisos meteorológicos (EUA)</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation>Previsão horária</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Visitar %1</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>What a screen reader calls the toolbar</extracomment>
+        <translation>Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <extracomment>What a screen reader calls the toolbar&apos;s button for the tools with no room</extracomment>
+        <translation>Mais ferramentas</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -2525,6 +3047,58 @@ United Kingdom</translation>
             <numerusform>%1 nas próximas %n horas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Click - %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Clique - %1</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Sair do %1</translation>
+    </message>
+    <message>
+        <source>View Alarms</source>
+        <translation>Exibir alarmes</translation>
+    </message>
+    <message>
+        <source>View US Advisories</source>
+        <translation>Exibir avisos dos EUA</translation>
+    </message>
+    <message>
+        <source>View Local Advisories</source>
+        <translation>Exibir avisos locais</translation>
+    </message>
+    <message>
+        <source>View Local Radar</source>
+        <translation>Exibir radar local</translation>
+    </message>
+    <message>
+        <source>View Maps</source>
+        <translation>Exibir mapas</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Corvana</source>
+        <translation>Exibir Corvana da vizinhança</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Weather Live!</source>
+        <translation>Exibir o tempo da vizinhança ao vivo</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name: hides its window</extracomment>
+        <translation>Ocultar %1</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <extracomment>%1 is the program&apos;s name: shows its window</extracomment>
+        <translation>Exibir %1</translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation>Ocultar menu</translation>
+    </message>
 </context>
 <context>
     <name>WARNING</name>
@@ -2560,6 +3134,96 @@ United Kingdom</translation>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Carregando o mapa</translation>
+    </message>
+</context>
+<context>
+    <name>Web view</name>
+    <message>
+        <source>the download library did not start</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>a biblioteca de download não foi iniciada</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>redirecionamentos demais</translation>
+    </message>
+    <message>
+        <source>the host name is unknown</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>o nome do servidor é desconhecido</translation>
+    </message>
+    <message>
+        <source>no answer (connection refused)</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>sem resposta (conexão recusada)</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>sem resposta a tempo</translation>
+    </message>
+    <message>
+        <source>the connection was dropped</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>a conexão caiu</translation>
+    </message>
+    <message>
+        <source>the address is not a web address</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>o endereço não é um endereço web</translation>
+    </message>
+    <message>
+        <source>larger than the size limit</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>maior que o limite de tamanho</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is a whole number of megabytes</extracomment>
+        <translation>maior que %1 MB</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>Why a web view&apos;s page did not load: its load was stopped</extracomment>
+        <translation>carregamento interrompido</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is the web server&apos;s status code (404)</extracomment>
+        <translation>erro HTTP %1</translation>
+    </message>
+    <message>
+        <source>Could not load the page from %1: %2.</source>
+        <extracomment>%1 is the web server&apos;s name, %2 why the page did not load</extracomment>
+        <translation>Não foi possível carregar a página de %1: %2.</translation>
+    </message>
+    <message>
+        <source>not a picture or a web page</source>
+        <translation>não é uma imagem nem uma página web</translation>
+    </message>
+</context>
+<context>
+    <name>Wind dial</name>
+    <message>
+        <source>N</source>
+        <extracomment>The north mark on the wind direction dial: one letter</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The east mark on the wind direction dial: one letter</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The south mark on the wind direction dial: one letter</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The west mark on the wind direction dial: one letter</extracomment>
+        <translation>O</translation>
     </message>
 </context>
 <context>
