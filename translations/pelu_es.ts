@@ -1176,7 +1176,7 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
     <message>
         <source>Showers in Vicinity</source>
-        <translation>Chubascos en los alrededores</translation>
+        <translation>Chubascos en la zona</translation>
     </message>
     <message>
         <source>Thunderstorm</source>

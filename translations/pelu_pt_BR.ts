@@ -1108,11 +1108,11 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
     <message>
         <source>Mostly Cloudy</source>
-        <translation>Predominantemente nublado</translation>
+        <translation>Muitas nuvens</translation>
     </message>
     <message>
         <source>Mostly Sunny</source>
-        <translation>Predominantemente ensolarado</translation>
+        <translation>Poucas nuvens</translation>
     </message>
     <message>
         <source>Partly Cloudy</source>
@@ -1120,7 +1120,7 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
     <message>
         <source>Partly Sunny</source>
-        <translation>Parcialmente ensolarado</translation>
+        <translation>Sol entre nuvens</translation>
     </message>
     <message>
         <source>Rain</source>
@@ -1160,7 +1160,7 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
     <message>
         <source>Mostly Clear</source>
-        <translation>Predominantemente limpo</translation>
+        <translation>Poucas nuvens</translation>
     </message>
     <message>
         <source>Showers</source>
@@ -1176,7 +1176,7 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
     <message>
         <source>Showers in Vicinity</source>
-        <translation>Pancadas de chuva nas proximidades</translation>
+        <translation>Pancadas na região</translation>
     </message>
     <message>
         <source>Thunderstorm</source>
