@@ -2278,12 +2278,12 @@ Se buscó en %2.</translation>
     <message>
         <source>Humidity</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Humedad</translation>
+        <translation>Hum.</translation>
     </message>
     <message>
         <source>Wind Dir</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Dir. viento</translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -2293,7 +2293,7 @@ Se buscó en %2.</translation>
     <message>
         <source>Gust</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Ráfaga</translation>
+        <translation>Ráf.</translation>
     </message>
     <message>
         <source>Pressure</source>

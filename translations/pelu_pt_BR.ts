@@ -2273,7 +2273,7 @@ Locais procurados: %2.</translation>
     <message>
         <source>Dew Pt</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>P. orvalho</translation>
+        <translation>P. orv.</translation>
     </message>
     <message>
         <source>Humidity</source>
@@ -2283,7 +2283,7 @@ Locais procurados: %2.</translation>
     <message>
         <source>Wind Dir</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Dir. vento</translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -2293,7 +2293,7 @@ Locais procurados: %2.</translation>
     <message>
         <source>Gust</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Rajada</translation>
+        <translation>Raj.</translation>
     </message>
     <message>
         <source>Pressure</source>
