@@ -1,0 +1,206 @@
+// Nothing is cut in any language: with a pseudo-language whose every text is
+// about 40 % longer and full of accents, every panel of the panel file shows
+// each text whole or elided with the whole text in its tooltip, and no
+// control runs into one it stood clear of in English.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTranslator>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/ui/ui.h"
+#include "platform/ui/uir_file.h"
+#include "shell/callbacks.h"
+#include "tests/common/test_env.h"
+
+namespace {
+
+// "Station list" becomes "Ŝţàţîöñ ļîšţ ~~~~": the letters accented, %1 and
+// the "&" of a mnemonic kept, and about 40 % more width at its end.
+QString Pseudo(const QString& text) {
+    static const std::map<QChar, QChar> accented = [] {
+        const QString plain = "aceinostuyACEINOSTUYdglrzDGLRZ";
+        const QString marked = QString::fromUtf8("àçéîñöšţüýÀÇÉÎÑÖŠŢÜÝðĝļŕžÐĜĻŔŽ");
+        std::map<QChar, QChar> m;
+        for (int i = 0; i < plain.size(); ++i)
+            m[plain[i]] = marked[i];
+        return m;
+    }();
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '%' && i + 1 < text.size() && text[i + 1].isDigit()) {
+            out += text.mid(i++, 2);
+            continue;
+        }
+        auto it = accented.find(c);
+        out += it == accented.end() ? c : it->second;
+    }
+    const int longer = std::max(2, int(text.size() * 0.4 + 0.5));
+    return out + " " + QString(longer - 1, '~');
+}
+
+// What a panel shows for a text of the panel file: the platform translates
+// the texts that hold a letter.
+QString Shown(const std::string& text) {
+    const QString q = QString::fromStdString(text);
+    return std::any_of(q.begin(), q.end(), [](QChar c) { return c.isLetter(); }) ? Pseudo(q) : q;
+}
+
+class PseudoLanguage : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return Pseudo(QString::fromUtf8(source));
+    }
+};
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The rect a widget draws its text in, as its style gives it.
+QRect Text_room(const QWidget* w) {
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                              QStyle::SC_ComboBoxEditField, combo);
+    }
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        const bool toggle = qobject_cast<const QCheckBox*>(w) != nullptr;
+        return button->style()->subElementRect(
+            toggle ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opt, button);
+    }
+    return w->contentsRect();
+}
+
+int Width_of(const QWidget* w, QString text) {
+    if (qobject_cast<const QAbstractButton*>(w)) text.remove('&');
+    return w->fontMetrics().horizontalAdvance(text);
+}
+
+// Empty when `whole` shows whole in `w` (its text `shown`) or elided with the
+// whole text in the tooltip; else what is wrong.
+std::string Cut(const QWidget* w, const QString& whole, const QString& shown) {
+    const int room = Text_room(w).width();
+    auto* label = qobject_cast<const QLabel*>(w);
+    const bool fits = label && label->wordWrap() ? label->heightForWidth(w->width()) <= w->height()
+                                                 : Width_of(w, shown) <= room;
+    std::ostringstream why;
+    if (!fits)
+        why << "shows \"" << shown.toStdString() << "\", " << Width_of(w, shown) << " px wide, in "
+            << room << " px";
+    else if (shown != whole && !w->toolTip().contains(QString(whole).remove('&')))
+        why << "elided to \"" << shown.toStdString() << "\" without the whole text in its tooltip ("
+            << w->toolTip().toStdString() << ")";
+    return why.str();
+}
+
+// Every control's place, by name, as a panel shows it.
+using Places = std::map<std::string, QRect>;
+
+class PseudoLanguageTest : public PeluTest {
+  protected:
+    // Loads a panel as a window of its own; its controls by name.
+    std::map<std::string, QWidget*> Load(const uir::PanelDef& def) {
+        const auto before = QApplication::topLevelWidgets();
+        handle_ = LoadPanel(0, "menu.uir", def.number);
+        EXPECT_GT(handle_, 0) << "panel " << def.name << " does not load";
+        std::map<std::string, QWidget*> widgets;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (before.contains(window)) continue;
+            for (const auto& c : def.controls)
+                if (auto* w = window->findChild<QWidget*>(Q(c.name)); w && !widgets.count(c.name))
+                    widgets[c.name] = w;
+        }
+        return widgets;
+    }
+    Places Places_of(const uir::PanelDef& def, const std::map<std::string, QWidget*>& widgets) {
+        Places places;
+        for (const auto& c : def.controls)
+            if (widgets.count(c.name) && (c.attrs.count("left") || c.attrs.count("top")))
+                places[c.name] = widgets.at(c.name)->geometry();
+        return places;
+    }
+    void Discard() {
+        DiscardPanel(handle_);
+        handle_ = 0;
+    }
+    int handle_ = 0;
+};
+
+TEST_F(PseudoLanguageTest, EveryPanelShowsEveryTextWholeOrElidedWithItsTooltip) {
+    std::string error;
+    const auto file = uir::Load(support_folder() + "/menu.uir", error);
+    ASSERT_TRUE(file) << error;
+    Register_all_callbacks();
+
+    std::map<std::string, Places> english;
+    for (const auto& def : file->panels) {
+        english[def.name] = Places_of(def, Load(def));
+        Discard();
+    }
+
+    PseudoLanguage pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    for (const auto& def : file->panels) {
+        const auto widgets = Load(def);
+        auto where = [&](const uir::ControlDef& c) {
+            return "panel " + def.name + ", control " + c.name + ": ";
+        };
+        for (const auto& c : def.controls) {
+            if (!widgets.count(c.name)) continue;
+            QWidget* w = widgets.at(c.name);
+            if (auto* label = qobject_cast<QLabel*>(w); label && !c.attr("value").empty()) {
+                const QString whole = Shown(c.attr("value"));
+                const std::string cut = Cut(w, whole, label->text());
+                EXPECT_EQ(cut, "") << where(c) << "\"" << whole.toStdString() << "\" " << cut;
+            }
+            if (auto* button = qobject_cast<QAbstractButton*>(w);
+                button && !c.attr("label").empty()) {
+                const QString whole = Shown(c.attr("label"));
+                const std::string cut = Cut(w, whole, button->text());
+                EXPECT_EQ(cut, "") << where(c) << "\"" << whole.toStdString() << "\" " << cut;
+            }
+            if (auto* ring = qobject_cast<QComboBox*>(w)) {
+                for (int i = 0; i < int(c.choices.size()); ++i) {
+                    const auto& choice = c.choices[i];
+                    const QString whole = choice.translate ? Shown(choice.label) : Q(choice.label);
+                    ring->setCurrentIndex(i);
+                    const std::string cut = Cut(w, whole, whole);
+                    const bool elided = w->toolTip().contains(whole);
+                    EXPECT_TRUE(cut.empty() || elided)
+                        << where(c) << "item \"" << whole.toStdString() << "\" " << cut
+                        << " and not in its tooltip";
+                }
+            }
+        }
+
+        const Places now = Places_of(def, widgets);
+        const Places& before = english[def.name];
+        for (auto a = now.begin(); a != now.end(); ++a)
+            for (auto b = std::next(a); b != now.end(); ++b)
+                EXPECT_FALSE(a->second.intersects(b->second) &&
+                             !before.at(a->first).intersects(before.at(b->first)))
+                    << "panel " << def.name << ": " << a->first << " runs into " << b->first;
+        Discard();
+    }
+    QCoreApplication::removeTranslator(&pseudo);
+}
+
+} // namespace
