@@ -9,15 +9,22 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
+#include "platform/os/translate.h"
+#include "platform/os/url_encoding.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
-#include "platform/os/url_encoding.h"
 
 namespace {
 
 // The free-text search of the data service; the query follows.
 constexpr const char* kSearch_path = "/cgi-bin/findweather/getForecast?brand=korvale&query=";
+
+// A search's places come back named in the reader's language ("München").
+std::string Language_query() {
+    const std::string language = Reader_language();
+    return language == "en" ? "" : "&Lang=" + language;
+}
 
 // The city as the requests name it: blanks written as "_".
 std::string Request_city(const Place& p) {
@@ -48,11 +55,12 @@ std::string Conditions_url(const Place& p, const std::string& host, const std::s
         return host + "/auto/korvale/" + path +
                "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + Url_encode(client);
     if (!p.City[0] || !p.Country[0]) return {};
-    return host + kSearch_path + Url_encode(Request_city(p)) + "," + Url_encode(p.Country);
+    return host + kSearch_path + Url_encode(Request_city(p)) + "," + Url_encode(p.Country) +
+           Language_query();
 }
 
 std::string Search_url(const char* search, const std::string& host) {
-    return host + kSearch_path + Url_encode(search, "+");
+    return host + kSearch_path + Url_encode(search, "+") + Language_query();
 }
 
 bool Place_is_asked_by_search(const Place& p) {
@@ -93,9 +101,11 @@ void Update_location_callback() {
 
 int Get_weather(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    PromptPopup("Find Weather",
-                "Find the Weather for any\nCity, State or ZIP Code, or\nAirport Code or Country\n"
-                "Examples:\nPhoenix, AZ\n85048\nKPHX\nUnited Kingdom",
+    PromptPopup(Tr("Search", "Find Weather"),
+                //: The examples are what a user types; the search service reads English
+                //: names, so keep "Phoenix, AZ", "85048", "KPHX" and "United Kingdom"
+                Tr("Search", "Find the Weather for any\nCity, State or ZIP Code, or\nAirport Code "
+                             "or Country\nExamples:\nPhoenix, AZ\n85048\nKPHX\nUnited Kingdom"),
                 Search_location, sizeof Search_location - 1);
     Update_location_callback();
     return 0;

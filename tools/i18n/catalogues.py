@@ -20,6 +20,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+import desktop_files
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # Everything the program shows comes from these folders; the data service and
 # the developer tools speak English to their logs and their users.
@@ -27,7 +29,7 @@ SOURCE_FOLDERS = [
     "app", "shell", "core", "fetch", "feed", "platform", "location", "alarms", "astro",
     "branding", "about", "hourly", "maps", "neighborhood", "advisories", "favorites", "live",
 ]
-ALIASES = "translate+=Tr,QT_TRANSLATE_NOOP+=TR_NOOP"
+ALIASES = "translate+=Tr,translate+=Tr_n,QT_TRANSLATE_NOOP+=TR_NOOP"
 PLACEHOLDER = re.compile(r"%[1-9]")
 
 
@@ -39,11 +41,29 @@ def lupdate_program():
     sys.exit("catalogues: lupdate not found (Debian: qt6-l10n-tools)")
 
 
+def c_literal(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def write_desktop_texts(path):
+    """The desktop entry's and the AppStream file's texts, as lupdate reads them."""
+    packaging = os.path.join(ROOT, "packaging")
+    texts = desktop_files.source_texts(os.path.join(packaging, "pelu.desktop.in"),
+                                       os.path.join(packaging, "pelu.metainfo.xml.in"))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("// Written by tools/i18n/catalogues.py for lupdate; nothing compiles it.\n")
+        for context, text, note in texts:
+            f.write(f"//: {note}\nQT_TRANSLATE_NOOP({c_literal(context)}, {c_literal(text)});\n")
+
+
 def sources(build):
-    texts = os.path.join(build, "generated", "uir_texts.cpp")
+    generated = os.path.join(build, "generated")
+    texts = os.path.join(generated, "uir_texts.cpp")
     if not os.path.exists(texts):
         sys.exit(f"catalogues: {texts} is missing; build the project first")
-    return [os.path.join(ROOT, f) for f in SOURCE_FOLDERS] + [texts]
+    desktop = os.path.join(generated, "desktop_texts.cpp")
+    write_desktop_texts(desktop)
+    return [os.path.join(ROOT, f) for f in SOURCE_FOLDERS] + [texts, desktop]
 
 
 def run_lupdate(build, catalogues, keep_vanished):
@@ -60,6 +80,37 @@ def catalogue_files():
                   if f.startswith("pelu_") and f.endswith(".ts"))
 
 
+def mnemonics(text):
+    """The access keys of a menu or button text: "&" before a letter ("&&" is an "&")."""
+    return len(re.findall(r"(?<!&)&(?!&)", text.replace("&&", "")))
+
+
+def translated_text(translation):
+    """The translation's text; of a text with a count, its last plural form,
+    or "" while any form is empty."""
+    if translation is None:
+        return ""
+    forms = [f.text or "" for f in translation.iter("numerusform")]
+    if not forms:
+        return translation.text or ""
+    return forms[-1] if all(f.strip() for f in forms) else ""
+
+
+def fault(source, translation):
+    """Why one entry is not done, or None."""
+    kind = translation.get("type", "") if translation is not None else ""
+    text = translated_text(translation)
+    if kind in ("vanished", "obsolete"):
+        return "is no longer in the program"
+    if kind == "unfinished" or not text.strip():
+        return "is not translated"
+    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+        return f"has the translation {text!r}, whose placeholders differ"
+    if mnemonics(source) != mnemonics(text):
+        return f"has the translation {text!r}, whose access keys (&) differ"
+    return None
+
+
 def faults(path):
     """What keeps a catalogue from being complete, one line each."""
     found = []
@@ -67,16 +118,9 @@ def faults(path):
         name = context.findtext("name")
         for message in context.iter("message"):
             source = message.findtext("source") or ""
-            translation = message.find("translation")
-            kind = translation.get("type", "") if translation is not None else "missing"
-            text = (translation.text or "") if translation is not None else ""
-            where = f"{name}: {source!r}"
-            if kind in ("vanished", "obsolete"):
-                found.append(f"{where} is no longer in the program")
-            elif kind == "unfinished" or not text.strip():
-                found.append(f"{where} is not translated")
-            elif sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
-                found.append(f"{where}: the translation {text!r} changes the placeholders")
+            why = fault(source, message.find("translation"))
+            if why:
+                found.append(f"{name}: {source!r} {why}")
     return found
 
 
