@@ -153,8 +153,7 @@ void Control::show_within() {
 }
 
 void Control::show_tooltip() {
-    const QString tip =
-        elided_whole_.isEmpty() ? own_tip_ : Whole_text_tooltip(elided_whole_, own_tip_);
+    const QString& tip = elided_whole_.isEmpty() ? own_tip_ : elided_whole_;
     if (widget_->toolTip() != tip) widget_->setToolTip(tip);
 }
 

@@ -43,7 +43,7 @@ void ElidedLabel::Refit() {
     const QString shown =
         whole ? full_ : fontMetrics().elidedText(full_, Qt::ElideRight, room > 0 ? room : 0);
     if (shown != text()) QLabel::setText(shown);
-    const QString tip = whole ? own_tip_ : Whole_text_tooltip(full_, own_tip_);
+    const QString tip = whole ? own_tip_ : full_;
     if (tip != toolTip()) setToolTip(tip);
 }
 

@@ -93,8 +93,4 @@ QRect Grown_rect(Panel& panel, const Control& c, const QRect& base, int needed,
     return base.adjusted(-grow_left, 0, grow_right, 0);
 }
 
-QString Whole_text_tooltip(const QString& whole, const QString& own) {
-    return own.isEmpty() || own == whole ? whole : whole + "\n" + own;
-}
-
 } // namespace platform

@@ -37,8 +37,4 @@ int Text_width(const QWidget* w, const QString& text);
 QRect Grown_rect(Panel& panel, const Control& c, const QRect& base, int needed,
                  Qt::Alignment align);
 
-// The tooltip of a control whose text is elided: the whole text, then the
-// control's own tooltip, if it has one.
-QString Whole_text_tooltip(const QString& whole, const QString& own);
-
 } // namespace platform
