@@ -142,13 +142,11 @@ void Control::show_within() {
     if (b->text() != shown) b->setText(shown);
     elided_whole_ = fits ? QString() : QString(whole).remove('&');
     show_tooltip();
-    // A screen reader says the whole label, not the elided one.
-    if (!fits && b->accessibleName().isEmpty()) {
-        b->setAccessibleName(elided_whole_);
-        named_by_fit_ = true;
-    } else if (fits && named_by_fit_) {
-        b->setAccessibleName(QString());
-        named_by_fit_ = false;
+    // A screen reader says the whole label, not the elided one (unless the
+    // control has a name of its own).
+    if (b->accessibleName() == fit_name_) {
+        fit_name_ = elided_whole_;
+        b->setAccessibleName(fit_name_);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QResizeEvent>
+#include <QStringList>
+
+#include <algorithm>
 
 #include "platform/ui/text_fit.h"
 
@@ -14,8 +17,13 @@ void ElidedLabel::Set_full_text(const QString& text) {
     Refit();
 }
 
+// A text of several lines is as wide as its widest line.
 int ElidedLabel::Full_width() const {
-    if (full_width_ < 0) full_width_ = full_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(full_);
+    if (full_width_ >= 0) return full_width_;
+    full_width_ = 0;
+    if (!full_.isEmpty())
+        for (const QString& line : full_.split('\n'))
+            full_width_ = std::max(full_width_, fontMetrics().horizontalAdvance(line));
     return full_width_;
 }
 
@@ -40,8 +48,13 @@ void ElidedLabel::changeEvent(QEvent* event) {
 void ElidedLabel::Refit() {
     const int room = Text_rect(this).width();
     const bool whole = Full_width() <= room;
-    const QString shown =
-        whole ? full_ : fontMetrics().elidedText(full_, Qt::ElideRight, room > 0 ? room : 0);
+    QString shown = full_;
+    if (!whole) {
+        QStringList lines = full_.split('\n');
+        for (QString& line : lines)
+            line = fontMetrics().elidedText(line, Qt::ElideRight, std::max(room, 0));
+        shown = lines.join('\n');
+    }
     if (shown != text()) QLabel::setText(shown);
     const QString tip = whole ? own_tip_ : full_;
     if (tip != toolTip()) setToolTip(tip);

@@ -122,7 +122,8 @@ class Control {
     QString own_tip_;
     // The whole text while it is shown elided, else empty.
     QString elided_whole_;
-    bool named_by_fit_ = false;
+    // The accessible name given while the label is elided, else empty.
+    QString fit_name_;
 
   private:
     int id_;

@@ -203,4 +203,50 @@ TEST_F(PseudoLanguageTest, EveryPanelShowsEveryTextWholeOrElidedWithItsTooltip) 
     QCoreApplication::removeTranslator(&pseudo);
 }
 
+// A text the program sets follows the same rule, and a shorter one gives the
+// control back its place in the panel file.
+TEST_F(PseudoLanguageTest, TextsSetWhileShownFitTheSameWay) {
+    std::string error;
+    const auto file = uir::Load(support_folder() + "/menu.uir", error);
+    ASSERT_TRUE(file) << error;
+    Register_all_callbacks();
+    const uir::PanelDef& live = *file->panel(12);
+    const auto widgets = Load(live);
+    const std::string long_text =
+        "Ŝţàţîöñ ŀîšţ of a place with a name much longer than any place has";
+    // Each grows up to 4 pixels before its neighbour on the row (the
+    // favourites' list, a favourite's row hidden until there is one), or
+    // not at all where no room is free.
+    struct Case {
+        const char* control;
+        CtrlAttr attr; // Kind: the control's value
+        int right;     // its right edge with the long text
+    };
+    for (const Case& c :
+         {Case{"LOCATION", CtrlAttr::Kind, 595}, Case{"CHILL_HEAT_LABEL", CtrlAttr::Kind, 151},
+          Case{"BUY", CtrlAttr::LabelText, 593}, Case{"STATION_ID", CtrlAttr::Kind, 575}}) {
+        const uir::ControlDef& def = *live.control(c.control);
+        QWidget* w = widgets.at(c.control);
+        const QRect place = w->geometry();
+        auto set = [&](const std::string& text) {
+            if (c.attr == CtrlAttr::Kind)
+                SetCtrlVal(handle_, def.id, text);
+            else
+                SetCtrlAttribute(handle_, def.id, c.attr, text);
+        };
+        auto shown = [&] {
+            auto* label = qobject_cast<QLabel*>(w);
+            return label ? label->text() : qobject_cast<QAbstractButton*>(w)->text();
+        };
+        set(long_text);
+        EXPECT_EQ(Cut(w, Q(long_text), shown()), "") << c.control;
+        EXPECT_EQ(w->geometry().right(), c.right) << c.control;
+        set("Short");
+        EXPECT_EQ(shown(), "Short") << c.control;
+        EXPECT_EQ(w->geometry(), place) << c.control;
+        EXPECT_EQ(w->toolTip(), Q(def.attr("tooltip"))) << c.control;
+    }
+    Discard();
+}
+
 } // namespace
