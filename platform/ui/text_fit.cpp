@@ -76,9 +76,15 @@ QRect Grown_rect(Panel& panel, const Control& c, const QRect& base, int needed,
         const uir::ControlDef* def = panel.def->control(other->id());
         if (def && !def->attrs.count("left") && !def->attrs.count("top")) continue;
         const QRect r = w->geometry();
-        if (r.intersects(base) || r.bottom() < base.top() || r.top() > base.bottom()) continue;
-        if (r.left() > base.right()) right_limit = std::min(right_limit, r.left() - kGap);
-        if (r.right() < base.left()) left_limit = std::max(left_limit, r.right() + 1 + kGap);
+        if (r.bottom() < base.top() || r.top() > base.bottom()) continue; // not on its row
+        // One it stands clear of keeps a gap from it; into one it already
+        // overlaps it grows no further.
+        if (r.right() > base.right())
+            right_limit =
+                std::min(right_limit, r.left() > base.right() ? r.left() - kGap : base.right() + 1);
+        if (r.left() < base.left())
+            left_limit =
+                std::max(left_limit, r.right() < base.left() ? r.right() + 1 + kGap : base.left());
     }
     const int extra = needed - base.width();
     const int room_left = std::max(0, base.left() - left_limit);

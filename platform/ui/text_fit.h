@@ -32,8 +32,8 @@ int Text_width(const QWidget* w, const QString& text);
 // The place `c` takes to be `needed` pixels wide, from `base` (its place in
 // the panel file): it grows to the right (to the left for right-aligned
 // text, both ways for centred text) up to the next control on its row or
-// the panel's edge, over no control that `base` does not already overlap,
-// hidden ones included (they may show later).
+// the panel's edge, never further over another control, hidden ones
+// included (they may show later).
 QRect Grown_rect(Panel& panel, const Control& c, const QRect& base, int needed,
                  Qt::Alignment align);
 

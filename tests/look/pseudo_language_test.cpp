@@ -1,13 +1,15 @@
 // Nothing is cut in any language: with a pseudo-language whose every text is
 // about 40 % longer and full of accents, every panel of the panel file shows
 // each text whole or elided with the whole text in its tooltip, and no
-// control runs into one it stood clear of in English.
+// control runs into another further than it did in English. The shipped
+// catalogues are held to the same.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -19,6 +21,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/folders.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/uir_file.h"
 #include "shell/callbacks.h"
@@ -52,10 +55,11 @@ QString Pseudo(const QString& text) {
 }
 
 // What a panel shows for a text of the panel file: the platform translates
-// the texts that hold a letter.
-QString Shown(const std::string& text) {
+// the texts that hold a letter, in the context of the panel's name.
+QString Shown(const std::string& panel, const std::string& text) {
     const QString q = QString::fromStdString(text);
-    return std::any_of(q.begin(), q.end(), [](QChar c) { return c.isLetter(); }) ? Pseudo(q) : q;
+    if (std::none_of(q.begin(), q.end(), [](QChar c) { return c.isLetter(); })) return q;
+    return QCoreApplication::translate(panel.c_str(), text.c_str());
 }
 
 class PseudoLanguage : public QTranslator {
@@ -137,6 +141,52 @@ class PseudoLanguageTest : public PeluTest {
                 places[c.name] = widgets.at(c.name)->geometry();
         return places;
     }
+    // Every panel in the installed language: each text whole or elided with
+    // its tooltip, and no control over one it stood clear of in English.
+    void Check_every_panel(const uir::File& file, std::map<std::string, Places>& english,
+                           const std::string& language) {
+        for (const auto& def : file.panels) {
+            const auto widgets = Load(def);
+            for (const auto& c : def.controls)
+                if (widgets.count(c.name))
+                    Check_texts(language + ", panel " + def.name + ", control " + c.name + ": ",
+                                def.name, c, widgets.at(c.name));
+            const Places now = Places_of(def, widgets);
+            const Places& before = english[def.name];
+            for (auto a = now.begin(); a != now.end(); ++a)
+                for (auto b = std::next(a); b != now.end(); ++b) {
+                    const QRect overlap = a->second.intersected(b->second);
+                    const QRect was = before.at(a->first).intersected(before.at(b->first));
+                    EXPECT_TRUE(overlap.isEmpty() || was.contains(overlap))
+                        << language << ", panel " << def.name << ": " << a->first << " runs into "
+                        << b->first << (was.isEmpty() ? "" : " further") << " than in English";
+                }
+            Discard();
+        }
+    }
+    // A static text, a button's or toggle's label, and each of a ring's items.
+    static void Check_texts(const std::string& where, const std::string& panel,
+                            const uir::ControlDef& c, QWidget* w) {
+        auto expect_whole = [&](const std::string& text, const QString& shown) {
+            const QString whole = Shown(panel, text);
+            const std::string cut = Cut(w, whole, shown);
+            EXPECT_EQ(cut, "") << where << "\"" << whole.toStdString() << "\" " << cut;
+        };
+        if (auto* label = qobject_cast<QLabel*>(w); label && !c.attr("value").empty())
+            expect_whole(c.attr("value"), label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !c.attr("label").empty())
+            expect_whole(c.attr("label"), button->text());
+        auto* ring = qobject_cast<QComboBox*>(w);
+        for (int i = 0; ring && i < int(c.choices.size()); ++i) {
+            const auto& choice = c.choices[i];
+            const QString whole = choice.translate ? Shown(panel, choice.label) : Q(choice.label);
+            ring->setCurrentIndex(i);
+            const std::string cut = Cut(w, whole, whole);
+            EXPECT_TRUE(cut.empty() || w->toolTip().contains(whole))
+                << where << "item \"" << whole.toStdString() << "\" " << cut
+                << " and not in its tooltip";
+        }
+    }
     void Discard() {
         DiscardPanel(handle_);
         handle_ = 0;
@@ -158,49 +208,18 @@ TEST_F(PseudoLanguageTest, EveryPanelShowsEveryTextWholeOrElidedWithItsTooltip) 
 
     PseudoLanguage pseudo;
     QCoreApplication::installTranslator(&pseudo);
-    for (const auto& def : file->panels) {
-        const auto widgets = Load(def);
-        auto where = [&](const uir::ControlDef& c) {
-            return "panel " + def.name + ", control " + c.name + ": ";
-        };
-        for (const auto& c : def.controls) {
-            if (!widgets.count(c.name)) continue;
-            QWidget* w = widgets.at(c.name);
-            if (auto* label = qobject_cast<QLabel*>(w); label && !c.attr("value").empty()) {
-                const QString whole = Shown(c.attr("value"));
-                const std::string cut = Cut(w, whole, label->text());
-                EXPECT_EQ(cut, "") << where(c) << "\"" << whole.toStdString() << "\" " << cut;
-            }
-            if (auto* button = qobject_cast<QAbstractButton*>(w);
-                button && !c.attr("label").empty()) {
-                const QString whole = Shown(c.attr("label"));
-                const std::string cut = Cut(w, whole, button->text());
-                EXPECT_EQ(cut, "") << where(c) << "\"" << whole.toStdString() << "\" " << cut;
-            }
-            if (auto* ring = qobject_cast<QComboBox*>(w)) {
-                for (int i = 0; i < int(c.choices.size()); ++i) {
-                    const auto& choice = c.choices[i];
-                    const QString whole = choice.translate ? Shown(choice.label) : Q(choice.label);
-                    ring->setCurrentIndex(i);
-                    const std::string cut = Cut(w, whole, whole);
-                    const bool elided = w->toolTip().contains(whole);
-                    EXPECT_TRUE(cut.empty() || elided)
-                        << where(c) << "item \"" << whole.toStdString() << "\" " << cut
-                        << " and not in its tooltip";
-                }
-            }
-        }
-
-        const Places now = Places_of(def, widgets);
-        const Places& before = english[def.name];
-        for (auto a = now.begin(); a != now.end(); ++a)
-            for (auto b = std::next(a); b != now.end(); ++b)
-                EXPECT_FALSE(a->second.intersects(b->second) &&
-                             !before.at(a->first).intersects(before.at(b->first)))
-                    << "panel " << def.name << ": " << a->first << " runs into " << b->first;
-        Discard();
-    }
+    Check_every_panel(*file, english, "the pseudo-language");
     QCoreApplication::removeTranslator(&pseudo);
+
+    // And each shipped language as it is today.
+    const QDir folder(QString::fromStdString(Translations_folder()));
+    for (const QString& name : folder.entryList({"pelu_*.qm"})) {
+        QTranslator language;
+        ASSERT_TRUE(language.load(folder.filePath(name))) << name.toStdString();
+        QCoreApplication::installTranslator(&language);
+        Check_every_panel(*file, english, name.toStdString());
+        QCoreApplication::removeTranslator(&language);
+    }
 }
 
 // A text the program sets follows the same rule, and a shorter one gives the
