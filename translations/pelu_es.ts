@@ -994,7 +994,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>kts</source>
         <extracomment>CONVERSION.WIND_KTS label</extracomment>
-        <translation>kts</translation>
+        <translation>nudos</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -3098,6 +3098,18 @@ Dos copias no deben escribir la misma configuración ni los mismos archivos: est
     <message>
         <source>Hide Menu</source>
         <translation>Ocultar menú</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>miles</source>
+        <translation>millas</translation>
+    </message>
+    <message>
+        <source>kts</source>
+        <extracomment>knots, the unit of wind speed</extracomment>
+        <translation>nudos</translation>
     </message>
 </context>
 <context>

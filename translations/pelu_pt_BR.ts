@@ -994,7 +994,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>kts</source>
         <extracomment>CONVERSION.WIND_KTS label</extracomment>
-        <translation>kts</translation>
+        <translation>nós</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -3098,6 +3098,18 @@ Duas cópias não devem gravar as mesmas configurações e arquivos: esta será 
     <message>
         <source>Hide Menu</source>
         <translation>Ocultar menu</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>miles</source>
+        <translation>milhas</translation>
+    </message>
+    <message>
+        <source>kts</source>
+        <extracomment>knots, the unit of wind speed</extracomment>
+        <translation>nós</translation>
     </message>
 </context>
 <context>
