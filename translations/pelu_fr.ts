@@ -41,12 +41,12 @@
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation>Météo réelle&#xa0;: National Weather Service / NOAA (domaine public).</translation>
+        <translation>Météo réelle : National Weather Service / NOAA (domaine public).</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
         <extracomment>ABOUT.CREDITS_2 value</extracomment>
-        <translation>Données météo&#xa0;: Open-Meteo.com (CC BY 4.0).</translation>
+        <translation>Données météo : Open-Meteo.com (CC BY 4.0).</translation>
     </message>
     <message>
         <source>Picture credits</source>
@@ -64,7 +64,7 @@
     <message>
         <source>Repeat every (minutes, 0 = once):</source>
         <extracomment>ALARM.TIMER_LABEL value</extracomment>
-        <translation>Répéter (minutes, 0 = une fois)&#xa0;:</translation>
+        <translation>Répéter (minutes, 0 = une fois) :</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -161,7 +161,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Toutes les stations</translation>
+        <translation>Chaque station</translation>
     </message>
     <message>
         <source>Low limit of alarm 1</source>
@@ -562,12 +562,12 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Show:</source>
         <extracomment>ALERT.SEVERE_LABEL value</extracomment>
-        <translation>Afficher&#xa0;:</translation>
+        <translation>Afficher :</translation>
     </message>
     <message>
         <source>Current severe weather</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Intempéries en cours</translation>
+        <translation>Intempéries</translation>
     </message>
     <message>
         <source>Severe outlook today</source>
@@ -615,17 +615,17 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Humidity:</source>
         <extracomment>BALLOON.HUMIDITY_LABEL value</extracomment>
-        <translation>Humidité&#xa0;:</translation>
+        <translation>Humidité :</translation>
     </message>
     <message>
         <source>Pressure:</source>
         <extracomment>BALLOON.PRESSURE_LABEL value</extracomment>
-        <translation>Pression&#xa0;:</translation>
+        <translation>Pression :</translation>
     </message>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation>Intensité pluie&#xa0;:</translation>
+        <translation>Pluie/h :</translation>
     </message>
 </context>
 <context>
@@ -654,7 +654,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Temperature:</source>
         <extracomment>CONVERSION.TEMP_LABEL value</extracomment>
-        <translation>Température&#xa0;:</translation>
+        <translation>Température :</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
@@ -669,7 +669,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Barometer:</source>
         <extracomment>CONVERSION.BAROM_LABEL value</extracomment>
-        <translation>Pression&#xa0;:</translation>
+        <translation>Pression :</translation>
     </message>
     <message>
         <source>in</source>
@@ -698,7 +698,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Distance:</source>
         <extracomment>CONVERSION.ALT_LABEL value</extracomment>
-        <translation>Distance&#xa0;:</translation>
+        <translation>Distance :</translation>
     </message>
     <message>
         <source>miles</source>
@@ -713,12 +713,12 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Rainfall:</source>
         <extracomment>CONVERSION.DIST_LABEL value</extracomment>
-        <translation>Précipitations&#xa0;:</translation>
+        <translation>Précipitations :</translation>
     </message>
     <message>
         <source>Rain rate:</source>
         <extracomment>CONVERSION.RAIN_LABEL value</extracomment>
-        <translation>Intensité pluie&#xa0;:</translation>
+        <translation>Pluie/h :</translation>
     </message>
     <message>
         <source>in/h</source>
@@ -733,7 +733,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind speed:</source>
         <extracomment>CONVERSION.WIND_LABEL value</extracomment>
-        <translation>Vitesse du vent&#xa0;:</translation>
+        <translation>Vitesse du vent :</translation>
     </message>
     <message>
         <source>mph</source>
@@ -781,12 +781,12 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Write every (minutes, 0 = off):</source>
         <extracomment>CSV.INTERVAL_LABEL value</extracomment>
-        <translation>Écriture (minutes, 0 = jamais)&#xa0;:</translation>
+        <translation>Écriture (minutes, 0 = jamais) :</translation>
     </message>
     <message>
         <source>Folder of data.csv:</source>
         <extracomment>CSV.FOLDER_LABEL value</extracomment>
-        <translation>Dossier de data.csv&#xa0;:</translation>
+        <translation>Dossier de data.csv :</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -801,7 +801,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Format Help</source>
         <extracomment>CSV.HELP label</extracomment>
-        <translation>Aide sur le format</translation>
+        <translation>Aide du format</translation>
     </message>
     <message>
         <source>OK</source>
@@ -844,7 +844,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
-        <translation>Vent (flèche&#xa0;: vers où il souffle)</translation>
+        <translation>Vent (flèche : vers où il souffle)</translation>
     </message>
 </context>
 <context>
@@ -865,7 +865,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Several places match. Choose one:</source>
         <extracomment>LIST.HEADING value</extracomment>
-        <translation>Plusieurs lieux correspondent. Choisissez-en un&#xa0;:</translation>
+        <translation>Plusieurs lieux correspondent. Choisissez-en un :</translation>
     </message>
     <message>
         <source>Matching places</source>
@@ -903,27 +903,27 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind Chill:</source>
         <extracomment>LIVE.CHILL_HEAT_LABEL value</extracomment>
-        <translation>Refroid. éolien&#xa0;:</translation>
+        <translation>Ressenti :</translation>
     </message>
     <message>
         <source>Humidity:</source>
         <extracomment>LIVE.HUMIDITY_LABEL value</extracomment>
-        <translation>Humidité&#xa0;:</translation>
+        <translation>Humidité :</translation>
     </message>
     <message>
         <source>Dew Point:</source>
         <extracomment>LIVE.DEWPOINT_LABEL value</extracomment>
-        <translation>Point de rosée&#xa0;:</translation>
+        <translation>Pt de rosée :</translation>
     </message>
     <message>
         <source>Pressure:</source>
         <extracomment>LIVE.PRESSURE_LABEL value</extracomment>
-        <translation>Pression&#xa0;:</translation>
+        <translation>Pression :</translation>
     </message>
     <message>
         <source>Rain Rate:</source>
         <extracomment>LIVE.RAIN_RATE_LABEL value</extracomment>
-        <translation>Intensité pluie&#xa0;:</translation>
+        <translation>Pluie/h :</translation>
     </message>
     <message>
         <source>Wind direction</source>
@@ -933,17 +933,17 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind:</source>
         <extracomment>LIVE.WIND_LABEL value</extracomment>
-        <translation>Vent&#xa0;:</translation>
+        <translation>Vent :</translation>
     </message>
     <message>
         <source>Gust:</source>
         <extracomment>LIVE.GUST_LABEL value</extracomment>
-        <translation>Rafales&#xa0;:</translation>
+        <translation>Rafales :</translation>
     </message>
     <message>
         <source>Station page:</source>
         <extracomment>LIVE.LINK_LABEL value</extracomment>
-        <translation>Page de la station&#xa0;:</translation>
+        <translation>Page web :</translation>
     </message>
     <message>
         <source>Choose a favourite to show its place</source>
@@ -963,32 +963,32 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Lever du soleil&#xa0;:</translation>
+        <translation>Lever :</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Coucher du soleil&#xa0;:</translation>
+        <translation>Coucher :</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation>Lever de lune&#xa0;:</translation>
+        <translation>Lever lune :</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Coucher de lune&#xa0;:</translation>
+        <translation>Coucher lune :</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation>Âge de la lune (jours)&#xa0;:</translation>
+        <translation>Âge (jours) :</translation>
     </message>
     <message>
         <source>Illuminated:</source>
         <extracomment>LIVE.ILLUMINATION_LABEL value</extracomment>
-        <translation>Éclairée&#xa0;:</translation>
+        <translation>Éclairée :</translation>
     </message>
     <message>
         <source>Almanac</source>
@@ -998,39 +998,39 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Normal high:</source>
         <extracomment>LIVE.AVERAGE_HIGH_LABEL value</extracomment>
-        <translation>Max. normale&#xa0;:</translation>
+        <translation>Max. normale :</translation>
     </message>
     <message>
         <source>Normal low:</source>
         <extracomment>LIVE.AVERAGE_LOW_LABEL value</extracomment>
-        <translation>Min. normale&#xa0;:</translation>
+        <translation>Min. normale :</translation>
     </message>
     <message>
         <source>Record high:</source>
         <extracomment>LIVE.RECORD_HIGH_LABEL value</extracomment>
-        <translation>Record max.&#xa0;:</translation>
+        <translation>Record max. :</translation>
     </message>
     <message>
         <source>  in the year:</source>
         <extracomment>LIVE.RECORD_HIGH_YEAR_LABEL value
 ----------
 LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
-        <translation>  année&#xa0;:</translation>
+        <translation>  année :</translation>
     </message>
     <message>
         <source>Record low:</source>
         <extracomment>LIVE.RECORD_LOW_LABEL value</extracomment>
-        <translation>Record min.&#xa0;:</translation>
+        <translation>Record min. :</translation>
     </message>
     <message>
         <source>Rain this month:</source>
         <extracomment>LIVE.MONTH_PRECIP_LABEL value</extracomment>
-        <translation>Pluie du mois&#xa0;:</translation>
+        <translation>Pluie du mois :</translation>
     </message>
     <message>
         <source>Rain this year:</source>
         <extracomment>LIVE.YEAR_PRECIP_LABEL value</extracomment>
-        <translation>Pluie de l&apos;année&#xa0;:</translation>
+        <translation>Pluie de l&apos;année :</translation>
     </message>
     <message>
         <source>International stations</source>
@@ -1085,7 +1085,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station&apos;s site</source>
         <extracomment>LIVE.SPONSOR_LINK label</extracomment>
-        <translation>Site de la station</translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>FAQ</source>
@@ -1161,7 +1161,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Country:</source>
         <extracomment>MAPS.COUNTRY_LABEL value</extracomment>
-        <translation>Pays&#xa0;:</translation>
+        <translation>Pays :</translation>
     </message>
     <message>
         <source>United States</source>
@@ -1221,7 +1221,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Region:</source>
         <extracomment>MAPS.REGION_LABEL value</extracomment>
-        <translation>Région&#xa0;:</translation>
+        <translation>Région :</translation>
     </message>
     <message>
         <source>Whole country</source>
@@ -1291,7 +1291,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Map:</source>
         <extracomment>MAPS.MAP_TYPE_LABEL value</extracomment>
-        <translation>Carte&#xa0;:</translation>
+        <translation>Carte :</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -1301,7 +1301,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Windchill</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation>Refroidissement éolien</translation>
+        <translation>Refroid. éolien</translation>
     </message>
     <message>
         <source>Heat Index</source>
@@ -1565,7 +1565,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Update interval:</source>
         <extracomment>PROGRAM.UPDATE_LABEL value</extracomment>
-        <translation>Actualisation&#xa0;:</translation>
+        <translation>Actualisation :</translation>
     </message>
     <message>
         <source>Start hidden (tray only)</source>
@@ -1590,37 +1590,37 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Data service (addresses without a trailing /):</source>
         <extracomment>PROGRAM.SERVICE_LABEL value</extracomment>
-        <translation>Service de données (adresses sans / final)&#xa0;:</translation>
+        <translation>Service de données (adresses sans / final) :</translation>
     </message>
     <message>
         <source>Feeds:</source>
         <extracomment>PROGRAM.FEED_HOST_LABEL value</extracomment>
-        <translation>Flux&#xa0;:</translation>
+        <translation>Flux :</translation>
     </message>
     <message>
         <source>Map images:</source>
         <extracomment>PROGRAM.MAP_HOST_LABEL value</extracomment>
-        <translation>Cartes&#xa0;:</translation>
+        <translation>Cartes :</translation>
     </message>
     <message>
         <source>Radar images:</source>
         <extracomment>PROGRAM.RADAR_HOST_LABEL value</extracomment>
-        <translation>Radar&#xa0;:</translation>
+        <translation>Radar :</translation>
     </message>
     <message>
         <source>Icons:</source>
         <extracomment>PROGRAM.ICON_HOST_LABEL value</extracomment>
-        <translation>Icônes&#xa0;:</translation>
+        <translation>Icônes :</translation>
     </message>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation>Site de l&apos;éditeur&#xa0;:</translation>
+        <translation>Éditeur :</translation>
     </message>
     <message>
         <source>Map service:</source>
         <extracomment>PROGRAM.MAP_SERVICE_LABEL value</extracomment>
-        <translation>Service de cartes&#xa0;:</translation>
+        <translation>Cartes web :</translation>
     </message>
     <message>
         <source>Restore Defaults...</source>
@@ -1665,7 +1665,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Closing the window:</source>
         <extracomment>PROGRAM.CLOSE_ACTION_LABEL value</extracomment>
-        <translation>Fermer la fenêtre&#xa0;:</translation>
+        <translation>Fermer la fenêtre :</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1685,7 +1685,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Language:</source>
         <extracomment>PROGRAM.LANGUAGE_LABEL value</extracomment>
-        <translation>Langue&#xa0;:</translation>
+        <translation>Langue :</translation>
     </message>
 </context>
 <context>
@@ -1698,12 +1698,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Show:</source>
         <extracomment>RADAR.RADAR_LABEL value</extracomment>
-        <translation>Afficher&#xa0;:</translation>
+        <translation>Afficher :</translation>
     </message>
     <message>
         <source>Station radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation>Radar de la station</translation>
+        <translation>Radar de station</translation>
     </message>
     <message>
         <source>Regional radar</source>
@@ -1723,12 +1723,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Radar station:</source>
         <extracomment>RADAR.STATION_LABEL value</extracomment>
-        <translation>Station radar&#xa0;:</translation>
+        <translation>Station radar :</translation>
     </message>
     <message>
         <source>Radar region:</source>
         <extracomment>RADAR.REGION_LABEL value</extracomment>
-        <translation>Région radar&#xa0;:</translation>
+        <translation>Région radar :</translation>
     </message>
     <message>
         <source>Radar maps...</source>
@@ -1759,22 +1759,22 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>City:</source>
         <extracomment>SETTINGS.CITY_LABEL value</extracomment>
-        <translation>Ville&#xa0;:</translation>
+        <translation>Ville :</translation>
     </message>
     <message>
         <source>State:</source>
         <extracomment>SETTINGS.STATE_LABEL value</extracomment>
-        <translation>État&#xa0;:</translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>Zip code:</source>
         <extracomment>SETTINGS.ZIP_LABEL value</extracomment>
-        <translation>Code postal&#xa0;:</translation>
+        <translation>Code postal :</translation>
     </message>
     <message>
         <source>WMO station:</source>
         <extracomment>SETTINGS.INTERNATIONAL_LABEL value</extracomment>
-        <translation>Station OMM&#xa0;:</translation>
+        <translation>Station OMM :</translation>
     </message>
     <message>
         <source>Lock longitude and latitude</source>
@@ -1789,12 +1789,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Longitude:</source>
         <extracomment>SETTINGS.LON_LABEL value</extracomment>
-        <translation>Longitude&#xa0;:</translation>
+        <translation>Longitude :</translation>
     </message>
     <message>
         <source>Latitude:</source>
         <extracomment>SETTINGS.LAT_LABEL value</extracomment>
-        <translation>Latitude&#xa0;:</translation>
+        <translation>Latitude :</translation>
     </message>
     <message>
         <source>Update Location</source>
@@ -1804,7 +1804,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Find weather:</source>
         <extracomment>SETTINGS.SEARCH_LABEL value</extracomment>
-        <translation>Chercher un lieu&#xa0;:</translation>
+        <translation>Chercher un lieu :</translation>
     </message>
     <message>
         <source>Find...</source>
@@ -1893,7 +1893,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Loading:</source>
         <extracomment>WEBMAP.PAGE_LABEL value</extracomment>
-        <translation>Chargement&#xa0;:</translation>
+        <translation>Chargement :</translation>
     </message>
     <message>
         <source>Loading the map</source>

@@ -79,12 +79,12 @@
     <message>
         <source>Low limit</source>
         <extracomment>ALARM.MIN_HEADING value</extracomment>
-        <translation>Soglia bassa</translation>
+        <translation>Soglia min</translation>
     </message>
     <message>
         <source>High limit</source>
         <extracomment>ALARM.MAX_HEADING value</extracomment>
-        <translation>Soglia alta</translation>
+        <translation>Soglia max</translation>
     </message>
     <message>
         <source>Sound (a .wav file, or any file to open)</source>
@@ -142,7 +142,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Stazione mostrata</translation>
+        <translation>Stazione attuale</translation>
     </message>
     <message>
         <source>Every station</source>
@@ -166,12 +166,12 @@ ALARM.STATION_8 item</extracomment>
     <message>
         <source>Low limit of alarm 1</source>
         <extracomment>ALARM.MIN_1 spoken</extracomment>
-        <translation>Soglia bassa dell&apos;allarme 1</translation>
+        <translation>Soglia minima dell&apos;allarme 1</translation>
     </message>
     <message>
         <source>High limit of alarm 1</source>
         <extracomment>ALARM.MAX_1 spoken</extracomment>
-        <translation>Soglia alta dell&apos;allarme 1</translation>
+        <translation>Soglia massima dell&apos;allarme 1</translation>
     </message>
     <message>
         <source>Sound of alarm 1</source>
@@ -228,12 +228,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 2</source>
         <extracomment>ALARM.MIN_2 spoken</extracomment>
-        <translation>Soglia bassa dell&apos;allarme 2</translation>
+        <translation>Soglia minima dell&apos;allarme 2</translation>
     </message>
     <message>
         <source>High limit of alarm 2</source>
         <extracomment>ALARM.MAX_2 spoken</extracomment>
-        <translation>Soglia alta dell&apos;allarme 2</translation>
+        <translation>Soglia massima dell&apos;allarme 2</translation>
     </message>
     <message>
         <source>Sound of alarm 2</source>
@@ -263,12 +263,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 3</source>
         <extracomment>ALARM.MIN_3 spoken</extracomment>
-        <translation>Soglia bassa dell&apos;allarme 3</translation>
+        <translation>Soglia minima dell&apos;allarme 3</translation>
     </message>
     <message>
         <source>High limit of alarm 3</source>
         <extracomment>ALARM.MAX_3 spoken</extracomment>
-        <translation>Soglia alta dell&apos;allarme 3</translation>
+        <translation>Soglia massima dell&apos;allarme 3</translation>
     </message>
     <message>
         <source>Sound of alarm 3</source>
@@ -298,12 +298,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 4</source>
         <extracomment>ALARM.MIN_4 spoken</extracomment>
-        <translation>Soglia bassa dell&apos;allarme 4</translation>
+        <translation>Soglia minima dell&apos;allarme 4</translation>
     </message>
     <message>
         <source>High limit of alarm 4</source>
         <extracomment>ALARM.MAX_4 spoken</extracomment>
-        <translation>Soglia alta dell&apos;allarme 4</translation>
+        <translation>Soglia massima dell&apos;allarme 4</translation>
     </message>
     <message>
         <source>Sound of alarm 4</source>
@@ -333,12 +333,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 5</source>
         <extracomment>ALARM.MIN_5 spoken</extracomment>
-        <translation>Soglia bassa dell&apos;allarme 5</translation>
+        <translation>Soglia minima dell&apos;allarme 5</translation>
     </message>
     <message>
         <source>High limit of alarm 5</source>
         <extracomment>ALARM.MAX_5 spoken</extracomment>
-        <translation>Soglia alta dell&apos;allarme 5</translation>
+        <translation>Soglia massima dell&apos;allarme 5</translation>
     </message>
     <message>
         <source>Sound of alarm 5</source>
@@ -368,12 +368,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 6</source>
         <extracomment>ALARM.MIN_6 spoken</extracomment>
-        <translation>Soglia bassa dell&apos;allarme 6</translation>
+        <translation>Soglia minima dell&apos;allarme 6</translation>
     </message>
     <message>
         <source>High limit of alarm 6</source>
         <extracomment>ALARM.MAX_6 spoken</extracomment>
-        <translation>Soglia alta dell&apos;allarme 6</translation>
+        <translation>Soglia massima dell&apos;allarme 6</translation>
     </message>
     <message>
         <source>Sound of alarm 6</source>
@@ -403,12 +403,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 7</source>
         <extracomment>ALARM.MIN_7 spoken</extracomment>
-        <translation>Soglia bassa dell&apos;allarme 7</translation>
+        <translation>Soglia minima dell&apos;allarme 7</translation>
     </message>
     <message>
         <source>High limit of alarm 7</source>
         <extracomment>ALARM.MAX_7 spoken</extracomment>
-        <translation>Soglia alta dell&apos;allarme 7</translation>
+        <translation>Soglia massima dell&apos;allarme 7</translation>
     </message>
     <message>
         <source>Sound of alarm 7</source>
@@ -438,12 +438,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 8</source>
         <extracomment>ALARM.MIN_8 spoken</extracomment>
-        <translation>Soglia bassa dell&apos;allarme 8</translation>
+        <translation>Soglia minima dell&apos;allarme 8</translation>
     </message>
     <message>
         <source>High limit of alarm 8</source>
         <extracomment>ALARM.MAX_8 spoken</extracomment>
-        <translation>Soglia alta dell&apos;allarme 8</translation>
+        <translation>Soglia massima dell&apos;allarme 8</translation>
     </message>
     <message>
         <source>Sound of alarm 8</source>
@@ -582,7 +582,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Storm reports</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Segnalazioni di temporali</translation>
+        <translation>Eventi segnalati</translation>
     </message>
     <message>
         <source>Tropical weather</source>
@@ -625,7 +625,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation>Intensità pioggia:</translation>
+        <translation>Pioggia/h:</translation>
     </message>
 </context>
 <context>
@@ -718,7 +718,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Rain rate:</source>
         <extracomment>CONVERSION.RAIN_LABEL value</extracomment>
-        <translation>Intensità pioggia:</translation>
+        <translation>Pioggia/h:</translation>
     </message>
     <message>
         <source>in/h</source>
@@ -733,7 +733,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind speed:</source>
         <extracomment>CONVERSION.WIND_LABEL value</extracomment>
-        <translation>Velocità del vento:</translation>
+        <translation>Velocità vento:</translation>
     </message>
     <message>
         <source>mph</source>
@@ -801,7 +801,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Format Help</source>
         <extracomment>CSV.HELP label</extracomment>
-        <translation>Guida al formato</translation>
+        <translation>Guida formato</translation>
     </message>
     <message>
         <source>OK</source>
@@ -844,7 +844,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
-        <translation>Vento (freccia: verso dove soffia)</translation>
+        <translation>Vento (freccia: dove soffia)</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Dew Point:</source>
         <extracomment>LIVE.DEWPOINT_LABEL value</extracomment>
-        <translation>Punto di rugiada:</translation>
+        <translation>Punto rugiada:</translation>
     </message>
     <message>
         <source>Pressure:</source>
@@ -923,7 +923,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Rain Rate:</source>
         <extracomment>LIVE.RAIN_RATE_LABEL value</extracomment>
-        <translation>Intensità pioggia:</translation>
+        <translation>Pioggia/h:</translation>
     </message>
     <message>
         <source>Wind direction</source>
@@ -943,7 +943,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Station page:</source>
         <extracomment>LIVE.LINK_LABEL value</extracomment>
-        <translation>Pagina stazione:</translation>
+        <translation>Pagina web:</translation>
     </message>
     <message>
         <source>Choose a favourite to show its place</source>
@@ -983,7 +983,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation>Età della luna (giorni):</translation>
+        <translation>Età (giorni):</translation>
     </message>
     <message>
         <source>Illuminated:</source>
@@ -1025,12 +1025,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Rain this month:</source>
         <extracomment>LIVE.MONTH_PRECIP_LABEL value</extracomment>
-        <translation>Pioggia del mese:</translation>
+        <translation>Pioggia mensile:</translation>
     </message>
     <message>
         <source>Rain this year:</source>
         <extracomment>LIVE.YEAR_PRECIP_LABEL value</extracomment>
-        <translation>Pioggia dell&apos;anno:</translation>
+        <translation>Pioggia annua:</translation>
     </message>
     <message>
         <source>International stations</source>
@@ -1085,7 +1085,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station&apos;s site</source>
         <extracomment>LIVE.SPONSOR_LINK label</extracomment>
-        <translation>Sito stazione</translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>FAQ</source>
@@ -1615,12 +1615,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation>Sito del produttore:</translation>
+        <translation>Produttore:</translation>
     </message>
     <message>
         <source>Map service:</source>
         <extracomment>PROGRAM.MAP_SERVICE_LABEL value</extracomment>
-        <translation>Servizio mappe:</translation>
+        <translation>Mappe web:</translation>
     </message>
     <message>
         <source>Restore Defaults...</source>
@@ -1703,7 +1703,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation>Radar della stazione</translation>
+        <translation>Radar stazione</translation>
     </message>
     <message>
         <source>Regional radar</source>
