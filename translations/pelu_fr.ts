@@ -41,7 +41,7 @@
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation>Météo réelle&#xa0;: National Weather Service / NOAA (domaine public).</translation>
+        <translation>Météo&#xa0;: National Weather Service / NOAA (domaine public).</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
@@ -142,7 +142,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Station affichée</translation>
+        <translation>Station choisie</translation>
     </message>
     <message>
         <source>Every station</source>

@@ -41,7 +41,7 @@
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation>Meteo reale: National Weather Service / NOAA (pubblico dominio).</translation>
+        <translation>Meteo: National Weather Service / NOAA (pubblico dominio).</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
@@ -142,7 +142,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Stazione attuale</translation>
+        <translation>Stazione scelta</translation>
     </message>
     <message>
         <source>Every station</source>
@@ -161,7 +161,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Tutte le stazioni</translation>
+        <translation>Ogni stazione</translation>
     </message>
     <message>
         <source>Low limit of alarm 1</source>
@@ -592,7 +592,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Advisory page...</source>
         <extracomment>ALERT.LINK label</extracomment>
-        <translation>Pagina delle allerte...</translation>
+        <translation>Pagina allerte...</translation>
     </message>
 </context>
 <context>
