@@ -41,12 +41,12 @@
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation>Météo&#xa0;: National Weather Service / NOAA (domaine public).</translation>
+        <translation>Météo : National Weather Service / NOAA (domaine public).</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
         <extracomment>ABOUT.CREDITS_2 value</extracomment>
-        <translation>Données météo&#xa0;: Open-Meteo.com (CC BY 4.0).</translation>
+        <translation>Données météo : Open-Meteo.com (CC BY 4.0).</translation>
     </message>
     <message>
         <source>Picture credits</source>
@@ -64,7 +64,7 @@
     <message>
         <source>Repeat every (minutes, 0 = once):</source>
         <extracomment>ALARM.TIMER_LABEL value</extracomment>
-        <translation>Répéter (minutes, 0 = une fois)&#xa0;:</translation>
+        <translation>Répéter (minutes, 0 = une fois) :</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -562,7 +562,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Show:</source>
         <extracomment>ALERT.SEVERE_LABEL value</extracomment>
-        <translation>Afficher&#xa0;:</translation>
+        <translation>Afficher :</translation>
     </message>
     <message>
         <source>Current severe weather</source>
@@ -605,7 +605,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Pelu keeps a home location and shows its weather: the current conditions of a chosen station with the five-day forecast and the almanac, a table of every neighborhood station nearest first, and map, radar and severe-weather images. It lives in the tray all day, with the temperature in its icon.</source>
         <extracomment>software centre (p)</extracomment>
-        <translation>Pelu garde un lieu de domicile et en affiche la météo&#xa0;: les conditions actuelles d&apos;une station choisie avec les prévisions à cinq jours et l&apos;almanach, un tableau de toutes les stations du quartier, la plus proche en premier, et des images de cartes, de radar et d&apos;intempéries. Il reste toute la journée dans la zone de notification, avec la température dans son icône.</translation>
+        <translation>Pelu garde un lieu de domicile et en affiche la météo : les conditions actuelles d&apos;une station choisie avec les prévisions à cinq jours et l&apos;almanach, un tableau de toutes les stations du quartier, la plus proche en premier, et des images de cartes, de radar et d&apos;intempéries. Il reste toute la journée dans la zone de notification, avec la température dans son icône.</translation>
     </message>
     <message>
         <source>Every value in the units you choose, with wind chill and heat index</source>
@@ -635,7 +635,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>The live view: current conditions, the almanac and the sun and moon times</source>
         <extracomment>software centre (caption)</extracomment>
-        <translation>La vue en direct&#xa0;: conditions actuelles, almanach et heures du soleil et de la lune</translation>
+        <translation>La vue en direct : conditions actuelles, almanach et heures du soleil et de la lune</translation>
     </message>
 </context>
 <context>
@@ -658,17 +658,17 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Humidity:</source>
         <extracomment>BALLOON.HUMIDITY_LABEL value</extracomment>
-        <translation>Humidité&#xa0;:</translation>
+        <translation>Humidité :</translation>
     </message>
     <message>
         <source>Pressure:</source>
         <extracomment>BALLOON.PRESSURE_LABEL value</extracomment>
-        <translation>Pression&#xa0;:</translation>
+        <translation>Pression :</translation>
     </message>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation>Pluie/h&#xa0;:</translation>
+        <translation>Pluie/h :</translation>
     </message>
 </context>
 <context>
@@ -697,7 +697,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Temperature:</source>
         <extracomment>CONVERSION.TEMP_LABEL value</extracomment>
-        <translation>Température&#xa0;:</translation>
+        <translation>Température :</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
@@ -712,7 +712,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Barometer:</source>
         <extracomment>CONVERSION.BAROM_LABEL value</extracomment>
-        <translation>Pression&#xa0;:</translation>
+        <translation>Pression :</translation>
     </message>
     <message>
         <source>in</source>
@@ -741,7 +741,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Distance:</source>
         <extracomment>CONVERSION.ALT_LABEL value</extracomment>
-        <translation>Distance&#xa0;:</translation>
+        <translation>Distance :</translation>
     </message>
     <message>
         <source>miles</source>
@@ -756,12 +756,12 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Rainfall:</source>
         <extracomment>CONVERSION.DIST_LABEL value</extracomment>
-        <translation>Précipitations&#xa0;:</translation>
+        <translation>Précipitations :</translation>
     </message>
     <message>
         <source>Rain rate:</source>
         <extracomment>CONVERSION.RAIN_LABEL value</extracomment>
-        <translation>Pluie/h&#xa0;:</translation>
+        <translation>Pluie/h :</translation>
     </message>
     <message>
         <source>in/h</source>
@@ -776,7 +776,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind speed:</source>
         <extracomment>CONVERSION.WIND_LABEL value</extracomment>
-        <translation>Vitesse du vent&#xa0;:</translation>
+        <translation>Vitesse du vent :</translation>
     </message>
     <message>
         <source>mph</source>
@@ -824,12 +824,12 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Write every (minutes, 0 = off):</source>
         <extracomment>CSV.INTERVAL_LABEL value</extracomment>
-        <translation>Écriture (minutes, 0 = jamais)&#xa0;:</translation>
+        <translation>Écriture (minutes, 0 = jamais) :</translation>
     </message>
     <message>
         <source>Folder of data.csv:</source>
         <extracomment>CSV.FOLDER_LABEL value</extracomment>
-        <translation>Dossier de data.csv&#xa0;:</translation>
+        <translation>Dossier de data.csv :</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -910,7 +910,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
-        <translation>Vent (flèche&#xa0;: vers où il souffle)</translation>
+        <translation>Vent (flèche : vers où il souffle)</translation>
     </message>
 </context>
 <context>
@@ -931,7 +931,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Several places match. Choose one:</source>
         <extracomment>LIST.HEADING value</extracomment>
-        <translation>Plusieurs lieux correspondent. Choisissez-en un&#xa0;:</translation>
+        <translation>Plusieurs lieux correspondent. Choisissez-en un :</translation>
     </message>
     <message>
         <source>Matching places</source>
@@ -969,27 +969,27 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind Chill:</source>
         <extracomment>LIVE.CHILL_HEAT_LABEL value</extracomment>
-        <translation>Ressenti&#xa0;:</translation>
+        <translation>Ressenti :</translation>
     </message>
     <message>
         <source>Humidity:</source>
         <extracomment>LIVE.HUMIDITY_LABEL value</extracomment>
-        <translation>Humidité&#xa0;:</translation>
+        <translation>Humidité :</translation>
     </message>
     <message>
         <source>Dew Point:</source>
         <extracomment>LIVE.DEWPOINT_LABEL value</extracomment>
-        <translation>Pt de rosée&#xa0;:</translation>
+        <translation>Pt de rosée :</translation>
     </message>
     <message>
         <source>Pressure:</source>
         <extracomment>LIVE.PRESSURE_LABEL value</extracomment>
-        <translation>Pression&#xa0;:</translation>
+        <translation>Pression :</translation>
     </message>
     <message>
         <source>Rain Rate:</source>
         <extracomment>LIVE.RAIN_RATE_LABEL value</extracomment>
-        <translation>Pluie/h&#xa0;:</translation>
+        <translation>Pluie/h :</translation>
     </message>
     <message>
         <source>Wind direction</source>
@@ -999,17 +999,17 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind:</source>
         <extracomment>LIVE.WIND_LABEL value</extracomment>
-        <translation>Vent&#xa0;:</translation>
+        <translation>Vent :</translation>
     </message>
     <message>
         <source>Gust:</source>
         <extracomment>LIVE.GUST_LABEL value</extracomment>
-        <translation>Rafales&#xa0;:</translation>
+        <translation>Rafales :</translation>
     </message>
     <message>
         <source>Station page:</source>
         <extracomment>LIVE.LINK_LABEL value</extracomment>
-        <translation>Page web&#xa0;:</translation>
+        <translation>Page web :</translation>
     </message>
     <message>
         <source>Choose a favourite to show its place</source>
@@ -1029,32 +1029,32 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Lever&#xa0;:</translation>
+        <translation>Lever :</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Coucher&#xa0;:</translation>
+        <translation>Coucher :</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation>Lever lune&#xa0;:</translation>
+        <translation>Lever lune :</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Coucher lune&#xa0;:</translation>
+        <translation>Coucher lune :</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation>Âge (jours)&#xa0;:</translation>
+        <translation>Âge (jours) :</translation>
     </message>
     <message>
         <source>Illuminated:</source>
         <extracomment>LIVE.ILLUMINATION_LABEL value</extracomment>
-        <translation>Éclairée&#xa0;:</translation>
+        <translation>Éclairée :</translation>
     </message>
     <message>
         <source>Almanac</source>
@@ -1064,39 +1064,39 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Normal high:</source>
         <extracomment>LIVE.AVERAGE_HIGH_LABEL value</extracomment>
-        <translation>Max. normale&#xa0;:</translation>
+        <translation>Max. normale :</translation>
     </message>
     <message>
         <source>Normal low:</source>
         <extracomment>LIVE.AVERAGE_LOW_LABEL value</extracomment>
-        <translation>Min. normale&#xa0;:</translation>
+        <translation>Min. normale :</translation>
     </message>
     <message>
         <source>Record high:</source>
         <extracomment>LIVE.RECORD_HIGH_LABEL value</extracomment>
-        <translation>Record max.&#xa0;:</translation>
+        <translation>Record max. :</translation>
     </message>
     <message>
         <source>  in the year:</source>
         <extracomment>LIVE.RECORD_HIGH_YEAR_LABEL value
 ----------
 LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
-        <translation>  année&#xa0;:</translation>
+        <translation>  année :</translation>
     </message>
     <message>
         <source>Record low:</source>
         <extracomment>LIVE.RECORD_LOW_LABEL value</extracomment>
-        <translation>Record min.&#xa0;:</translation>
+        <translation>Record min. :</translation>
     </message>
     <message>
         <source>Rain this month:</source>
         <extracomment>LIVE.MONTH_PRECIP_LABEL value</extracomment>
-        <translation>Pluie du mois&#xa0;:</translation>
+        <translation>Pluie du mois :</translation>
     </message>
     <message>
         <source>Rain this year:</source>
         <extracomment>LIVE.YEAR_PRECIP_LABEL value</extracomment>
-        <translation>Pluie de l&apos;année&#xa0;:</translation>
+        <translation>Pluie de l&apos;année :</translation>
     </message>
     <message>
         <source>International stations</source>
@@ -1227,7 +1227,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Country:</source>
         <extracomment>MAPS.COUNTRY_LABEL value</extracomment>
-        <translation>Pays&#xa0;:</translation>
+        <translation>Pays :</translation>
     </message>
     <message>
         <source>United States</source>
@@ -1287,7 +1287,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Region:</source>
         <extracomment>MAPS.REGION_LABEL value</extracomment>
-        <translation>Région&#xa0;:</translation>
+        <translation>Région :</translation>
     </message>
     <message>
         <source>Whole country</source>
@@ -1357,7 +1357,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Map:</source>
         <extracomment>MAPS.MAP_TYPE_LABEL value</extracomment>
-        <translation>Carte&#xa0;:</translation>
+        <translation>Carte :</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -1631,7 +1631,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Update interval:</source>
         <extracomment>PROGRAM.UPDATE_LABEL value</extracomment>
-        <translation>Actualisation&#xa0;:</translation>
+        <translation>Actualisation :</translation>
     </message>
     <message>
         <source>Start hidden (tray only)</source>
@@ -1656,37 +1656,37 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Data service (addresses without a trailing /):</source>
         <extracomment>PROGRAM.SERVICE_LABEL value</extracomment>
-        <translation>Service de données (adresses sans / final)&#xa0;:</translation>
+        <translation>Service de données (adresses sans / final) :</translation>
     </message>
     <message>
         <source>Feeds:</source>
         <extracomment>PROGRAM.FEED_HOST_LABEL value</extracomment>
-        <translation>Flux&#xa0;:</translation>
+        <translation>Flux :</translation>
     </message>
     <message>
         <source>Map images:</source>
         <extracomment>PROGRAM.MAP_HOST_LABEL value</extracomment>
-        <translation>Cartes&#xa0;:</translation>
+        <translation>Cartes :</translation>
     </message>
     <message>
         <source>Radar images:</source>
         <extracomment>PROGRAM.RADAR_HOST_LABEL value</extracomment>
-        <translation>Radar&#xa0;:</translation>
+        <translation>Radar :</translation>
     </message>
     <message>
         <source>Icons:</source>
         <extracomment>PROGRAM.ICON_HOST_LABEL value</extracomment>
-        <translation>Icônes&#xa0;:</translation>
+        <translation>Icônes :</translation>
     </message>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation>Éditeur&#xa0;:</translation>
+        <translation>Éditeur :</translation>
     </message>
     <message>
         <source>Map service:</source>
         <extracomment>PROGRAM.MAP_SERVICE_LABEL value</extracomment>
-        <translation>Cartes web&#xa0;:</translation>
+        <translation>Cartes web :</translation>
     </message>
     <message>
         <source>Restore Defaults...</source>
@@ -1731,7 +1731,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Closing the window:</source>
         <extracomment>PROGRAM.CLOSE_ACTION_LABEL value</extracomment>
-        <translation>Fermer la fenêtre&#xa0;:</translation>
+        <translation>Fermer la fenêtre :</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1751,7 +1751,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Language:</source>
         <extracomment>PROGRAM.LANGUAGE_LABEL value</extracomment>
-        <translation>Langue&#xa0;:</translation>
+        <translation>Langue :</translation>
     </message>
 </context>
 <context>
@@ -1764,7 +1764,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Show:</source>
         <extracomment>RADAR.RADAR_LABEL value</extracomment>
-        <translation>Afficher&#xa0;:</translation>
+        <translation>Afficher :</translation>
     </message>
     <message>
         <source>Station radar</source>
@@ -1789,12 +1789,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Radar station:</source>
         <extracomment>RADAR.STATION_LABEL value</extracomment>
-        <translation>Station radar&#xa0;:</translation>
+        <translation>Station radar :</translation>
     </message>
     <message>
         <source>Radar region:</source>
         <extracomment>RADAR.REGION_LABEL value</extracomment>
-        <translation>Région radar&#xa0;:</translation>
+        <translation>Région radar :</translation>
     </message>
     <message>
         <source>Radar maps...</source>
@@ -1825,22 +1825,22 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>City:</source>
         <extracomment>SETTINGS.CITY_LABEL value</extracomment>
-        <translation>Ville&#xa0;:</translation>
+        <translation>Ville :</translation>
     </message>
     <message>
         <source>State:</source>
         <extracomment>SETTINGS.STATE_LABEL value</extracomment>
-        <translation>État&#xa0;:</translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>Zip code:</source>
         <extracomment>SETTINGS.ZIP_LABEL value</extracomment>
-        <translation>Code postal&#xa0;:</translation>
+        <translation>Code postal :</translation>
     </message>
     <message>
         <source>WMO station:</source>
         <extracomment>SETTINGS.INTERNATIONAL_LABEL value</extracomment>
-        <translation>Station OMM&#xa0;:</translation>
+        <translation>Station OMM :</translation>
     </message>
     <message>
         <source>Lock longitude and latitude</source>
@@ -1855,12 +1855,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Longitude:</source>
         <extracomment>SETTINGS.LON_LABEL value</extracomment>
-        <translation>Longitude&#xa0;:</translation>
+        <translation>Longitude :</translation>
     </message>
     <message>
         <source>Latitude:</source>
         <extracomment>SETTINGS.LAT_LABEL value</extracomment>
-        <translation>Latitude&#xa0;:</translation>
+        <translation>Latitude :</translation>
     </message>
     <message>
         <source>Update Location</source>
@@ -1870,7 +1870,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Find weather:</source>
         <extracomment>SETTINGS.SEARCH_LABEL value</extracomment>
-        <translation>Chercher un lieu&#xa0;:</translation>
+        <translation>Chercher un lieu :</translation>
     </message>
     <message>
         <source>Find...</source>
@@ -1959,7 +1959,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Loading:</source>
         <extracomment>WEBMAP.PAGE_LABEL value</extracomment>
-        <translation>Chargement&#xa0;:</translation>
+        <translation>Chargement :</translation>
     </message>
     <message>
         <source>Loading the map</source>

@@ -969,7 +969,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind Chill:</source>
         <extracomment>LIVE.CHILL_HEAT_LABEL value</extracomment>
-        <translation>Wind chill:</translation>
+        <translation>Percepita:</translation>
     </message>
     <message>
         <source>Humidity:</source>
