@@ -41,12 +41,12 @@
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation>Météo : National Weather Service / NOAA (domaine public).</translation>
+        <translation>Météo&#xa0;: National Weather Service / NOAA (domaine public).</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
         <extracomment>ABOUT.CREDITS_2 value</extracomment>
-        <translation>Données météo : Open-Meteo.com (CC BY 4.0).</translation>
+        <translation>Données météo&#xa0;: Open-Meteo.com (CC BY 4.0).</translation>
     </message>
     <message>
         <source>Picture credits</source>
@@ -64,7 +64,7 @@
     <message>
         <source>Repeat every (minutes, 0 = once):</source>
         <extracomment>ALARM.TIMER_LABEL value</extracomment>
-        <translation>Répéter (minutes, 0 = une fois) :</translation>
+        <translation>Répéter (minutes, 0 = une fois)&#xa0;:</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -562,7 +562,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Show:</source>
         <extracomment>ALERT.SEVERE_LABEL value</extracomment>
-        <translation>Afficher :</translation>
+        <translation>Afficher&#xa0;:</translation>
     </message>
     <message>
         <source>Current severe weather</source>
@@ -596,6 +596,183 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>Advisories</name>
+    <message>
+        <source>Special Weather Statement</source>
+        <extracomment>The name of a kind of weather advisory, in the status strip and the notification</extracomment>
+        <translation>Bulletin météo spécial</translation>
+    </message>
+    <message>
+        <source>Winter Weather Statement</source>
+        <translation>Bulletin météo hivernal</translation>
+    </message>
+    <message>
+        <source>Tornado Warning</source>
+        <translation>Avertissement de tornade</translation>
+    </message>
+    <message>
+        <source>Tornado Watch</source>
+        <translation>Veille de tornade</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Watch</source>
+        <translation>Veille d&apos;orages violents</translation>
+    </message>
+    <message>
+        <source>Flood Warning</source>
+        <translation>Avertissement d&apos;inondation</translation>
+    </message>
+    <message>
+        <source>Severe Weather Statement</source>
+        <translation>Bulletin d&apos;intempéries</translation>
+    </message>
+    <message>
+        <source>Local Storm Report</source>
+        <translation>Rapport local d&apos;orage</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Warning</source>
+        <translation>Avertissement d&apos;orages violents</translation>
+    </message>
+    <message>
+        <source>Local Hurricane Statement</source>
+        <translation>Bulletin local d&apos;ouragan</translation>
+    </message>
+    <message>
+        <source>Dense Fog Advisory</source>
+        <translation>Avis de brouillard dense</translation>
+    </message>
+    <message>
+        <source>High Wind Advisory</source>
+        <translation>Avis de vents forts</translation>
+    </message>
+    <message>
+        <source>Flood Watch / Flood Statement</source>
+        <translation>Veille / bulletin d&apos;inondation</translation>
+    </message>
+    <message>
+        <source>Heat Advisory</source>
+        <translation>Avis de chaleur</translation>
+    </message>
+    <message>
+        <source>Fire Weather Advisory</source>
+        <translation>Avis de risque d&apos;incendie</translation>
+    </message>
+    <message>
+        <source>Small Hail</source>
+        <translation>Petite grêle</translation>
+    </message>
+    <message>
+        <source>Big Hail</source>
+        <translation>Grosse grêle</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Foudre</translation>
+    </message>
+    <message>
+        <source>Deaths or Injuries</source>
+        <translation>Morts ou blessés</translation>
+    </message>
+    <message>
+        <source>Heavy Snow</source>
+        <translation>Fortes chutes de neige</translation>
+    </message>
+    <message>
+        <source>Tornado</source>
+        <translation>Tornade</translation>
+    </message>
+    <message>
+        <source>Flooding</source>
+        <translation>Inondation</translation>
+    </message>
+    <message>
+        <source>Wind Damage</source>
+        <translation>Dégâts dus au vent</translation>
+    </message>
+    <message>
+        <source>Record Report</source>
+        <translation>Rapport de record</translation>
+    </message>
+    <message>
+        <source>Warning Message:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Message de l&apos;alerte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Warning Description:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Description de l&apos;alerte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Warning Date:</source>
+        <translation>Date de l&apos;alerte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Warning Summary:</source>
+        <translation>Résumé de l&apos;alerte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No Advisories</source>
+        <extracomment>The advisories&apos; summary in the status strip when there are none</extracomment>
+        <translation>Aucune alerte</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Wind Speed</source>
+        <extracomment>A quantity an alarm watches, in the alarm rows and the status strip</extracomment>
+        <translation>Vitesse du vent</translation>
+    </message>
+    <message>
+        <source>Wind Gust</source>
+        <translation>Rafales</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Rain Rate</source>
+        <translation>Intensité pluie</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation>Point de rosée</translation>
+    </message>
+    <message>
+        <source>Wind Chill</source>
+        <translation>Refroid. éolien</translation>
+    </message>
+    <message>
+        <source>Heat Index</source>
+        <translation>Indice de chaleur</translation>
+    </message>
+    <message>
+        <source>wav file</source>
+        <extracomment>The title of the dialog that chooses an alarm&apos;s sound</extracomment>
+        <translation>Fichier .wav</translation>
+    </message>
+    <message>
+        <source>No Alarms</source>
+        <translation>Aucune alarme</translation>
+    </message>
+    <message>
+        <source>Alarms: %1</source>
+        <extracomment>%1 names the quantities in alarm (&quot;Temperature, Humidity&quot;)</extracomment>
+        <translation>Alarmes&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppStream</name>
     <message>
         <source>Neighborhood weather on the desktop</source>
@@ -605,7 +782,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Pelu keeps a home location and shows its weather: the current conditions of a chosen station with the five-day forecast and the almanac, a table of every neighborhood station nearest first, and map, radar and severe-weather images. It lives in the tray all day, with the temperature in its icon.</source>
         <extracomment>software centre (p)</extracomment>
-        <translation>Pelu garde un lieu de domicile et en affiche la météo : les conditions actuelles d&apos;une station choisie avec les prévisions à cinq jours et l&apos;almanach, un tableau de toutes les stations du quartier, la plus proche en premier, et des images de cartes, de radar et d&apos;intempéries. Il reste toute la journée dans la zone de notification, avec la température dans son icône.</translation>
+        <translation>Pelu garde un lieu de domicile et en affiche la météo&#xa0;: les conditions actuelles d&apos;une station choisie avec les prévisions à cinq jours et l&apos;almanach, un tableau de toutes les stations du quartier, la plus proche en premier, et des images de cartes, de radar et d&apos;intempéries. Il reste toute la journée dans la zone de notification, avec la température dans son icône.</translation>
     </message>
     <message>
         <source>Every value in the units you choose, with wind chill and heat index</source>
@@ -635,7 +812,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>The live view: current conditions, the almanac and the sun and moon times</source>
         <extracomment>software centre (caption)</extracomment>
-        <translation>La vue en direct : conditions actuelles, almanach et heures du soleil et de la lune</translation>
+        <translation>La vue en direct&#xa0;: conditions actuelles, almanach et heures du soleil et de la lune</translation>
     </message>
 </context>
 <context>
@@ -658,17 +835,17 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Humidity:</source>
         <extracomment>BALLOON.HUMIDITY_LABEL value</extracomment>
-        <translation>Humidité :</translation>
+        <translation>Humidité&#xa0;:</translation>
     </message>
     <message>
         <source>Pressure:</source>
         <extracomment>BALLOON.PRESSURE_LABEL value</extracomment>
-        <translation>Pression :</translation>
+        <translation>Pression&#xa0;:</translation>
     </message>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation>Pluie/h :</translation>
+        <translation>Pluie/h&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -688,6 +865,14 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>Balloon</name>
+    <message>
+        <source>Winds from the %1 @ %2</source>
+        <extracomment>%1 is a wind direction (&quot;North&quot;, &quot;NNE&quot;), %2 the speed with its unit</extracomment>
+        <translation>Vent&#xa0;: %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CONVERSION</name>
     <message>
         <source>Units</source>
@@ -697,7 +882,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Temperature:</source>
         <extracomment>CONVERSION.TEMP_LABEL value</extracomment>
-        <translation>Température :</translation>
+        <translation>Température&#xa0;:</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
@@ -712,7 +897,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Barometer:</source>
         <extracomment>CONVERSION.BAROM_LABEL value</extracomment>
-        <translation>Pression :</translation>
+        <translation>Pression&#xa0;:</translation>
     </message>
     <message>
         <source>in</source>
@@ -741,7 +926,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Distance:</source>
         <extracomment>CONVERSION.ALT_LABEL value</extracomment>
-        <translation>Distance :</translation>
+        <translation>Distance&#xa0;:</translation>
     </message>
     <message>
         <source>miles</source>
@@ -756,12 +941,12 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Rainfall:</source>
         <extracomment>CONVERSION.DIST_LABEL value</extracomment>
-        <translation>Précipitations :</translation>
+        <translation>Précipitations&#xa0;:</translation>
     </message>
     <message>
         <source>Rain rate:</source>
         <extracomment>CONVERSION.RAIN_LABEL value</extracomment>
-        <translation>Pluie/h :</translation>
+        <translation>Pluie/h&#xa0;:</translation>
     </message>
     <message>
         <source>in/h</source>
@@ -776,7 +961,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind speed:</source>
         <extracomment>CONVERSION.WIND_LABEL value</extracomment>
-        <translation>Vitesse du vent :</translation>
+        <translation>Vitesse du vent&#xa0;:</translation>
     </message>
     <message>
         <source>mph</source>
@@ -824,12 +1009,12 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Write every (minutes, 0 = off):</source>
         <extracomment>CSV.INTERVAL_LABEL value</extracomment>
-        <translation>Écriture (minutes, 0 = jamais) :</translation>
+        <translation>Écriture (minutes, 0 = jamais)&#xa0;:</translation>
     </message>
     <message>
         <source>Folder of data.csv:</source>
         <extracomment>CSV.FOLDER_LABEL value</extracomment>
-        <translation>Dossier de data.csv :</translation>
+        <translation>Dossier de data.csv&#xa0;:</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -853,6 +1038,13 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
 </context>
 <context>
+    <name>CSV data log</name>
+    <message>
+        <source>Save text file to (file path directory)</source>
+        <translation>Dossier du fichier texte</translation>
+    </message>
+</context>
+<context>
     <name>Desktop entry</name>
     <message>
         <source>Pelu</source>
@@ -873,6 +1065,37 @@ CONVERSION.DIST_MM label</extracomment>
         <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
         <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
         <translation>météo;prévisions;température;radar;station;alerte;alarme;notification;weather;</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <source>Add Favorite</source>
+        <translation>Ajouter un favori</translation>
+    </message>
+    <message>
+        <source>Remove Favorite</source>
+        <translation>Retirer un favori</translation>
+    </message>
+    <message>
+        <source>Add Station</source>
+        <translation>Ajouter une station</translation>
+    </message>
+    <message>
+        <source>There is no station shown yet to add as a favourite.</source>
+        <translation>Aucune station n&apos;est encore affichée pour l&apos;ajouter aux favoris.</translation>
+    </message>
+    <message>
+        <source>This location has no zip code, city and state, or international station to request the station&apos;s feed by.</source>
+        <translation>Ce lieu n&apos;a ni code postal, ni ville et État, ni station internationale pour demander le flux de la station.</translation>
+    </message>
+    <message>
+        <source>Remove Station</source>
+        <translation>Retirer une station</translation>
+    </message>
+    <message>
+        <source>Select station to remove first</source>
+        <translation>Choisissez d&apos;abord la station à retirer</translation>
     </message>
 </context>
 <context>
@@ -910,7 +1133,101 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
-        <translation>Vent (flèche : vers où il souffle)</translation>
+        <translation>Vent (flèche&#xa0;: vers où il souffle)</translation>
+    </message>
+</context>
+<context>
+    <name>Hourly forecast</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>A short weekday name (Sunday) under the chart&apos;s hours</extracomment>
+        <translation>Dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sam.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Marks the present moment on the chart</extracomment>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>, feels like %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>, ressenti %1</translation>
+    </message>
+    <message>
+        <source>; precipitation %1</source>
+        <extracomment>%1 is the chance of precipitation (&quot;20 %&quot;)</extracomment>
+        <translation>&#xa0;; précipitations %1</translation>
+    </message>
+    <message>
+        <source>; wind %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>&#xa0;; vent %1</translation>
+    </message>
+    <message>
+        <source> from the %1</source>
+        <extracomment>%1 is an abbreviated wind direction (&quot;NW&quot;)</extracomment>
+        <translation> du %1</translation>
+    </message>
+    <message>
+        <source>, gusts %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>, rafales %1</translation>
+    </message>
+    <message>
+        <source>; dew point %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>&#xa0;; point de rosée %1</translation>
+    </message>
+    <message>
+        <source>, humidity %1</source>
+        <extracomment>%1 is the relative humidity (&quot;43 %&quot;)</extracomment>
+        <translation>, humidité %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours for %1</source>
+        <extracomment>%1 is the place (&quot;Boston, MA&quot;)</extracomment>
+        <translation>48 prochaines heures pour %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours</source>
+        <translation>48 prochaines heures</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <extracomment>%1 names where the forecast comes from, as the data service names it</extracomment>
+        <translation>Source&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No hourly forecast has arrived yet.</source>
+        <translation>Aucune prévision horaire reçue pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Hourly forecast chart: temperature and feels-like lines, chance and amount of precipitation as bars, wind speed and direction. The left and right arrow keys choose an hour.</source>
+        <translation>Graphique des prévisions horaires&#xa0;: courbes de la température et du ressenti, probabilité et quantité de précipitations en barres, vitesse et direction du vent. Les flèches gauche et droite choisissent une heure.</translation>
     </message>
 </context>
 <context>
@@ -931,7 +1248,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Several places match. Choose one:</source>
         <extracomment>LIST.HEADING value</extracomment>
-        <translation>Plusieurs lieux correspondent. Choisissez-en un :</translation>
+        <translation>Plusieurs lieux correspondent. Choisissez-en un&#xa0;:</translation>
     </message>
     <message>
         <source>Matching places</source>
@@ -969,27 +1286,27 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind Chill:</source>
         <extracomment>LIVE.CHILL_HEAT_LABEL value</extracomment>
-        <translation>Ressenti :</translation>
+        <translation>Ressenti&#xa0;:</translation>
     </message>
     <message>
         <source>Humidity:</source>
         <extracomment>LIVE.HUMIDITY_LABEL value</extracomment>
-        <translation>Humidité :</translation>
+        <translation>Humidité&#xa0;:</translation>
     </message>
     <message>
         <source>Dew Point:</source>
         <extracomment>LIVE.DEWPOINT_LABEL value</extracomment>
-        <translation>Pt de rosée :</translation>
+        <translation>Pt de rosée&#xa0;:</translation>
     </message>
     <message>
         <source>Pressure:</source>
         <extracomment>LIVE.PRESSURE_LABEL value</extracomment>
-        <translation>Pression :</translation>
+        <translation>Pression&#xa0;:</translation>
     </message>
     <message>
         <source>Rain Rate:</source>
         <extracomment>LIVE.RAIN_RATE_LABEL value</extracomment>
-        <translation>Pluie/h :</translation>
+        <translation>Pluie/h&#xa0;:</translation>
     </message>
     <message>
         <source>Wind direction</source>
@@ -999,17 +1316,17 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind:</source>
         <extracomment>LIVE.WIND_LABEL value</extracomment>
-        <translation>Vent :</translation>
+        <translation>Vent&#xa0;:</translation>
     </message>
     <message>
         <source>Gust:</source>
         <extracomment>LIVE.GUST_LABEL value</extracomment>
-        <translation>Rafales :</translation>
+        <translation>Rafales&#xa0;:</translation>
     </message>
     <message>
         <source>Station page:</source>
         <extracomment>LIVE.LINK_LABEL value</extracomment>
-        <translation>Page web :</translation>
+        <translation>Page web&#xa0;:</translation>
     </message>
     <message>
         <source>Choose a favourite to show its place</source>
@@ -1029,32 +1346,32 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Lever :</translation>
+        <translation>Lever&#xa0;:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Coucher :</translation>
+        <translation>Coucher&#xa0;:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation>Lever lune :</translation>
+        <translation>Lever lune&#xa0;:</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Coucher lune :</translation>
+        <translation>Coucher lune&#xa0;:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation>Âge (jours) :</translation>
+        <translation>Âge (jours)&#xa0;:</translation>
     </message>
     <message>
         <source>Illuminated:</source>
         <extracomment>LIVE.ILLUMINATION_LABEL value</extracomment>
-        <translation>Éclairée :</translation>
+        <translation>Éclairée&#xa0;:</translation>
     </message>
     <message>
         <source>Almanac</source>
@@ -1064,39 +1381,39 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Normal high:</source>
         <extracomment>LIVE.AVERAGE_HIGH_LABEL value</extracomment>
-        <translation>Max. normale :</translation>
+        <translation>Max. normale&#xa0;:</translation>
     </message>
     <message>
         <source>Normal low:</source>
         <extracomment>LIVE.AVERAGE_LOW_LABEL value</extracomment>
-        <translation>Min. normale :</translation>
+        <translation>Min. normale&#xa0;:</translation>
     </message>
     <message>
         <source>Record high:</source>
         <extracomment>LIVE.RECORD_HIGH_LABEL value</extracomment>
-        <translation>Record max. :</translation>
+        <translation>Record max.&#xa0;:</translation>
     </message>
     <message>
         <source>  in the year:</source>
         <extracomment>LIVE.RECORD_HIGH_YEAR_LABEL value
 ----------
 LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
-        <translation>  année :</translation>
+        <translation>  année&#xa0;:</translation>
     </message>
     <message>
         <source>Record low:</source>
         <extracomment>LIVE.RECORD_LOW_LABEL value</extracomment>
-        <translation>Record min. :</translation>
+        <translation>Record min.&#xa0;:</translation>
     </message>
     <message>
         <source>Rain this month:</source>
         <extracomment>LIVE.MONTH_PRECIP_LABEL value</extracomment>
-        <translation>Pluie du mois :</translation>
+        <translation>Pluie du mois&#xa0;:</translation>
     </message>
     <message>
         <source>Rain this year:</source>
         <extracomment>LIVE.YEAR_PRECIP_LABEL value</extracomment>
-        <translation>Pluie de l&apos;année :</translation>
+        <translation>Pluie de l&apos;année&#xa0;:</translation>
     </message>
     <message>
         <source>International stations</source>
@@ -1208,6 +1525,11 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <extracomment>LIVE.BUY label</extracomment>
         <translation>Boutique</translation>
     </message>
+    <message>
+        <source>Heat Index:</source>
+        <extracomment>LIVE.CHILL_HEAT_LABEL value from 65 °F on, in the place of &quot;Wind Chill:&quot;</extracomment>
+        <translation>Ressenti&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>LOGO</name>
@@ -1215,6 +1537,66 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Logo</source>
         <extracomment>LOGO.VIEW spoken</extracomment>
         <translation>Logo</translation>
+    </message>
+</context>
+<context>
+    <name>Live view</name>
+    <message>
+        <source>Almanac: %1</source>
+        <extracomment>%1 names where the almanac&apos;s values come from (&quot;ERA5 reanalysis&quot;)</extracomment>
+        <translation>Almanach&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>A sunrise, sunset, moonrise or moonset that does not happen on this day</extracomment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <extracomment>The wind speed when there is no wind</extracomment>
+        <translation>Calme</translation>
+    </message>
+    <message>
+        <source>Updated at: %1 %2</source>
+        <extracomment>%1 is the observation&apos;s time, %2 its date</extracomment>
+        <translation>Actualisé&#xa0;: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Observed %n minutes ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Observé il y a %n minute</numerusform>
+            <numerusform>Observé il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Observed %n hours ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Observé il y a %n heure</numerusform>
+            <numerusform>Observé il y a %n heures</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Location settings</name>
+    <message>
+        <source>Home Location</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Home location not defined. Please enter a location.</source>
+        <translation>Domicile non défini. Veuillez saisir un lieu.</translation>
+    </message>
+    <message>
+        <source>Lock Long/Lat</source>
+        <translation>Verrouiller long./lat.</translation>
+    </message>
+    <message>
+        <source>Locking the Longitude and Latitude allows you to enter your exact longitude and latitude. Otherwise, the program will calculate it for you.
+Entering a zip code provides a more accurate long. and lat. then entering a city and state, since cities can contain several zip codes.</source>
+        <translation>Verrouiller la longitude et la latitude vous permet de saisir votre longitude et votre latitude exactes. Sinon, le programme les calcule pour vous.
+Un code postal donne une longitude et une latitude plus précises qu&apos;une ville et un État, car une ville peut avoir plusieurs codes postaux.</translation>
     </message>
 </context>
 <context>
@@ -1227,7 +1609,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Country:</source>
         <extracomment>MAPS.COUNTRY_LABEL value</extracomment>
-        <translation>Pays :</translation>
+        <translation>Pays&#xa0;:</translation>
     </message>
     <message>
         <source>United States</source>
@@ -1287,7 +1669,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Region:</source>
         <extracomment>MAPS.REGION_LABEL value</extracomment>
-        <translation>Région :</translation>
+        <translation>Région&#xa0;:</translation>
     </message>
     <message>
         <source>Whole country</source>
@@ -1357,7 +1739,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Map:</source>
         <extracomment>MAPS.MAP_TYPE_LABEL value</extracomment>
-        <translation>Carte :</translation>
+        <translation>Carte&#xa0;:</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -1564,6 +1946,28 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     </message>
 </context>
 <context>
+    <name>Maps</name>
+    <message>
+        <source>Animation</source>
+        <extracomment>A message&apos;s title</extracomment>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Animation Feature not available</source>
+        <translation>Animation non disponible</translation>
+    </message>
+    <message>
+        <source>%1 map, %2</source>
+        <extracomment>A map picture&apos;s name for screen readers: %1 is its kind (&quot;Temperature&quot;), %2 the country or region</extracomment>
+        <translation>Carte %1, %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <extracomment>Under a map picture; %1 names who made it, as the data service names it</extracomment>
+        <translation>Image&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>NET</name>
     <message>
         <source>Neighborhood stations</source>
@@ -1631,7 +2035,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Update interval:</source>
         <extracomment>PROGRAM.UPDATE_LABEL value</extracomment>
-        <translation>Actualisation :</translation>
+        <translation>Actualisation&#xa0;:</translation>
     </message>
     <message>
         <source>Start hidden (tray only)</source>
@@ -1656,37 +2060,37 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Data service (addresses without a trailing /):</source>
         <extracomment>PROGRAM.SERVICE_LABEL value</extracomment>
-        <translation>Service de données (adresses sans / final) :</translation>
+        <translation>Service de données (adresses sans / final)&#xa0;:</translation>
     </message>
     <message>
         <source>Feeds:</source>
         <extracomment>PROGRAM.FEED_HOST_LABEL value</extracomment>
-        <translation>Flux :</translation>
+        <translation>Flux&#xa0;:</translation>
     </message>
     <message>
         <source>Map images:</source>
         <extracomment>PROGRAM.MAP_HOST_LABEL value</extracomment>
-        <translation>Cartes :</translation>
+        <translation>Cartes&#xa0;:</translation>
     </message>
     <message>
         <source>Radar images:</source>
         <extracomment>PROGRAM.RADAR_HOST_LABEL value</extracomment>
-        <translation>Radar :</translation>
+        <translation>Radar&#xa0;:</translation>
     </message>
     <message>
         <source>Icons:</source>
         <extracomment>PROGRAM.ICON_HOST_LABEL value</extracomment>
-        <translation>Icônes :</translation>
+        <translation>Icônes&#xa0;:</translation>
     </message>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation>Éditeur :</translation>
+        <translation>Éditeur&#xa0;:</translation>
     </message>
     <message>
         <source>Map service:</source>
         <extracomment>PROGRAM.MAP_SERVICE_LABEL value</extracomment>
-        <translation>Cartes web :</translation>
+        <translation>Cartes web&#xa0;:</translation>
     </message>
     <message>
         <source>Restore Defaults...</source>
@@ -1731,7 +2135,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Closing the window:</source>
         <extracomment>PROGRAM.CLOSE_ACTION_LABEL value</extracomment>
-        <translation>Fermer la fenêtre :</translation>
+        <translation>Fermer la fenêtre&#xa0;:</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1751,7 +2155,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Language:</source>
         <extracomment>PROGRAM.LANGUAGE_LABEL value</extracomment>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1764,7 +2168,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Show:</source>
         <extracomment>RADAR.RADAR_LABEL value</extracomment>
-        <translation>Afficher :</translation>
+        <translation>Afficher&#xa0;:</translation>
     </message>
     <message>
         <source>Station radar</source>
@@ -1789,12 +2193,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Radar station:</source>
         <extracomment>RADAR.STATION_LABEL value</extracomment>
-        <translation>Station radar :</translation>
+        <translation>Station radar&#xa0;:</translation>
     </message>
     <message>
         <source>Radar region:</source>
         <extracomment>RADAR.REGION_LABEL value</extracomment>
-        <translation>Région radar :</translation>
+        <translation>Région radar&#xa0;:</translation>
     </message>
     <message>
         <source>Radar maps...</source>
@@ -1825,22 +2229,22 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>City:</source>
         <extracomment>SETTINGS.CITY_LABEL value</extracomment>
-        <translation>Ville :</translation>
+        <translation>Ville&#xa0;:</translation>
     </message>
     <message>
         <source>State:</source>
         <extracomment>SETTINGS.STATE_LABEL value</extracomment>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Zip code:</source>
         <extracomment>SETTINGS.ZIP_LABEL value</extracomment>
-        <translation>Code postal :</translation>
+        <translation>Code postal&#xa0;:</translation>
     </message>
     <message>
         <source>WMO station:</source>
         <extracomment>SETTINGS.INTERNATIONAL_LABEL value</extracomment>
-        <translation>Station OMM :</translation>
+        <translation>Station OMM&#xa0;:</translation>
     </message>
     <message>
         <source>Lock longitude and latitude</source>
@@ -1855,12 +2259,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Longitude:</source>
         <extracomment>SETTINGS.LON_LABEL value</extracomment>
-        <translation>Longitude :</translation>
+        <translation>Longitude&#xa0;:</translation>
     </message>
     <message>
         <source>Latitude:</source>
         <extracomment>SETTINGS.LAT_LABEL value</extracomment>
-        <translation>Latitude :</translation>
+        <translation>Latitude&#xa0;:</translation>
     </message>
     <message>
         <source>Update Location</source>
@@ -1870,7 +2274,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Find weather:</source>
         <extracomment>SETTINGS.SEARCH_LABEL value</extracomment>
-        <translation>Chercher un lieu :</translation>
+        <translation>Chercher un lieu&#xa0;:</translation>
     </message>
     <message>
         <source>Find...</source>
@@ -1932,6 +2336,197 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>Find Weather</source>
+        <translation>Chercher la météo</translation>
+    </message>
+    <message>
+        <source>Find the Weather for any
+City, State or ZIP Code, or
+Airport Code or Country
+Examples:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</source>
+        <extracomment>The examples are what a user types; the search service reads English names, so keep &quot;Phoenix, AZ&quot;, &quot;85048&quot;, &quot;KPHX&quot; and &quot;United Kingdom&quot;</extracomment>
+        <translation>Cherchez la météo d&apos;une ville,
+d&apos;un État, d&apos;un code postal,
+d&apos;un code d&apos;aéroport ou d&apos;un pays
+Exemples&#xa0;:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</translation>
+    </message>
+</context>
+<context>
+    <name>Status strip</name>
+    <message>
+        <source>the data service cannot be reached</source>
+        <extracomment>Why an update failed, in &quot;Updates failing since %1 (%2)&quot;</extracomment>
+        <translation>le service de données est injoignable</translation>
+    </message>
+    <message>
+        <source>the downloaded file cannot be saved</source>
+        <translation>le fichier téléchargé ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer is too large</source>
+        <translation>la réponse du service de données est trop volumineuse</translation>
+    </message>
+    <message>
+        <source>the data service does not answer</source>
+        <translation>le service de données ne répond pas</translation>
+    </message>
+    <message>
+        <source>the data service sent an empty answer</source>
+        <translation>le service de données a envoyé une réponse vide</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer was cut off</source>
+        <translation>la réponse du service de données a été tronquée</translation>
+    </message>
+    <message>
+        <source>the data service answered with error %1</source>
+        <extracomment>%1 is the HTTP status code (404, 500, ...)</extracomment>
+        <translation>le service de données a répondu par l&apos;erreur %1</translation>
+    </message>
+    <message>
+        <source>no address to download</source>
+        <translation>aucune adresse à télécharger</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n minutes ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, il y a %n minute</numerusform>
+            <numerusform>, il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n hours ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, il y a %n heure</numerusform>
+            <numerusform>, il y a %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n days ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, il y a %n jour</numerusform>
+            <numerusform>, il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The weather data service could not start: %1</source>
+        <extracomment>%1 is the reason, as the system gives it (often in English)</extracomment>
+        <translation>Le service de données météo n&apos;a pas pu démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <extracomment>Why the updates fail: this computer has no network</extracomment>
+        <translation>pas de réseau</translation>
+    </message>
+    <message>
+        <source>Offline since %1</source>
+        <extracomment>%1 is the time of the first failure</extracomment>
+        <translation>Hors ligne depuis %1</translation>
+    </message>
+    <message>
+        <source>Updates failing since %1 (%2)</source>
+        <extracomment>%1 is the time of the first failure, %2 why the updates fail</extracomment>
+        <translation>Échec des actualisations depuis %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, showing data from %1</source>
+        <extracomment>Added to &quot;Offline since %1&quot; and the like; %1 is the time of the last update</extracomment>
+        <translation>, données de %1</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <extracomment>%1 is the time of the last update</extracomment>
+        <translation>Actualisé à %1</translation>
+    </message>
+    <message>
+        <source>Alarm on</source>
+        <extracomment>The alarm indicator&apos;s name for screen readers</extracomment>
+        <translation>Alarme déclenchée</translation>
+    </message>
+    <message>
+        <source>No alarm</source>
+        <translation>Aucune alarme</translation>
+    </message>
+    <message>
+        <source>Advisory level %1</source>
+        <extracomment>The advisory indicator&apos;s name for screen readers; %1 is the level, 1 to 4</extracomment>
+        <translation>Niveau d&apos;alerte %1</translation>
+    </message>
+    <message>
+        <source>No advisories</source>
+        <translation>Aucune alerte</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Rain</source>
+        <extracomment>What falls, at the start of the tray&apos;s outlook (&quot;Snow from 3 PM&quot;)</extracomment>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Sleet</source>
+        <translation>Grésil</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Orages</translation>
+    </message>
+    <message>
+        <source>No precipitation expected in the next hour</source>
+        <extracomment>The tray&apos;s outlook of the next hours</extracomment>
+        <translation>Pas de précipitations prévues dans l&apos;heure</translation>
+    </message>
+    <message numerus="yes">
+        <source>No precipitation expected in the next %n hours</source>
+        <extracomment>The tray&apos;s outlook of the next hours; %n is a number of hours, 2 to 12</extracomment>
+        <translation>
+            <numerusform>Pas de précipitations prévues dans l&apos;heure</numerusform>
+            <numerusform>Pas de précipitations prévues dans les %n prochaines heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it starts (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 à partir de %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it stops (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 jusqu&apos;à %2</translation>
+    </message>
+    <message>
+        <source>%1 for the next hour</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;)</extracomment>
+        <translation>%1 dans l&apos;heure à venir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for the next %n hours</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %n a number of hours, 2 to 48</extracomment>
+        <translation>
+            <numerusform>%1 dans l&apos;heure à venir</numerusform>
+            <numerusform>%1 pendant les %n prochaines heures</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WARNING</name>
     <message>
         <source>Local Weather Advisories (US)</source>
@@ -1959,12 +2554,105 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Loading:</source>
         <extracomment>WEBMAP.PAGE_LABEL value</extracomment>
-        <translation>Chargement :</translation>
+        <translation>Chargement&#xa0;:</translation>
     </message>
     <message>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Chargement de la carte</translation>
+    </message>
+</context>
+<context>
+    <name>Wind direction</name>
+    <message>
+        <source>North</source>
+        <extracomment>A wind direction; keep the abbreviations (NNE, ...) as short as these</extracomment>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>OSO</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNO</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>Calme</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>An abbreviated wind direction (north)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
     </message>
 </context>
 </TS>

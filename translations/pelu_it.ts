@@ -596,6 +596,183 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>Advisories</name>
+    <message>
+        <source>Special Weather Statement</source>
+        <extracomment>The name of a kind of weather advisory, in the status strip and the notification</extracomment>
+        <translation>Bollettino meteo speciale</translation>
+    </message>
+    <message>
+        <source>Winter Weather Statement</source>
+        <translation>Bollettino meteo invernale</translation>
+    </message>
+    <message>
+        <source>Tornado Warning</source>
+        <translation>Allerta tornado</translation>
+    </message>
+    <message>
+        <source>Tornado Watch</source>
+        <translation>Preallerta tornado</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Watch</source>
+        <translation>Preallerta temporali forti</translation>
+    </message>
+    <message>
+        <source>Flood Warning</source>
+        <translation>Allerta alluvione</translation>
+    </message>
+    <message>
+        <source>Severe Weather Statement</source>
+        <translation>Bollettino maltempo</translation>
+    </message>
+    <message>
+        <source>Local Storm Report</source>
+        <translation>Segnalazione locale di tempesta</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Warning</source>
+        <translation>Allerta temporali forti</translation>
+    </message>
+    <message>
+        <source>Local Hurricane Statement</source>
+        <translation>Bollettino locale uragano</translation>
+    </message>
+    <message>
+        <source>Dense Fog Advisory</source>
+        <translation>Avviso nebbia fitta</translation>
+    </message>
+    <message>
+        <source>High Wind Advisory</source>
+        <translation>Avviso vento forte</translation>
+    </message>
+    <message>
+        <source>Flood Watch / Flood Statement</source>
+        <translation>Preallerta / bollettino alluvione</translation>
+    </message>
+    <message>
+        <source>Heat Advisory</source>
+        <translation>Avviso caldo</translation>
+    </message>
+    <message>
+        <source>Fire Weather Advisory</source>
+        <translation>Avviso rischio incendi</translation>
+    </message>
+    <message>
+        <source>Small Hail</source>
+        <translation>Grandine piccola</translation>
+    </message>
+    <message>
+        <source>Big Hail</source>
+        <translation>Grandine grossa</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Fulmini</translation>
+    </message>
+    <message>
+        <source>Deaths or Injuries</source>
+        <translation>Morti o feriti</translation>
+    </message>
+    <message>
+        <source>Heavy Snow</source>
+        <translation>Forti nevicate</translation>
+    </message>
+    <message>
+        <source>Tornado</source>
+        <translation>Tornado</translation>
+    </message>
+    <message>
+        <source>Flooding</source>
+        <translation>Allagamenti</translation>
+    </message>
+    <message>
+        <source>Wind Damage</source>
+        <translation>Danni da vento</translation>
+    </message>
+    <message>
+        <source>Record Report</source>
+        <translation>Segnalazione di record</translation>
+    </message>
+    <message>
+        <source>Warning Message:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Messaggio dell&apos;allerta:</translation>
+    </message>
+    <message>
+        <source>Warning Description:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Descrizione dell&apos;allerta:</translation>
+    </message>
+    <message>
+        <source>Warning Date:</source>
+        <translation>Data dell&apos;allerta:</translation>
+    </message>
+    <message>
+        <source>Warning Summary:</source>
+        <translation>Riepilogo dell&apos;allerta:</translation>
+    </message>
+    <message>
+        <source>No Advisories</source>
+        <extracomment>The advisories&apos; summary in the status strip when there are none</extracomment>
+        <translation>Nessuna allerta</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Wind Speed</source>
+        <extracomment>A quantity an alarm watches, in the alarm rows and the status strip</extracomment>
+        <translation>Velocità vento</translation>
+    </message>
+    <message>
+        <source>Wind Gust</source>
+        <translation>Raffica</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Rain Rate</source>
+        <translation>Intensità pioggia</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation>Punto di rugiada</translation>
+    </message>
+    <message>
+        <source>Wind Chill</source>
+        <translation>Wind chill</translation>
+    </message>
+    <message>
+        <source>Heat Index</source>
+        <translation>Indice di calore</translation>
+    </message>
+    <message>
+        <source>wav file</source>
+        <extracomment>The title of the dialog that chooses an alarm&apos;s sound</extracomment>
+        <translation>File .wav</translation>
+    </message>
+    <message>
+        <source>No Alarms</source>
+        <translation>Nessun allarme</translation>
+    </message>
+    <message>
+        <source>Alarms: %1</source>
+        <extracomment>%1 names the quantities in alarm (&quot;Temperature, Humidity&quot;)</extracomment>
+        <translation>Allarmi: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppStream</name>
     <message>
         <source>Neighborhood weather on the desktop</source>
@@ -685,6 +862,14 @@ ALARM.W_TEST_4 label</extracomment>
         <source>Brand icon</source>
         <extracomment>BRANDICON.VIEW spoken</extracomment>
         <translation>Icona del marchio</translation>
+    </message>
+</context>
+<context>
+    <name>Balloon</name>
+    <message>
+        <source>Winds from the %1 @ %2</source>
+        <extracomment>%1 is a wind direction (&quot;North&quot;, &quot;NNE&quot;), %2 the speed with its unit</extracomment>
+        <translation>Vento: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1038,13 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
 </context>
 <context>
+    <name>CSV data log</name>
+    <message>
+        <source>Save text file to (file path directory)</source>
+        <translation>Cartella del file di testo</translation>
+    </message>
+</context>
+<context>
     <name>Desktop entry</name>
     <message>
         <source>Pelu</source>
@@ -873,6 +1065,37 @@ CONVERSION.DIST_MM label</extracomment>
         <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
         <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
         <translation>meteo;previsioni;temperatura;radar;stazione;allerta;allarme;notifica;weather;</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <source>Add Favorite</source>
+        <translation>Aggiungi preferito</translation>
+    </message>
+    <message>
+        <source>Remove Favorite</source>
+        <translation>Rimuovi preferito</translation>
+    </message>
+    <message>
+        <source>Add Station</source>
+        <translation>Aggiungi stazione</translation>
+    </message>
+    <message>
+        <source>There is no station shown yet to add as a favourite.</source>
+        <translation>Non c&apos;è ancora nessuna stazione mostrata da aggiungere ai preferiti.</translation>
+    </message>
+    <message>
+        <source>This location has no zip code, city and state, or international station to request the station&apos;s feed by.</source>
+        <translation>Questa località non ha né codice postale, né città e stato, né stazione internazionale con cui richiedere il feed della stazione.</translation>
+    </message>
+    <message>
+        <source>Remove Station</source>
+        <translation>Rimuovi stazione</translation>
+    </message>
+    <message>
+        <source>Select station to remove first</source>
+        <translation>Scegli prima la stazione da rimuovere</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1134,100 @@ CONVERSION.DIST_MM label</extracomment>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
         <translation>Vento (freccia: dove soffia)</translation>
+    </message>
+</context>
+<context>
+    <name>Hourly forecast</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>A short weekday name (Sunday) under the chart&apos;s hours</extracomment>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Gio</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sab</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Marks the present moment on the chart</extracomment>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>, feels like %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>, percepita %1</translation>
+    </message>
+    <message>
+        <source>; precipitation %1</source>
+        <extracomment>%1 is the chance of precipitation (&quot;20 %&quot;)</extracomment>
+        <translation>; precipitazioni %1</translation>
+    </message>
+    <message>
+        <source>; wind %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>; vento %1</translation>
+    </message>
+    <message>
+        <source> from the %1</source>
+        <extracomment>%1 is an abbreviated wind direction (&quot;NW&quot;)</extracomment>
+        <translation> da %1</translation>
+    </message>
+    <message>
+        <source>, gusts %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>, raffiche %1</translation>
+    </message>
+    <message>
+        <source>; dew point %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>; punto di rugiada %1</translation>
+    </message>
+    <message>
+        <source>, humidity %1</source>
+        <extracomment>%1 is the relative humidity (&quot;43 %&quot;)</extracomment>
+        <translation>, umidità %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours for %1</source>
+        <extracomment>%1 is the place (&quot;Boston, MA&quot;)</extracomment>
+        <translation>Prossime 48 ore per %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours</source>
+        <translation>Prossime 48 ore</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <extracomment>%1 names where the forecast comes from, as the data service names it</extracomment>
+        <translation>Fonte: %1</translation>
+    </message>
+    <message>
+        <source>No hourly forecast has arrived yet.</source>
+        <translation>Nessuna previsione oraria ancora ricevuta.</translation>
+    </message>
+    <message>
+        <source>Hourly forecast chart: temperature and feels-like lines, chance and amount of precipitation as bars, wind speed and direction. The left and right arrow keys choose an hour.</source>
+        <translation>Grafico delle previsioni orarie: linee della temperatura e della temperatura percepita, probabilità e quantità di precipitazioni come barre, velocità e direzione del vento. I tasti freccia sinistra e destra scelgono un&apos;ora.</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1525,11 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <extracomment>LIVE.BUY label</extracomment>
         <translation>Negozio</translation>
     </message>
+    <message>
+        <source>Heat Index:</source>
+        <extracomment>LIVE.CHILL_HEAT_LABEL value from 65 °F on, in the place of &quot;Wind Chill:&quot;</extracomment>
+        <translation>Percepita:</translation>
+    </message>
 </context>
 <context>
     <name>LOGO</name>
@@ -1215,6 +1537,66 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Logo</source>
         <extracomment>LOGO.VIEW spoken</extracomment>
         <translation>Logo</translation>
+    </message>
+</context>
+<context>
+    <name>Live view</name>
+    <message>
+        <source>Almanac: %1</source>
+        <extracomment>%1 names where the almanac&apos;s values come from (&quot;ERA5 reanalysis&quot;)</extracomment>
+        <translation>Almanacco: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>A sunrise, sunset, moonrise or moonset that does not happen on this day</extracomment>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <extracomment>The wind speed when there is no wind</extracomment>
+        <translation>Calma</translation>
+    </message>
+    <message>
+        <source>Updated at: %1 %2</source>
+        <extracomment>%1 is the observation&apos;s time, %2 its date</extracomment>
+        <translation>Aggiornato: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Observed %n minutes ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Osservato %n minuto fa</numerusform>
+            <numerusform>Osservato %n minuti fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Observed %n hours ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Osservato %n ora fa</numerusform>
+            <numerusform>Osservato %n ore fa</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Location settings</name>
+    <message>
+        <source>Home Location</source>
+        <translation>Località di casa</translation>
+    </message>
+    <message>
+        <source>Home location not defined. Please enter a location.</source>
+        <translation>Località di casa non definita. Inserisci una località.</translation>
+    </message>
+    <message>
+        <source>Lock Long/Lat</source>
+        <translation>Blocca long./lat.</translation>
+    </message>
+    <message>
+        <source>Locking the Longitude and Latitude allows you to enter your exact longitude and latitude. Otherwise, the program will calculate it for you.
+Entering a zip code provides a more accurate long. and lat. then entering a city and state, since cities can contain several zip codes.</source>
+        <translation>Bloccare longitudine e latitudine permette di inserire la longitudine e la latitudine esatte. Altrimenti il programma le calcola per te.
+Un codice postale dà una longitudine e una latitudine più precise di una città e uno stato, perché una città può avere più codici postali.</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1943,28 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Visit &amp;skyledger.example</source>
         <extracomment>MENU menu item SKYLEDGER</extracomment>
         <translation>Visita &amp;skyledger.example</translation>
+    </message>
+</context>
+<context>
+    <name>Maps</name>
+    <message>
+        <source>Animation</source>
+        <extracomment>A message&apos;s title</extracomment>
+        <translation>Animazione</translation>
+    </message>
+    <message>
+        <source>Animation Feature not available</source>
+        <translation>Animazione non disponibile</translation>
+    </message>
+    <message>
+        <source>%1 map, %2</source>
+        <extracomment>A map picture&apos;s name for screen readers: %1 is its kind (&quot;Temperature&quot;), %2 the country or region</extracomment>
+        <translation>Mappa %1, %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <extracomment>Under a map picture; %1 names who made it, as the data service names it</extracomment>
+        <translation>Immagine: %1</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2336,197 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>Find Weather</source>
+        <translation>Cerca meteo</translation>
+    </message>
+    <message>
+        <source>Find the Weather for any
+City, State or ZIP Code, or
+Airport Code or Country
+Examples:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</source>
+        <extracomment>The examples are what a user types; the search service reads English names, so keep &quot;Phoenix, AZ&quot;, &quot;85048&quot;, &quot;KPHX&quot; and &quot;United Kingdom&quot;</extracomment>
+        <translation>Cerca il meteo di qualsiasi
+città, stato o codice postale,
+codice di aeroporto o paese
+Esempi:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</translation>
+    </message>
+</context>
+<context>
+    <name>Status strip</name>
+    <message>
+        <source>the data service cannot be reached</source>
+        <extracomment>Why an update failed, in &quot;Updates failing since %1 (%2)&quot;</extracomment>
+        <translation>il servizio dati non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>the downloaded file cannot be saved</source>
+        <translation>il file scaricato non può essere salvato</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer is too large</source>
+        <translation>la risposta del servizio dati è troppo grande</translation>
+    </message>
+    <message>
+        <source>the data service does not answer</source>
+        <translation>il servizio dati non risponde</translation>
+    </message>
+    <message>
+        <source>the data service sent an empty answer</source>
+        <translation>il servizio dati ha inviato una risposta vuota</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer was cut off</source>
+        <translation>la risposta del servizio dati è stata troncata</translation>
+    </message>
+    <message>
+        <source>the data service answered with error %1</source>
+        <extracomment>%1 is the HTTP status code (404, 500, ...)</extracomment>
+        <translation>il servizio dati ha risposto con l&apos;errore %1</translation>
+    </message>
+    <message>
+        <source>no address to download</source>
+        <translation>nessun indirizzo da scaricare</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n minutes ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n minuto fa</numerusform>
+            <numerusform>, %n minuti fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n hours ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n ora fa</numerusform>
+            <numerusform>, %n ore fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n days ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n giorno fa</numerusform>
+            <numerusform>, %n giorni fa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The weather data service could not start: %1</source>
+        <extracomment>%1 is the reason, as the system gives it (often in English)</extracomment>
+        <translation>Il servizio dati meteo non è riuscito ad avviarsi: %1</translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <extracomment>Why the updates fail: this computer has no network</extracomment>
+        <translation>nessuna rete</translation>
+    </message>
+    <message>
+        <source>Offline since %1</source>
+        <extracomment>%1 is the time of the first failure</extracomment>
+        <translation>Offline da %1</translation>
+    </message>
+    <message>
+        <source>Updates failing since %1 (%2)</source>
+        <extracomment>%1 is the time of the first failure, %2 why the updates fail</extracomment>
+        <translation>Aggiornamenti non riusciti da %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, showing data from %1</source>
+        <extracomment>Added to &quot;Offline since %1&quot; and the like; %1 is the time of the last update</extracomment>
+        <translation>, dati di %1</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <extracomment>%1 is the time of the last update</extracomment>
+        <translation>Aggiornato alle %1</translation>
+    </message>
+    <message>
+        <source>Alarm on</source>
+        <extracomment>The alarm indicator&apos;s name for screen readers</extracomment>
+        <translation>Allarme attivo</translation>
+    </message>
+    <message>
+        <source>No alarm</source>
+        <translation>Nessun allarme</translation>
+    </message>
+    <message>
+        <source>Advisory level %1</source>
+        <extracomment>The advisory indicator&apos;s name for screen readers; %1 is the level, 1 to 4</extracomment>
+        <translation>Livello di allerta %1</translation>
+    </message>
+    <message>
+        <source>No advisories</source>
+        <translation>Nessuna allerta</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Rain</source>
+        <extracomment>What falls, at the start of the tray&apos;s outlook (&quot;Snow from 3 PM&quot;)</extracomment>
+        <translation>Pioggia</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Sleet</source>
+        <translation>Nevischio</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Temporali</translation>
+    </message>
+    <message>
+        <source>No precipitation expected in the next hour</source>
+        <extracomment>The tray&apos;s outlook of the next hours</extracomment>
+        <translation>Nessuna precipitazione prevista nella prossima ora</translation>
+    </message>
+    <message numerus="yes">
+        <source>No precipitation expected in the next %n hours</source>
+        <extracomment>The tray&apos;s outlook of the next hours; %n is a number of hours, 2 to 12</extracomment>
+        <translation>
+            <numerusform>Nessuna precipitazione prevista nella prossima ora</numerusform>
+            <numerusform>Nessuna precipitazione prevista nelle prossime %n ore</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it starts (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 dalle %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it stops (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 fino alle %2</translation>
+    </message>
+    <message>
+        <source>%1 for the next hour</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;)</extracomment>
+        <translation>%1 nella prossima ora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for the next %n hours</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %n a number of hours, 2 to 48</extracomment>
+        <translation>
+            <numerusform>%1 nella prossima ora</numerusform>
+            <numerusform>%1 per le prossime %n ore</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WARNING</name>
     <message>
         <source>Local Weather Advisories (US)</source>
@@ -1965,6 +2560,99 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Caricamento della mappa</translation>
+    </message>
+</context>
+<context>
+    <name>Wind direction</name>
+    <message>
+        <source>North</source>
+        <extracomment>A wind direction; keep the abbreviations (NNE, ...) as short as these</extracomment>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>OSO</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ovest</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNO</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>Calma</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variabile</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>An abbreviated wind direction (north)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
     </message>
 </context>
 </TS>
