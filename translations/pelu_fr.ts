@@ -596,6 +596,29 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>About</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>La version %1 est disponible</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Site web&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Advisories</name>
     <message>
         <source>Special Weather Statement</source>
@@ -1042,6 +1065,190 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Save text file to (file path directory)</source>
         <translation>Dossier du fichier texte</translation>
+    </message>
+</context>
+<context>
+    <name>Condition</name>
+    <message>
+        <source>Chance T-storms</source>
+        <translation>Risque d&apos;orages</translation>
+    </message>
+    <message>
+        <source>Chance Flurries</source>
+        <translation>Risque de flocons</translation>
+    </message>
+    <message>
+        <source>Chance Rain</source>
+        <translation>Risque de pluie</translation>
+    </message>
+    <message>
+        <source>Chance Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Risque de grésil</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Dégagé</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>Couvert</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Flurries</source>
+        <translation>Quelques flocons</translation>
+    </message>
+    <message>
+        <source>Hazy</source>
+        <translation>Brumeux</translation>
+    </message>
+    <message>
+        <source>Mostly Cloudy</source>
+        <translation>Très nuageux</translation>
+    </message>
+    <message>
+        <source>Mostly Sunny</source>
+        <translation>Plutôt ensoleillé</translation>
+    </message>
+    <message>
+        <source>Partly Cloudy</source>
+        <translation>Partiellement nuageux</translation>
+    </message>
+    <message>
+        <source>Partly Sunny</source>
+        <translation>Éclaircies</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Grésil</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Sunny</source>
+        <translation>Ensoleillé</translation>
+    </message>
+    <message>
+        <source>T-storms</source>
+        <extracomment>thunderstorms</extracomment>
+        <translation>Orages</translation>
+    </message>
+    <message>
+        <source>Chance Snow</source>
+        <translation>Risque de neige</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>the current condition of a word the program does not know</extracomment>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>the forecast of a word the program does not know</extracomment>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Mostly Clear</source>
+        <translation>Plutôt dégagé</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Averses</translation>
+    </message>
+    <message>
+        <source>Rain Showers</source>
+        <translation>Averses de pluie</translation>
+    </message>
+    <message>
+        <source>Snow Showers</source>
+        <translation>Averses de neige</translation>
+    </message>
+    <message>
+        <source>Showers in Vicinity</source>
+        <translation>Averses à proximité</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Orage</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Orages</translation>
+    </message>
+    <message>
+        <source>Light Rain</source>
+        <translation>Pluie faible</translation>
+    </message>
+    <message>
+        <source>Light Snow</source>
+        <translation>Neige faible</translation>
+    </message>
+    <message>
+        <source>%1 then %2</source>
+        <extracomment>one condition, then another (&quot;Cloudy then Rain&quot;)</extracomment>
+        <translation>%1, puis %2</translation>
+    </message>
+    <message>
+        <source>Slight Chance %1</source>
+        <extracomment>a small chance (about 20 %) of a condition (&quot;Slight Chance Rain Showers&quot;)</extracomment>
+        <translation>Risque faible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Chance %1</source>
+        <extracomment>a chance (30 to 50 %) of a condition (&quot;Chance Rain Showers&quot;)</extracomment>
+        <translation>Risque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 Likely</source>
+        <extracomment>a condition that is likely (60 or 70 %) (&quot;Rain Showers Likely&quot;)</extracomment>
+        <translation>Risque élevé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two conditions at once (&quot;Showers And Thunderstorms&quot;)</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>Day</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1805,14 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
         <translation>Verrouiller la longitude et la latitude vous permet de saisir votre longitude et votre latitude exactes. Sinon, le programme les calcule pour vous.
 Un code postal donne une longitude et une latitude plus précises qu&apos;une ville et un État, car une ville peut avoir plusieurs codes postaux.</translation>
     </message>
+    <message>
+        <source>Station Location</source>
+        <translation>Lieu de la station</translation>
+    </message>
+    <message>
+        <source>Enter your location information</source>
+        <translation>Saisissez votre lieu</translation>
+    </message>
 </context>
 <context>
     <name>MAPS</name>
@@ -1968,6 +2183,57 @@ Un code postal donne une longitude et une latitude plus précises qu&apos;une vi
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Rétablir les paramètres par défaut</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to restore your default settings
+(you will lose all of your settings)?</source>
+        <translation>Voulez-vous vraiment rétablir les paramètres par défaut
+(tous vos paramètres seront perdus)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Program Shutdown</source>
+        <translation>Fermeture du programme</translation>
+    </message>
+    <message>
+        <source>%1 will now close.
+Please restart for changes to take effect</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 va maintenant se fermer.
+Redémarrez-le pour appliquer les modifications</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>%1 and %2 are folders</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>The support files can not be found. Pelu needs menu.uir and the data, icons and sounds folders either in the folder of its executable (as in the build folder) or in %1 relative to that folder, where an installed Pelu finds them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, or run it from the build folder.
+
+Looked in %2.</source>
+        <extracomment>%1 is the support folder&apos;s place relative to the program&apos;s folder (&quot;../share/pelu&quot;), %2 the folders looked in</extracomment>
+        <translation>Les fichiers de support sont introuvables. Pelu a besoin de menu.uir et des dossiers data, icons et sounds, soit dans le dossier de son exécutable (comme dans le dossier de compilation), soit dans %1 par rapport à ce dossier, où un Pelu installé les trouve de lui-même (par exemple /usr/share/pelu pour /usr/bin/pelu). Réinstallez Pelu, ou lancez-le depuis le dossier de compilation.
+
+Dossiers examinés&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Support File Error</source>
+        <translation>Erreur des fichiers de support</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>Pelu could not save its files in %1. The disk may be full or the folder read-only. The last saved files are kept and shown until saving works again.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>Pelu n&apos;a pas pu enregistrer ses fichiers dans %1. Le disque est peut-être plein ou le dossier en lecture seule. Les derniers fichiers enregistrés sont conservés et affichés jusqu&apos;à ce que l&apos;enregistrement fonctionne de nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>NET</name>
     <message>
         <source>Neighborhood stations</source>
@@ -1978,6 +2244,66 @@ Un code postal donne une longitude et une latitude plus précises qu&apos;une vi
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
         <translation>Actualisation du tableau des stations...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Dew Pt</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Pt rosée</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Wind Dir</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Dir. vent</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>Gust</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Rafales</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Pluie</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2485,31 @@ Un code postal donne une longitude et une latitude plus précises qu&apos;une vi
     </message>
 </context>
 <context>
+    <name>Program options</name>
+    <message>
+        <source>A system tray is present: closing the window keeps Pelu in the tray.</source>
+        <translation>Une zone de notification est présente&#xa0;: fermer la fenêtre garde Pelu dans la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Closing the window minimizes Pelu.</source>
+        <translation>Fermer la fenêtre réduit Pelu.</translation>
+    </message>
+    <message>
+        <source>No system tray: closing the window minimizes Pelu.</source>
+        <translation>Pas de zone de notification&#xa0;: fermer la fenêtre réduit Pelu.</translation>
+    </message>
+    <message>
+        <source>Closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Fermer la fenêtre quitte Pelu (comme Fichier &gt; Quitter).</translation>
+    </message>
+    <message>
+        <source>No system tray, and this desktop keeps no minimized windows: closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Pas de zone de notification, et ce bureau ne garde pas les fenêtres réduites&#xa0;: fermer la fenêtre quitte Pelu (comme Fichier &gt; Quitter).</translation>
+    </message>
+</context>
+<context>
     <name>RADAR</name>
     <message>
         <source>Local Radar</source>
@@ -2336,6 +2687,19 @@ Un code postal donne une longitude et une latitude plus précises qu&apos;une vi
     </message>
 </context>
 <context>
+    <name>Screen reader</name>
+    <message>
+        <source>on</source>
+        <extracomment>What a screen reader says after the name of a lamp that is lit</extracomment>
+        <translation>allumé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>What a screen reader says after the name of a lamp that is not lit</extracomment>
+        <translation>éteint</translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Find Weather</source>
@@ -2359,6 +2723,70 @@ Phoenix, AZ
 85048
 KPHX
 United Kingdom</translation>
+    </message>
+    <message>
+        <source>City Error</source>
+        <translation>Erreur de ville</translation>
+    </message>
+    <message>
+        <source>Location not found. Select another city...</source>
+        <translation>Lieu introuvable. Choisissez une autre ville...</translation>
+    </message>
+    <message>
+        <source>Region Error</source>
+        <translation>Erreur de région</translation>
+    </message>
+    <message>
+        <source>Location not specific enough for search. Select a specific city...</source>
+        <translation>Lieu trop vague pour la recherche. Choisissez une ville précise...</translation>
+    </message>
+</context>
+<context>
+    <name>Single copy</name>
+    <message>
+        <source>Pelu Is Already Running</source>
+        <translation>Pelu est déjà lancé</translation>
+    </message>
+    <message>
+        <source>no private runtime folder for its socket</source>
+        <translation>aucun dossier d&apos;exécution privé pour son socket</translation>
+    </message>
+    <message>
+        <source>its socket %1: %2</source>
+        <extracomment>%1 is the socket&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>son socket %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>sending the request: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>envoi de la demande&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <extracomment>%1 is a number of seconds (5)</extracomment>
+        <translation>il n&apos;a pas répondu en %1 secondes</translation>
+    </message>
+    <message>
+        <source>it refused the request</source>
+        <translation>il a refusé la demande</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1, but this start could not reach it: %2.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 why the running copy could not be reached</extracomment>
+        <translation>Pelu est déjà lancé pour le dossier de données %1, mais ce démarrage n&apos;a pas pu le joindre&#xa0;: %2.
+
+Deux copies ne doivent pas écrire les mêmes paramètres et fichiers&#xa0;: celle-ci s&apos;arrête. Utilisez le Pelu déjà lancé, ou quittez-le et relancez Pelu.</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1 (process %2), but this start could not reach it: %3.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 the running copy&apos;s process number, %3 why it could not be reached</extracomment>
+        <translation>Pelu est déjà lancé pour le dossier de données %1 (processus %2), mais ce démarrage n&apos;a pas pu le joindre&#xa0;: %3.
+
+Deux copies ne doivent pas écrire les mêmes paramètres et fichiers&#xa0;: celle-ci s&apos;arrête. Utilisez le Pelu déjà lancé, ou quittez-le et relancez Pelu.</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2897,100 @@ United Kingdom</translation>
         <source>No advisories</source>
         <translation>Aucune alerte</translation>
     </message>
+    <message>
+        <source>Server Error. Please try again later.</source>
+        <translation>Erreur du serveur. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <extracomment>Why the weather data service did not start. %1 is the service&apos;s program file</extracomment>
+        <translation>%1 est introuvable</translation>
+    </message>
+    <message>
+        <source>no pipe: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>pas de tube&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>impossible de lancer un processus&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not begin to answer within %n seconds</source>
+        <extracomment>Why the weather data service did not start. %n is a number of seconds</extracomment>
+        <translation>
+            <numerusform>il n&apos;a pas commencé à répondre en %n seconde</numerusform>
+            <numerusform>il n&apos;a pas commencé à répondre en %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ended at once</source>
+        <extracomment>Why the weather data service did not start</extracomment>
+        <translation>il s&apos;est arrêté aussitôt</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Your Location</source>
+        <translation>Votre lieu</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Neighborhood Weather Live!</source>
+        <translation>Météo du quartier en direct</translation>
+    </message>
+    <message>
+        <source>Neighborhood Corvana</source>
+        <translation>Corvana du quartier</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Local Radar Maps (US)</source>
+        <translation>Cartes radar locales (É.-U.)</translation>
+    </message>
+    <message>
+        <source>Local Weather Advisories (US)</source>
+        <translation>Alertes météo locales (É.-U.)</translation>
+    </message>
+    <message>
+        <source>Weather Advisories (US)</source>
+        <translation>Alertes météo (É.-U.)</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation>Prévisions horaires</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Visiter %1</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>What a screen reader calls the toolbar</extracomment>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <extracomment>What a screen reader calls the toolbar&apos;s button for the tools with no room</extracomment>
+        <translation>Plus d&apos;outils</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -2525,6 +3047,58 @@ United Kingdom</translation>
             <numerusform>%1 pendant les %n prochaines heures</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Click - %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Cliquez pour ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Quitter %1</translation>
+    </message>
+    <message>
+        <source>View Alarms</source>
+        <translation>Afficher les alarmes</translation>
+    </message>
+    <message>
+        <source>View US Advisories</source>
+        <translation>Afficher les alertes (É.-U.)</translation>
+    </message>
+    <message>
+        <source>View Local Advisories</source>
+        <translation>Afficher les alertes locales</translation>
+    </message>
+    <message>
+        <source>View Local Radar</source>
+        <translation>Afficher le radar local</translation>
+    </message>
+    <message>
+        <source>View Maps</source>
+        <translation>Afficher les cartes</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Corvana</source>
+        <translation>Afficher Corvana du quartier</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Weather Live!</source>
+        <translation>Afficher la météo du quartier en direct</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name: hides its window</extracomment>
+        <translation>Masquer %1</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <extracomment>%1 is the program&apos;s name: shows its window</extracomment>
+        <translation>Afficher %1</translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation>Masquer le menu</translation>
+    </message>
 </context>
 <context>
     <name>WARNING</name>
@@ -2560,6 +3134,96 @@ United Kingdom</translation>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Chargement de la carte</translation>
+    </message>
+</context>
+<context>
+    <name>Web view</name>
+    <message>
+        <source>the download library did not start</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>la bibliothèque de téléchargement n&apos;a pas démarré</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>trop de redirections</translation>
+    </message>
+    <message>
+        <source>the host name is unknown</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>le nom d&apos;hôte est inconnu</translation>
+    </message>
+    <message>
+        <source>no answer (connection refused)</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>pas de réponse (connexion refusée)</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>pas de réponse à temps</translation>
+    </message>
+    <message>
+        <source>the connection was dropped</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>la connexion a été interrompue</translation>
+    </message>
+    <message>
+        <source>the address is not a web address</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>l&apos;adresse n&apos;est pas une adresse web</translation>
+    </message>
+    <message>
+        <source>larger than the size limit</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>dépasse la taille maximale</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is a whole number of megabytes</extracomment>
+        <translation>dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>Why a web view&apos;s page did not load: its load was stopped</extracomment>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is the web server&apos;s status code (404)</extracomment>
+        <translation>erreur HTTP %1</translation>
+    </message>
+    <message>
+        <source>Could not load the page from %1: %2.</source>
+        <extracomment>%1 is the web server&apos;s name, %2 why the page did not load</extracomment>
+        <translation>Impossible de charger la page de %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>not a picture or a web page</source>
+        <translation>ni une image ni une page web</translation>
+    </message>
+</context>
+<context>
+    <name>Wind dial</name>
+    <message>
+        <source>N</source>
+        <extracomment>The north mark on the wind direction dial: one letter</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The east mark on the wind direction dial: one letter</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The south mark on the wind direction dial: one letter</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The west mark on the wind direction dial: one letter</extracomment>
+        <translation>O</translation>
     </message>
 </context>
 <context>

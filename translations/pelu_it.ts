@@ -596,6 +596,29 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>About</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>È disponibile la versione %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Sito web: %1</translation>
+    </message>
+</context>
+<context>
     <name>Advisories</name>
     <message>
         <source>Special Weather Statement</source>
@@ -1042,6 +1065,190 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Save text file to (file path directory)</source>
         <translation>Cartella del file di testo</translation>
+    </message>
+</context>
+<context>
+    <name>Condition</name>
+    <message>
+        <source>Chance T-storms</source>
+        <translation>Possibili temporali</translation>
+    </message>
+    <message>
+        <source>Chance Flurries</source>
+        <translation>Possibili fiocchi di neve</translation>
+    </message>
+    <message>
+        <source>Chance Rain</source>
+        <translation>Possibile pioggia</translation>
+    </message>
+    <message>
+        <source>Chance Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Possibile nevischio</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Sereno</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>Coperto</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Nebbia</translation>
+    </message>
+    <message>
+        <source>Flurries</source>
+        <translation>Fiocchi di neve</translation>
+    </message>
+    <message>
+        <source>Hazy</source>
+        <translation>Foschia</translation>
+    </message>
+    <message>
+        <source>Mostly Cloudy</source>
+        <translation>Molto nuvoloso</translation>
+    </message>
+    <message>
+        <source>Mostly Sunny</source>
+        <translation>Poco nuvoloso</translation>
+    </message>
+    <message>
+        <source>Partly Cloudy</source>
+        <translation>Parzialmente nuvoloso</translation>
+    </message>
+    <message>
+        <source>Partly Sunny</source>
+        <translation>Schiarite</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Pioggia</translation>
+    </message>
+    <message>
+        <source>Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Nevischio</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Sunny</source>
+        <translation>Soleggiato</translation>
+    </message>
+    <message>
+        <source>T-storms</source>
+        <extracomment>thunderstorms</extracomment>
+        <translation>Temporali</translation>
+    </message>
+    <message>
+        <source>Chance Snow</source>
+        <translation>Possibile neve</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>the current condition of a word the program does not know</extracomment>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>the forecast of a word the program does not know</extracomment>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Mostly Clear</source>
+        <translation>Quasi sereno</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Rovesci</translation>
+    </message>
+    <message>
+        <source>Rain Showers</source>
+        <translation>Rovesci di pioggia</translation>
+    </message>
+    <message>
+        <source>Snow Showers</source>
+        <translation>Rovesci di neve</translation>
+    </message>
+    <message>
+        <source>Showers in Vicinity</source>
+        <translation>Rovesci nei dintorni</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Temporale</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Temporali</translation>
+    </message>
+    <message>
+        <source>Light Rain</source>
+        <translation>Pioggia debole</translation>
+    </message>
+    <message>
+        <source>Light Snow</source>
+        <translation>Neve debole</translation>
+    </message>
+    <message>
+        <source>%1 then %2</source>
+        <extracomment>one condition, then another (&quot;Cloudy then Rain&quot;)</extracomment>
+        <translation>%1, poi %2</translation>
+    </message>
+    <message>
+        <source>Slight Chance %1</source>
+        <extracomment>a small chance (about 20 %) of a condition (&quot;Slight Chance Rain Showers&quot;)</extracomment>
+        <translation>Poco probabile: %1</translation>
+    </message>
+    <message>
+        <source>Chance %1</source>
+        <extracomment>a chance (30 to 50 %) of a condition (&quot;Chance Rain Showers&quot;)</extracomment>
+        <translation>Possibile: %1</translation>
+    </message>
+    <message>
+        <source>%1 Likely</source>
+        <extracomment>a condition that is likely (60 or 70 %) (&quot;Rain Showers Likely&quot;)</extracomment>
+        <translation>Probabile: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two conditions at once (&quot;Showers And Thunderstorms&quot;)</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+</context>
+<context>
+    <name>Day</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sabato</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1805,14 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
         <translation>Bloccare longitudine e latitudine permette di inserire la longitudine e la latitudine esatte. Altrimenti il programma le calcola per te.
 Un codice postale dà una longitudine e una latitudine più precise di una città e uno stato, perché una città può avere più codici postali.</translation>
     </message>
+    <message>
+        <source>Station Location</source>
+        <translation>Località della stazione</translation>
+    </message>
+    <message>
+        <source>Enter your location information</source>
+        <translation>Inserisci la tua località</translation>
+    </message>
 </context>
 <context>
     <name>MAPS</name>
@@ -1968,6 +2183,57 @@ Un codice postale dà una longitudine e una latitudine più precise di una citt�
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Ripristina impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to restore your default settings
+(you will lose all of your settings)?</source>
+        <translation>Ripristinare davvero le impostazioni predefinite
+(tutte le impostazioni andranno perse)?</translation>
+    </message>
+    <message>
+        <source>Program Shutdown</source>
+        <translation>Chiusura del programma</translation>
+    </message>
+    <message>
+        <source>%1 will now close.
+Please restart for changes to take effect</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 ora verrà chiuso.
+Riavvialo perché le modifiche abbiano effetto</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>%1 and %2 are folders</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>The support files can not be found. Pelu needs menu.uir and the data, icons and sounds folders either in the folder of its executable (as in the build folder) or in %1 relative to that folder, where an installed Pelu finds them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, or run it from the build folder.
+
+Looked in %2.</source>
+        <extracomment>%1 is the support folder&apos;s place relative to the program&apos;s folder (&quot;../share/pelu&quot;), %2 the folders looked in</extracomment>
+        <translation>Impossibile trovare i file di supporto. Pelu ha bisogno di menu.uir e delle cartelle data, icons e sounds nella cartella del suo eseguibile (come nella cartella di compilazione) oppure in %1 rispetto a quella cartella, dove un Pelu installato li trova da solo (per esempio /usr/share/pelu per /usr/bin/pelu). Reinstalla Pelu o avvialo dalla cartella di compilazione.
+
+Cartelle esaminate: %2.</translation>
+    </message>
+    <message>
+        <source>Support File Error</source>
+        <translation>Errore dei file di supporto</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Errore di file</translation>
+    </message>
+    <message>
+        <source>Pelu could not save its files in %1. The disk may be full or the folder read-only. The last saved files are kept and shown until saving works again.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>Pelu non è riuscito a salvare i suoi file in %1. Il disco potrebbe essere pieno o la cartella di sola lettura. Gli ultimi file salvati vengono conservati e mostrati finché il salvataggio non funziona di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>NET</name>
     <message>
         <source>Neighborhood stations</source>
@@ -1978,6 +2244,66 @@ Un codice postale dà una longitudine e una latitudine più precise di una citt�
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
         <translation>Aggiornamento della tabella delle stazioni...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Stazione</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Dew Pt</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>P. rugiada</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>Wind Dir</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Dir. vento</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Vento</translation>
+    </message>
+    <message>
+        <source>Gust</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Raffica</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Press.</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Pioggia</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2485,31 @@ Un codice postale dà una longitudine e una latitudine più precise di una citt�
     </message>
 </context>
 <context>
+    <name>Program options</name>
+    <message>
+        <source>A system tray is present: closing the window keeps Pelu in the tray.</source>
+        <translation>È presente un&apos;area di notifica: chiudere la finestra mantiene Pelu nell&apos;area di notifica.</translation>
+    </message>
+    <message>
+        <source>Closing the window minimizes Pelu.</source>
+        <translation>Chiudere la finestra minimizza Pelu.</translation>
+    </message>
+    <message>
+        <source>No system tray: closing the window minimizes Pelu.</source>
+        <translation>Nessuna area di notifica: chiudere la finestra minimizza Pelu.</translation>
+    </message>
+    <message>
+        <source>Closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Chiudere la finestra termina Pelu (come File &gt; Esci).</translation>
+    </message>
+    <message>
+        <source>No system tray, and this desktop keeps no minimized windows: closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Nessuna area di notifica, e questo desktop non conserva le finestre minimizzate: chiudere la finestra termina Pelu (come File &gt; Esci).</translation>
+    </message>
+</context>
+<context>
     <name>RADAR</name>
     <message>
         <source>Local Radar</source>
@@ -2336,6 +2687,19 @@ Un codice postale dà una longitudine e una latitudine più precise di una citt�
     </message>
 </context>
 <context>
+    <name>Screen reader</name>
+    <message>
+        <source>on</source>
+        <extracomment>What a screen reader says after the name of a lamp that is lit</extracomment>
+        <translation>acceso</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>What a screen reader says after the name of a lamp that is not lit</extracomment>
+        <translation>spento</translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Find Weather</source>
@@ -2359,6 +2723,70 @@ Phoenix, AZ
 85048
 KPHX
 United Kingdom</translation>
+    </message>
+    <message>
+        <source>City Error</source>
+        <translation>Errore città</translation>
+    </message>
+    <message>
+        <source>Location not found. Select another city...</source>
+        <translation>Località non trovata. Scegli un&apos;altra città...</translation>
+    </message>
+    <message>
+        <source>Region Error</source>
+        <translation>Errore regione</translation>
+    </message>
+    <message>
+        <source>Location not specific enough for search. Select a specific city...</source>
+        <translation>Località troppo generica per la ricerca. Scegli una città precisa...</translation>
+    </message>
+</context>
+<context>
+    <name>Single copy</name>
+    <message>
+        <source>Pelu Is Already Running</source>
+        <translation>Pelu è già in esecuzione</translation>
+    </message>
+    <message>
+        <source>no private runtime folder for its socket</source>
+        <translation>nessuna cartella di runtime privata per il suo socket</translation>
+    </message>
+    <message>
+        <source>its socket %1: %2</source>
+        <extracomment>%1 is the socket&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>il suo socket %1: %2</translation>
+    </message>
+    <message>
+        <source>sending the request: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>invio della richiesta: %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <extracomment>%1 is a number of seconds (5)</extracomment>
+        <translation>non ha risposto entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>it refused the request</source>
+        <translation>ha rifiutato la richiesta</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1, but this start could not reach it: %2.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 why the running copy could not be reached</extracomment>
+        <translation>Pelu è già in esecuzione per la cartella dati %1, ma questo avvio non è riuscito a raggiungerlo: %2.
+
+Due copie non devono scrivere le stesse impostazioni e gli stessi file: questa termina. Usa il Pelu in esecuzione, oppure chiudilo e avvia di nuovo Pelu.</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1 (process %2), but this start could not reach it: %3.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 the running copy&apos;s process number, %3 why it could not be reached</extracomment>
+        <translation>Pelu è già in esecuzione per la cartella dati %1 (processo %2), ma questo avvio non è riuscito a raggiungerlo: %3.
+
+Due copie non devono scrivere le stesse impostazioni e gli stessi file: questa termina. Usa il Pelu in esecuzione, oppure chiudilo e avvia di nuovo Pelu.</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2897,100 @@ United Kingdom</translation>
         <source>No advisories</source>
         <translation>Nessuna allerta</translation>
     </message>
+    <message>
+        <source>Server Error. Please try again later.</source>
+        <translation>Errore del server. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <extracomment>Why the weather data service did not start. %1 is the service&apos;s program file</extracomment>
+        <translation>%1 non trovato</translation>
+    </message>
+    <message>
+        <source>no pipe: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>nessuna pipe: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>impossibile avviare un processo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not begin to answer within %n seconds</source>
+        <extracomment>Why the weather data service did not start. %n is a number of seconds</extracomment>
+        <translation>
+            <numerusform>non ha iniziato a rispondere entro %n secondo</numerusform>
+            <numerusform>non ha iniziato a rispondere entro %n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ended at once</source>
+        <extracomment>Why the weather data service did not start</extracomment>
+        <translation>è terminato subito</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Your Location</source>
+        <translation>La tua località</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Neighborhood Weather Live!</source>
+        <translation>Meteo del quartiere in diretta</translation>
+    </message>
+    <message>
+        <source>Neighborhood Corvana</source>
+        <translation>Corvana del quartiere</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>Local Radar Maps (US)</source>
+        <translation>Mappe radar locali (USA)</translation>
+    </message>
+    <message>
+        <source>Local Weather Advisories (US)</source>
+        <translation>Allerte meteo locali (USA)</translation>
+    </message>
+    <message>
+        <source>Weather Advisories (US)</source>
+        <translation>Allerte meteo (USA)</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Allarmi</translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation>Previsioni orarie</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Visita %1</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>What a screen reader calls the toolbar</extracomment>
+        <translation>Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <extracomment>What a screen reader calls the toolbar&apos;s button for the tools with no room</extracomment>
+        <translation>Altri strumenti</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -2525,6 +3047,58 @@ United Kingdom</translation>
             <numerusform>%1 per le prossime %n ore</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Click - %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Fai clic per aprire %1</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Esci da %1</translation>
+    </message>
+    <message>
+        <source>View Alarms</source>
+        <translation>Mostra allarmi</translation>
+    </message>
+    <message>
+        <source>View US Advisories</source>
+        <translation>Mostra allerte (USA)</translation>
+    </message>
+    <message>
+        <source>View Local Advisories</source>
+        <translation>Mostra allerte locali</translation>
+    </message>
+    <message>
+        <source>View Local Radar</source>
+        <translation>Mostra radar locale</translation>
+    </message>
+    <message>
+        <source>View Maps</source>
+        <translation>Mostra mappe</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Corvana</source>
+        <translation>Mostra Corvana del quartiere</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Weather Live!</source>
+        <translation>Mostra meteo del quartiere in diretta</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name: hides its window</extracomment>
+        <translation>Nascondi %1</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <extracomment>%1 is the program&apos;s name: shows its window</extracomment>
+        <translation>Mostra %1</translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation>Nascondi menu</translation>
+    </message>
 </context>
 <context>
     <name>WARNING</name>
@@ -2560,6 +3134,96 @@ United Kingdom</translation>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Caricamento della mappa</translation>
+    </message>
+</context>
+<context>
+    <name>Web view</name>
+    <message>
+        <source>the download library did not start</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>la libreria di download non si è avviata</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>troppi reindirizzamenti</translation>
+    </message>
+    <message>
+        <source>the host name is unknown</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>il nome host è sconosciuto</translation>
+    </message>
+    <message>
+        <source>no answer (connection refused)</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>nessuna risposta (connessione rifiutata)</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>nessuna risposta in tempo</translation>
+    </message>
+    <message>
+        <source>the connection was dropped</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>la connessione è stata interrotta</translation>
+    </message>
+    <message>
+        <source>the address is not a web address</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>l&apos;indirizzo non è un indirizzo web</translation>
+    </message>
+    <message>
+        <source>larger than the size limit</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>supera il limite di dimensione</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is a whole number of megabytes</extracomment>
+        <translation>supera %1 MB</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>Why a web view&apos;s page did not load: its load was stopped</extracomment>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is the web server&apos;s status code (404)</extracomment>
+        <translation>errore HTTP %1</translation>
+    </message>
+    <message>
+        <source>Could not load the page from %1: %2.</source>
+        <extracomment>%1 is the web server&apos;s name, %2 why the page did not load</extracomment>
+        <translation>Impossibile caricare la pagina da %1: %2.</translation>
+    </message>
+    <message>
+        <source>not a picture or a web page</source>
+        <translation>né un&apos;immagine né una pagina web</translation>
+    </message>
+</context>
+<context>
+    <name>Wind dial</name>
+    <message>
+        <source>N</source>
+        <extracomment>The north mark on the wind direction dial: one letter</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The east mark on the wind direction dial: one letter</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The south mark on the wind direction dial: one letter</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The west mark on the wind direction dial: one letter</extracomment>
+        <translation>O</translation>
     </message>
 </context>
 <context>
