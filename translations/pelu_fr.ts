@@ -605,7 +605,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Version %1 is available</source>
         <extracomment>%1 is a version number</extracomment>
-        <translation>La version %1 est disponible</translation>
+        <translation>Version %1 disponible</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -2293,7 +2293,7 @@ Dossiers examinés&#xa0;: %2.</translation>
     <message>
         <source>Gust</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Rafales</translation>
+        <translation>Raf.</translation>
     </message>
     <message>
         <source>Pressure</source>

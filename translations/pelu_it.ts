@@ -605,7 +605,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Version %1 is available</source>
         <extracomment>%1 is a version number</extracomment>
-        <translation>È disponibile la versione %1</translation>
+        <translation>Versione %1 disponibile</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1563,12 +1563,12 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation>Luna sorge:</translation>
+        <translation>Sorge luna:</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Luna tramonta:</translation>
+        <translation>Tram. luna:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
@@ -2273,7 +2273,7 @@ Cartelle esaminate: %2.</translation>
     <message>
         <source>Dew Pt</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>P. rugiada</translation>
+        <translation>Rugiada</translation>
     </message>
     <message>
         <source>Humidity</source>
@@ -2283,7 +2283,7 @@ Cartelle esaminate: %2.</translation>
     <message>
         <source>Wind Dir</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Dir. vento</translation>
+        <translation>Direz.</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -2293,7 +2293,7 @@ Cartelle esaminate: %2.</translation>
     <message>
         <source>Gust</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Raffica</translation>
+        <translation>Raff.</translation>
     </message>
     <message>
         <source>Pressure</source>
