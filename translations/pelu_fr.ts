@@ -994,7 +994,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>kts</source>
         <extracomment>CONVERSION.WIND_KTS label</extracomment>
-        <translation>kts</translation>
+        <translation>nd</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -3098,6 +3098,18 @@ Deux copies ne doivent pas écrire les mêmes paramètres et fichiers&#xa0;: cel
     <message>
         <source>Hide Menu</source>
         <translation>Masquer le menu</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>miles</source>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <source>kts</source>
+        <extracomment>knots, the unit of wind speed</extracomment>
+        <translation>nd</translation>
     </message>
 </context>
 <context>

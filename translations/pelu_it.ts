@@ -994,7 +994,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>kts</source>
         <extracomment>CONVERSION.WIND_KTS label</extracomment>
-        <translation>kts</translation>
+        <translation>nodi</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -3098,6 +3098,18 @@ Due copie non devono scrivere le stesse impostazioni e gli stessi file: questa t
     <message>
         <source>Hide Menu</source>
         <translation>Nascondi menu</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>miles</source>
+        <translation>miglia</translation>
+    </message>
+    <message>
+        <source>kts</source>
+        <extracomment>knots, the unit of wind speed</extracomment>
+        <translation>nodi</translation>
     </message>
 </context>
 <context>
