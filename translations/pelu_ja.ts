@@ -21,7 +21,7 @@
     <message>
         <source>Neighborhood weather on your desktop</source>
         <extracomment>ABOUT.TAGLINE value</extracomment>
-        <translation>デスクトップで近隣の天気を</translation>
+        <translation>デスクトップに近隣の天気を</translation>
     </message>
     <message>
         <source>Upgrade...</source>
@@ -41,7 +41,7 @@
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation>実際の気象: National Weather Service / NOAA (パブリックドメイン)。</translation>
+        <translation>実際の気象データ: National Weather Service / NOAA (パブリックドメイン)。</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
@@ -869,7 +869,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Winds from the %1 @ %2</source>
         <extracomment>%1 is a wind direction (&quot;North&quot;, &quot;NNE&quot;), %2 the speed with its unit</extracomment>
-        <translation>%1 の風 %2</translation>
+        <translation>%1の風 %2</translation>
     </message>
 </context>
 <context>
@@ -986,7 +986,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Dates day first (31/12/24)</source>
         <extracomment>CONVERSION.DATE_FORMAT label</extracomment>
-        <translation>日付を日から表示 (31/12/24)</translation>
+        <translation>日/月/年の日付 (31/12/24)</translation>
     </message>
     <message>
         <source>24-hour clock</source>
@@ -1281,7 +1281,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Temperature gauge</source>
         <extracomment>LIVE.TEMP_GAUGE spoken</extracomment>
-        <translation>気温の計器</translation>
+        <translation>温度計</translation>
     </message>
     <message>
         <source>Wind Chill:</source>
@@ -1957,7 +1957,7 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     <message>
         <source>%1 map, %2</source>
         <extracomment>A map picture&apos;s name for screen readers: %1 is its kind (&quot;Temperature&quot;), %2 the country or region</extracomment>
-        <translation>%1 の地図、%2</translation>
+        <translation>%1の地図、%2</translation>
     </message>
     <message>
         <source>Picture: %1</source>
