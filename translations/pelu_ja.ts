@@ -592,7 +592,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Advisory page...</source>
         <extracomment>ALERT.LINK label</extracomment>
-        <translation>警報・注意報のページ...</translation>
+        <translation>警報のページ...</translation>
     </message>
 </context>
 <context>
@@ -1433,7 +1433,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Add Favorite</source>
         <extracomment>LIVE.ADD_FAVORITE label</extracomment>
-        <translation>お気に入りに追加</translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Keep the station shown as a favourite</source>
