@@ -41,7 +41,7 @@
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation>実際の気象データ: National Weather Service / NOAA (パブリックドメイン)。</translation>
+        <translation>実際の天気: NWS / NOAA (パブリックドメイン)。</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
