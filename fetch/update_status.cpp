@@ -32,15 +32,14 @@ std::string Status_age(time_t when) {
     const long interval = 60L * (Update_timer > 0 ? Update_timer : 1);
     const long age = static_cast<long>(CurrentTime() - when);
     if (age <= interval + 60) return {};
-    const long minutes = age / 60;
+    // The counts are plain names: the catalogue tool reads the calls' words.
+    const int minutes = int(age / 60), hours = minutes / 60, days = hours / 24;
     //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
-    if (minutes < 120)
-        return Tr_n("Status strip", ", %n minutes ago", nullptr, int(minutes));
+    if (minutes < 120) return Tr_n("Status strip", ", %n minutes ago", nullptr, minutes);
     //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
-    if (minutes < 48 * 60)
-        return Tr_n("Status strip", ", %n hours ago", nullptr, int(minutes / 60));
+    if (hours < 48) return Tr_n("Status strip", ", %n hours ago", nullptr, hours);
     //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
-    return Tr_n("Status strip", ", %n days ago", nullptr, int(minutes / (24 * 60)));
+    return Tr_n("Status strip", ", %n days ago", nullptr, days);
 }
 
 std::string g_shown; // the text the strip shows now

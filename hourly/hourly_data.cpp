@@ -148,8 +148,9 @@ void Hourly_outlook_text(time_t now, char* text, size_t size) {
         //: %1 is what falls ("Rain")
         outlook = Fill_in(Tr("Tray", "%1 for the next hour"), {kind});
     } else {
+        const int hours = dry - first;
         //: %1 is what falls ("Rain"), %n a number of hours, 2 to 48
-        outlook = Fill_in(Tr_n("Tray", "%1 for the next %n hours", nullptr, dry - first), {kind});
+        outlook = Fill_in(Tr_n("Tray", "%1 for the next %n hours", nullptr, hours), {kind});
     }
     Copy_text(text, size, outlook + Hourly_peak_chance(wet, dry));
 }
