@@ -596,6 +596,29 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>About</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 について</translation>
+    </message>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>新しいバージョン %1 があります</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Web サイト: %1</translation>
+    </message>
+</context>
+<context>
     <name>Advisories</name>
     <message>
         <source>Special Weather Statement</source>
@@ -1596,6 +1619,14 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
         <translation>経度と緯度を固定すると、正確な経度と緯度を入力できます。固定しない場合は、プログラムが計算します。
 1 つの都市に複数の ZIP コードがあることもあるため、ZIP コードを入力すると、都市と州を入力するよりも正確な経度と緯度になります。</translation>
     </message>
+    <message>
+        <source>Station Location</source>
+        <translation>観測所の場所</translation>
+    </message>
+    <message>
+        <source>Enter your location information</source>
+        <translation>場所の情報を入力してください</translation>
+    </message>
 </context>
 <context>
     <name>MAPS</name>
@@ -1966,6 +1997,57 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>既定の設定に戻す</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to restore your default settings
+(you will lose all of your settings)?</source>
+        <translation>既定の設定に戻しますか?
+(すべての設定が失われます)</translation>
+    </message>
+    <message>
+        <source>Program Shutdown</source>
+        <translation>プログラムの終了</translation>
+    </message>
+    <message>
+        <source>%1 will now close.
+Please restart for changes to take effect</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 を終了します。
+変更を有効にするには再起動してください</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>%1 and %2 are folders</extracomment>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>The support files can not be found. Pelu needs menu.uir and the data, icons and sounds folders either in the folder of its executable (as in the build folder) or in %1 relative to that folder, where an installed Pelu finds them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, or run it from the build folder.
+
+Looked in %2.</source>
+        <extracomment>%1 is the support folder&apos;s place relative to the program&apos;s folder (&quot;../share/pelu&quot;), %2 the folders looked in</extracomment>
+        <translation>サポートファイルが見つかりません。Pelu には menu.uir と data、icons、sounds の各フォルダーが必要です。置き場所は実行ファイルのフォルダー (ビルドフォルダーと同じ) か、そこから見た %1 で、インストールされた Pelu はそこから自動的に見つけます (例: /usr/bin/pelu に対して /usr/share/pelu)。Pelu をインストールし直すか、ビルドフォルダーから実行してください。
+
+確認した場所: %2。</translation>
+    </message>
+    <message>
+        <source>Support File Error</source>
+        <translation>サポートファイルのエラー</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>ファイルのエラー</translation>
+    </message>
+    <message>
+        <source>Pelu could not save its files in %1. The disk may be full or the folder read-only. The last saved files are kept and shown until saving works again.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>Pelu は %1 にファイルを保存できませんでした。ディスクがいっぱいか、フォルダーが読み取り専用の可能性があります。保存できるようになるまで、最後に保存したファイルを保持して表示します。</translation>
+    </message>
+</context>
+<context>
     <name>NET</name>
     <message>
         <source>Neighborhood stations</source>
@@ -1976,6 +2058,66 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
         <translation>観測所の一覧を更新中...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>観測所</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>都市</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>気温</translation>
+    </message>
+    <message>
+        <source>Dew Pt</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>露点</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Wind Dir</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>風向</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>風速</translation>
+    </message>
+    <message>
+        <source>Gust</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>瞬間風速</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>気圧</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>降水量</translation>
     </message>
 </context>
 <context>
@@ -2157,6 +2299,31 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     </message>
 </context>
 <context>
+    <name>Program options</name>
+    <message>
+        <source>A system tray is present: closing the window keeps Pelu in the tray.</source>
+        <translation>システムトレイがあります: ウィンドウを閉じても Pelu はトレイに残ります。</translation>
+    </message>
+    <message>
+        <source>Closing the window minimizes Pelu.</source>
+        <translation>ウィンドウを閉じると Pelu は最小化されます。</translation>
+    </message>
+    <message>
+        <source>No system tray: closing the window minimizes Pelu.</source>
+        <translation>システムトレイがありません: ウィンドウを閉じると Pelu は最小化されます。</translation>
+    </message>
+    <message>
+        <source>Closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>ウィンドウを閉じると Pelu は終了します ([ファイル] &gt; [終了] と同じ)。</translation>
+    </message>
+    <message>
+        <source>No system tray, and this desktop keeps no minimized windows: closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>システムトレイがなく、このデスクトップは最小化したウィンドウを保持しません: ウィンドウを閉じると Pelu は終了します ([ファイル] &gt; [終了] と同じ)。</translation>
+    </message>
+</context>
+<context>
     <name>RADAR</name>
     <message>
         <source>Local Radar</source>
@@ -2334,6 +2501,19 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     </message>
 </context>
 <context>
+    <name>Screen reader</name>
+    <message>
+        <source>on</source>
+        <extracomment>What a screen reader says after the name of a lamp that is lit</extracomment>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>What a screen reader says after the name of a lamp that is not lit</extracomment>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Find Weather</source>
@@ -2357,6 +2537,70 @@ Phoenix, AZ
 85048
 KPHX
 United Kingdom</translation>
+    </message>
+    <message>
+        <source>City Error</source>
+        <translation>都市のエラー</translation>
+    </message>
+    <message>
+        <source>Location not found. Select another city...</source>
+        <translation>場所が見つかりません。別の都市を選んでください...</translation>
+    </message>
+    <message>
+        <source>Region Error</source>
+        <translation>地域のエラー</translation>
+    </message>
+    <message>
+        <source>Location not specific enough for search. Select a specific city...</source>
+        <translation>検索するには場所が大まかすぎます。特定の都市を選んでください...</translation>
+    </message>
+</context>
+<context>
+    <name>Single copy</name>
+    <message>
+        <source>Pelu Is Already Running</source>
+        <translation>Pelu はすでに実行中です</translation>
+    </message>
+    <message>
+        <source>no private runtime folder for its socket</source>
+        <translation>ソケット用の専用ランタイムフォルダーがない</translation>
+    </message>
+    <message>
+        <source>its socket %1: %2</source>
+        <extracomment>%1 is the socket&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>ソケット %1: %2</translation>
+    </message>
+    <message>
+        <source>sending the request: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>要求の送信: %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <extracomment>%1 is a number of seconds (5)</extracomment>
+        <translation>%1 秒以内に応答がなかった</translation>
+    </message>
+    <message>
+        <source>it refused the request</source>
+        <translation>要求が拒否された</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1, but this start could not reach it: %2.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 why the running copy could not be reached</extracomment>
+        <translation>データフォルダー %1 の Pelu はすでに実行中ですが、接続できませんでした: %2。
+
+2 つの Pelu が同じ設定とファイルに書き込むことはできないため、こちらは終了します。実行中の Pelu を使うか、それを終了してから Pelu を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1 (process %2), but this start could not reach it: %3.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 the running copy&apos;s process number, %3 why it could not be reached</extracomment>
+        <translation>データフォルダー %1 の Pelu はすでに実行中 (プロセス %2) ですが、接続できませんでした: %3。
+
+2 つの Pelu が同じ設定とファイルに書き込むことはできないため、こちらは終了します。実行中の Pelu を使うか、それを終了してから Pelu を起動し直してください。</translation>
     </message>
 </context>
 <context>
@@ -2464,6 +2708,99 @@ United Kingdom</translation>
         <source>No advisories</source>
         <translation>警報・注意報なし</translation>
     </message>
+    <message>
+        <source>Server Error. Please try again later.</source>
+        <translation>サーバーエラー。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <extracomment>Why the weather data service did not start. %1 is the service&apos;s program file</extracomment>
+        <translation>%1 が見つからない</translation>
+    </message>
+    <message>
+        <source>no pipe: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>パイプを作成できない: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>プロセスを開始できない: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not begin to answer within %n seconds</source>
+        <extracomment>Why the weather data service did not start. %n is a number of seconds</extracomment>
+        <translation>
+            <numerusform>%n 秒以内に応答を始めなかった</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ended at once</source>
+        <extracomment>Why the weather data service did not start</extracomment>
+        <translation>すぐに終了した</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Your Location</source>
+        <translation>場所の設定</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Neighborhood Weather Live!</source>
+        <translation>近隣の天気ライブ</translation>
+    </message>
+    <message>
+        <source>Neighborhood Corvana</source>
+        <translation>近隣の Corvana</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>地図</translation>
+    </message>
+    <message>
+        <source>Local Radar Maps (US)</source>
+        <translation>地域のレーダー画像 (米国)</translation>
+    </message>
+    <message>
+        <source>Local Weather Advisories (US)</source>
+        <translation>地域の気象警報・注意報 (米国)</translation>
+    </message>
+    <message>
+        <source>Weather Advisories (US)</source>
+        <translation>気象警報・注意報 (米国)</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation>時間別予報</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Pelu について</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>%1 を開く</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>What a screen reader calls the toolbar</extracomment>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <extracomment>What a screen reader calls the toolbar&apos;s button for the tools with no room</extracomment>
+        <translation>その他のツール</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -2518,6 +2855,58 @@ United Kingdom</translation>
             <numerusform>今後 %n 時間は%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Click - %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>クリック - %1</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 を終了</translation>
+    </message>
+    <message>
+        <source>View Alarms</source>
+        <translation>アラームを表示</translation>
+    </message>
+    <message>
+        <source>View US Advisories</source>
+        <translation>米国の警報・注意報を表示</translation>
+    </message>
+    <message>
+        <source>View Local Advisories</source>
+        <translation>地域の警報・注意報を表示</translation>
+    </message>
+    <message>
+        <source>View Local Radar</source>
+        <translation>地域のレーダーを表示</translation>
+    </message>
+    <message>
+        <source>View Maps</source>
+        <translation>地図を表示</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Corvana</source>
+        <translation>近隣の Corvana を表示</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Weather Live!</source>
+        <translation>近隣の天気ライブを表示</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name: hides its window</extracomment>
+        <translation>%1 を隠す</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <extracomment>%1 is the program&apos;s name: shows its window</extracomment>
+        <translation>%1 を表示</translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation>メニューを閉じる</translation>
+    </message>
 </context>
 <context>
     <name>WARNING</name>
@@ -2553,6 +2942,96 @@ United Kingdom</translation>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>地図を読み込み中</translation>
+    </message>
+</context>
+<context>
+    <name>Web view</name>
+    <message>
+        <source>the download library did not start</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>ダウンロードライブラリを開始できない</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>リダイレクトが多すぎる</translation>
+    </message>
+    <message>
+        <source>the host name is unknown</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>ホスト名が不明</translation>
+    </message>
+    <message>
+        <source>no answer (connection refused)</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>応答なし (接続拒否)</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>時間内に応答なし</translation>
+    </message>
+    <message>
+        <source>the connection was dropped</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>接続が切れた</translation>
+    </message>
+    <message>
+        <source>the address is not a web address</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>Web アドレスではない</translation>
+    </message>
+    <message>
+        <source>larger than the size limit</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>サイズの上限を超えている</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is a whole number of megabytes</extracomment>
+        <translation>%1 MB を超えている</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>Why a web view&apos;s page did not load: its load was stopped</extracomment>
+        <translation>中止された</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is the web server&apos;s status code (404)</extracomment>
+        <translation>HTTP エラー %1</translation>
+    </message>
+    <message>
+        <source>Could not load the page from %1: %2.</source>
+        <extracomment>%1 is the web server&apos;s name, %2 why the page did not load</extracomment>
+        <translation>%1 からページを読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>not a picture or a web page</source>
+        <translation>画像でも Web ページでもない</translation>
+    </message>
+</context>
+<context>
+    <name>Wind dial</name>
+    <message>
+        <source>N</source>
+        <extracomment>The north mark on the wind direction dial: one letter</extracomment>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The east mark on the wind direction dial: one letter</extracomment>
+        <translation>東</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The south mark on the wind direction dial: one letter</extracomment>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The west mark on the wind direction dial: one letter</extracomment>
+        <translation>西</translation>
     </message>
 </context>
 <context>
