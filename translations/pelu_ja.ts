@@ -605,7 +605,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Version %1 is available</source>
         <extracomment>%1 is a version number</extracomment>
-        <translation>新しいバージョン %1 があります</translation>
+        <translation>新バージョン %1</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -2107,7 +2107,7 @@ Looked in %2.</source>
     <message>
         <source>Gust</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>瞬間風速</translation>
+        <translation>瞬間</translation>
     </message>
     <message>
         <source>Pressure</source>
