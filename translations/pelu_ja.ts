@@ -2343,12 +2343,12 @@ Looked in %2.</source>
     <message>
         <source>Regional radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation>地域のレーダー</translation>
+        <translation>広域レーダー</translation>
     </message>
     <message>
         <source>National radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation>全国のレーダー</translation>
+        <translation>全国レーダー</translation>
     </message>
     <message>
         <source>Animate</source>
