@@ -1339,7 +1339,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind:</source>
         <extracomment>LIVE.WIND_LABEL value</extracomment>
-        <translation>風:</translation>
+        <translation>風速:</translation>
     </message>
     <message>
         <source>Gust:</source>
