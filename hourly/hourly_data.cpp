@@ -11,6 +11,7 @@
 #include "feed/stations.h"
 #include "hourly/hourly.h"
 #include "location/location.h"
+#include "platform/os/screen_forms.h"
 #include "platform/os/translate.h"
 #include "platform/os/url_encoding.h"
 #include "platform/ui/text.h"
@@ -107,8 +108,7 @@ void Hourly_clock_text(int hour, char* text, size_t size) {
     if (Time_format)
         std::snprintf(text, size, "%02d:00", hour);
     else
-        std::snprintf(text, size, "%d %s", hour % 12 == 0 ? 12 : hour % 12,
-                      hour < 12 ? "AM" : "PM");
+        std::snprintf(text, size, "%s", Screen_hour(hour).c_str());
 }
 
 void Hourly_outlook_text(time_t now, char* text, size_t size) {
