@@ -1068,6 +1068,190 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
 </context>
 <context>
+    <name>Condition</name>
+    <message>
+        <source>Chance T-storms</source>
+        <translation>雷雨の可能性</translation>
+    </message>
+    <message>
+        <source>Chance Flurries</source>
+        <translation>にわか雪の可能性</translation>
+    </message>
+    <message>
+        <source>Chance Rain</source>
+        <translation>雨の可能性</translation>
+    </message>
+    <message>
+        <source>Chance Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>みぞれの可能性</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>晴れ</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>曇り</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>霧</translation>
+    </message>
+    <message>
+        <source>Flurries</source>
+        <translation>にわか雪</translation>
+    </message>
+    <message>
+        <source>Hazy</source>
+        <translation>もや</translation>
+    </message>
+    <message>
+        <source>Mostly Cloudy</source>
+        <translation>おおむね曇り</translation>
+    </message>
+    <message>
+        <source>Mostly Sunny</source>
+        <translation>おおむね晴れ</translation>
+    </message>
+    <message>
+        <source>Partly Cloudy</source>
+        <translation>晴れ時々曇り</translation>
+    </message>
+    <message>
+        <source>Partly Sunny</source>
+        <translation>曇り時々晴れ</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>雨</translation>
+    </message>
+    <message>
+        <source>Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>みぞれ</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>雪</translation>
+    </message>
+    <message>
+        <source>Sunny</source>
+        <translation>晴れ</translation>
+    </message>
+    <message>
+        <source>T-storms</source>
+        <extracomment>thunderstorms</extracomment>
+        <translation>雷雨</translation>
+    </message>
+    <message>
+        <source>Chance Snow</source>
+        <translation>雪の可能性</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>the current condition of a word the program does not know</extracomment>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>the forecast of a word the program does not know</extracomment>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Mostly Clear</source>
+        <translation>おおむね晴れ</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>にわか雨</translation>
+    </message>
+    <message>
+        <source>Rain Showers</source>
+        <translation>にわか雨</translation>
+    </message>
+    <message>
+        <source>Snow Showers</source>
+        <translation>にわか雪</translation>
+    </message>
+    <message>
+        <source>Showers in Vicinity</source>
+        <translation>周辺でにわか雨</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>雷雨</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>雷雨</translation>
+    </message>
+    <message>
+        <source>Light Rain</source>
+        <translation>弱い雨</translation>
+    </message>
+    <message>
+        <source>Light Snow</source>
+        <translation>弱い雪</translation>
+    </message>
+    <message>
+        <source>%1 then %2</source>
+        <extracomment>one condition, then another (&quot;Cloudy then Rain&quot;)</extracomment>
+        <translation>%1のち%2</translation>
+    </message>
+    <message>
+        <source>Slight Chance %1</source>
+        <extracomment>a small chance (about 20 %) of a condition (&quot;Slight Chance Rain Showers&quot;)</extracomment>
+        <translation>わずかに%1の可能性</translation>
+    </message>
+    <message>
+        <source>Chance %1</source>
+        <extracomment>a chance (30 to 50 %) of a condition (&quot;Chance Rain Showers&quot;)</extracomment>
+        <translation>%1の可能性</translation>
+    </message>
+    <message>
+        <source>%1 Likely</source>
+        <extracomment>a condition that is likely (60 or 70 %) (&quot;Rain Showers Likely&quot;)</extracomment>
+        <translation>%1の見込み</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two conditions at once (&quot;Showers And Thunderstorms&quot;)</extracomment>
+        <translation>%1と%2</translation>
+    </message>
+</context>
+<context>
+    <name>Day</name>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+</context>
+<context>
     <name>Desktop entry</name>
     <message>
         <source>Pelu</source>
