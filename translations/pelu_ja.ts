@@ -994,7 +994,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>kts</source>
         <extracomment>CONVERSION.WIND_KTS label</extracomment>
-        <translation>kts</translation>
+        <translation>ノット</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -3090,6 +3090,18 @@ Two copies must not write the same settings and files: this one ends. Use the ru
     <message>
         <source>Hide Menu</source>
         <translation>メニューを閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>miles</source>
+        <translation>マイル</translation>
+    </message>
+    <message>
+        <source>kts</source>
+        <extracomment>knots, the unit of wind speed</extracomment>
+        <translation>ノット</translation>
     </message>
 </context>
 <context>
