@@ -6,52 +6,52 @@
     <message>
         <source>About Pelu</source>
         <extracomment>ABOUT title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Про Pelu</translation>
     </message>
     <message>
         <source>Pelu</source>
         <extracomment>ABOUT.NAME value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelu</translation>
     </message>
     <message>
         <source>Version number</source>
         <extracomment>ABOUT.VERSION spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Номер версії</translation>
     </message>
     <message>
         <source>Neighborhood weather on your desktop</source>
         <extracomment>ABOUT.TAGLINE value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Погода поруч на вашій стільниці</translation>
     </message>
     <message>
         <source>Upgrade...</source>
         <extracomment>ABOUT.UPGRADE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Оновити програму...</translation>
     </message>
     <message>
         <source>Open the download page of the newer version and close the program</source>
         <extracomment>ABOUT.UPGRADE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити сторінку завантаження нової версії й закрити програму</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>ABOUT.CLOSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Реальна погода: National Weather Service / NOAA (суспільне надбання).</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
         <extracomment>ABOUT.CREDITS_2 value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дані про погоду: Open-Meteo.com (CC BY 4.0).</translation>
     </message>
     <message>
         <source>Picture credits</source>
         <extracomment>ABOUT.PICTURE_CREDITS spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Джерела зображень</translation>
     </message>
 </context>
 <context>
@@ -59,47 +59,47 @@
     <message>
         <source>Alarms</source>
         <extracomment>ALARM.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сигнали</translation>
     </message>
     <message>
         <source>Repeat every (minutes, 0 = once):</source>
         <extracomment>ALARM.TIMER_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повторювати кожні (хв, 0 = один раз):</translation>
     </message>
     <message>
         <source>Quantity</source>
         <extracomment>ALARM.PARAM_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Величина</translation>
     </message>
     <message>
         <source>Stations</source>
         <extracomment>ALARM.STATION_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станції</translation>
     </message>
     <message>
         <source>Low limit</source>
         <extracomment>ALARM.MIN_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижня межа</translation>
     </message>
     <message>
         <source>High limit</source>
         <extracomment>ALARM.MAX_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхня межа</translation>
     </message>
     <message>
         <source>Sound (a .wav file, or any file to open)</source>
         <extracomment>ALARM.SOUND_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук (файл .wav або будь-який файл для відкриття)</translation>
     </message>
     <message>
         <source>Alarm 1</source>
         <extracomment>ALARM.LED_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 1</translation>
     </message>
     <message>
         <source>Quantity of alarm 1</source>
         <extracomment>ALARM.PARAM_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Величина сигналу 1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -118,12 +118,12 @@ ALARM.PARAM_6 item
 ALARM.PARAM_7 item
 ----------
 ALARM.PARAM_8 item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Stations of alarm 1</source>
         <extracomment>ALARM.STATION_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станції сигналу 1</translation>
     </message>
     <message>
         <source>Live station</source>
@@ -142,7 +142,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поточна станція</translation>
     </message>
     <message>
         <source>Every station</source>
@@ -161,22 +161,22 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Усі станції</translation>
     </message>
     <message>
         <source>Low limit of alarm 1</source>
         <extracomment>ALARM.MIN_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижня межа сигналу 1</translation>
     </message>
     <message>
         <source>High limit of alarm 1</source>
         <extracomment>ALARM.MAX_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхня межа сигналу 1</translation>
     </message>
     <message>
         <source>Sound of alarm 1</source>
         <extracomment>ALARM.SOUND_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук сигналу 1</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -203,277 +203,277 @@ ALARM.W_BROWSE_2 label
 ALARM.W_BROWSE_3 label
 ----------
 ALARM.W_BROWSE_4 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Огляд...</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 1</source>
         <extracomment>ALARM.BROWSE_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук сигналу 1</translation>
     </message>
     <message>
         <source>Alarm 2</source>
         <extracomment>ALARM.LED_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 2</translation>
     </message>
     <message>
         <source>Quantity of alarm 2</source>
         <extracomment>ALARM.PARAM_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Величина сигналу 2</translation>
     </message>
     <message>
         <source>Stations of alarm 2</source>
         <extracomment>ALARM.STATION_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станції сигналу 2</translation>
     </message>
     <message>
         <source>Low limit of alarm 2</source>
         <extracomment>ALARM.MIN_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижня межа сигналу 2</translation>
     </message>
     <message>
         <source>High limit of alarm 2</source>
         <extracomment>ALARM.MAX_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхня межа сигналу 2</translation>
     </message>
     <message>
         <source>Sound of alarm 2</source>
         <extracomment>ALARM.SOUND_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук сигналу 2</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 2</source>
         <extracomment>ALARM.BROWSE_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук сигналу 2</translation>
     </message>
     <message>
         <source>Alarm 3</source>
         <extracomment>ALARM.LED_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 3</translation>
     </message>
     <message>
         <source>Quantity of alarm 3</source>
         <extracomment>ALARM.PARAM_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Величина сигналу 3</translation>
     </message>
     <message>
         <source>Stations of alarm 3</source>
         <extracomment>ALARM.STATION_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станції сигналу 3</translation>
     </message>
     <message>
         <source>Low limit of alarm 3</source>
         <extracomment>ALARM.MIN_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижня межа сигналу 3</translation>
     </message>
     <message>
         <source>High limit of alarm 3</source>
         <extracomment>ALARM.MAX_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхня межа сигналу 3</translation>
     </message>
     <message>
         <source>Sound of alarm 3</source>
         <extracomment>ALARM.SOUND_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук сигналу 3</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 3</source>
         <extracomment>ALARM.BROWSE_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук сигналу 3</translation>
     </message>
     <message>
         <source>Alarm 4</source>
         <extracomment>ALARM.LED_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 4</translation>
     </message>
     <message>
         <source>Quantity of alarm 4</source>
         <extracomment>ALARM.PARAM_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Величина сигналу 4</translation>
     </message>
     <message>
         <source>Stations of alarm 4</source>
         <extracomment>ALARM.STATION_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станції сигналу 4</translation>
     </message>
     <message>
         <source>Low limit of alarm 4</source>
         <extracomment>ALARM.MIN_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижня межа сигналу 4</translation>
     </message>
     <message>
         <source>High limit of alarm 4</source>
         <extracomment>ALARM.MAX_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхня межа сигналу 4</translation>
     </message>
     <message>
         <source>Sound of alarm 4</source>
         <extracomment>ALARM.SOUND_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук сигналу 4</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 4</source>
         <extracomment>ALARM.BROWSE_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук сигналу 4</translation>
     </message>
     <message>
         <source>Alarm 5</source>
         <extracomment>ALARM.LED_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 5</translation>
     </message>
     <message>
         <source>Quantity of alarm 5</source>
         <extracomment>ALARM.PARAM_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Величина сигналу 5</translation>
     </message>
     <message>
         <source>Stations of alarm 5</source>
         <extracomment>ALARM.STATION_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станції сигналу 5</translation>
     </message>
     <message>
         <source>Low limit of alarm 5</source>
         <extracomment>ALARM.MIN_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижня межа сигналу 5</translation>
     </message>
     <message>
         <source>High limit of alarm 5</source>
         <extracomment>ALARM.MAX_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхня межа сигналу 5</translation>
     </message>
     <message>
         <source>Sound of alarm 5</source>
         <extracomment>ALARM.SOUND_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук сигналу 5</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 5</source>
         <extracomment>ALARM.BROWSE_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук сигналу 5</translation>
     </message>
     <message>
         <source>Alarm 6</source>
         <extracomment>ALARM.LED_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 6</translation>
     </message>
     <message>
         <source>Quantity of alarm 6</source>
         <extracomment>ALARM.PARAM_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Величина сигналу 6</translation>
     </message>
     <message>
         <source>Stations of alarm 6</source>
         <extracomment>ALARM.STATION_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станції сигналу 6</translation>
     </message>
     <message>
         <source>Low limit of alarm 6</source>
         <extracomment>ALARM.MIN_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижня межа сигналу 6</translation>
     </message>
     <message>
         <source>High limit of alarm 6</source>
         <extracomment>ALARM.MAX_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхня межа сигналу 6</translation>
     </message>
     <message>
         <source>Sound of alarm 6</source>
         <extracomment>ALARM.SOUND_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук сигналу 6</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 6</source>
         <extracomment>ALARM.BROWSE_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук сигналу 6</translation>
     </message>
     <message>
         <source>Alarm 7</source>
         <extracomment>ALARM.LED_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 7</translation>
     </message>
     <message>
         <source>Quantity of alarm 7</source>
         <extracomment>ALARM.PARAM_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Величина сигналу 7</translation>
     </message>
     <message>
         <source>Stations of alarm 7</source>
         <extracomment>ALARM.STATION_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станції сигналу 7</translation>
     </message>
     <message>
         <source>Low limit of alarm 7</source>
         <extracomment>ALARM.MIN_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижня межа сигналу 7</translation>
     </message>
     <message>
         <source>High limit of alarm 7</source>
         <extracomment>ALARM.MAX_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхня межа сигналу 7</translation>
     </message>
     <message>
         <source>Sound of alarm 7</source>
         <extracomment>ALARM.SOUND_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук сигналу 7</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 7</source>
         <extracomment>ALARM.BROWSE_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук сигналу 7</translation>
     </message>
     <message>
         <source>Alarm 8</source>
         <extracomment>ALARM.LED_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 8</translation>
     </message>
     <message>
         <source>Quantity of alarm 8</source>
         <extracomment>ALARM.PARAM_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Величина сигналу 8</translation>
     </message>
     <message>
         <source>Stations of alarm 8</source>
         <extracomment>ALARM.STATION_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станції сигналу 8</translation>
     </message>
     <message>
         <source>Low limit of alarm 8</source>
         <extracomment>ALARM.MIN_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижня межа сигналу 8</translation>
     </message>
     <message>
         <source>High limit of alarm 8</source>
         <extracomment>ALARM.MAX_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхня межа сигналу 8</translation>
     </message>
     <message>
         <source>Sound of alarm 8</source>
         <extracomment>ALARM.SOUND_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук сигналу 8</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 8</source>
         <extracomment>ALARM.BROWSE_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук сигналу 8</translation>
     </message>
     <message>
         <source>Advisory sounds</source>
         <extracomment>ALARM.W_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звуки попереджень</translation>
     </message>
     <message>
         <source>Level 1 (green)</source>
         <extracomment>ALARM.W_ON_1 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень 1 (зелений)</translation>
     </message>
     <message>
         <source>Sound of advisory level 1</source>
         <extracomment>ALARM.W_SOUND_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук попередження рівня 1</translation>
     </message>
     <message>
         <source>Browse for the sound of advisory level 1</source>
         <extracomment>ALARM.W_BROWSE_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук попередження рівня 1</translation>
     </message>
     <message>
         <source>Test</source>
@@ -484,72 +484,72 @@ ALARM.W_TEST_2 label
 ALARM.W_TEST_3 label
 ----------
 ALARM.W_TEST_4 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message>
         <source>Test the sound of advisory level 1</source>
         <extracomment>ALARM.W_TEST_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити звук попередження рівня 1</translation>
     </message>
     <message>
         <source>Level 2 (yellow)</source>
         <extracomment>ALARM.W_ON_2 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень 2 (жовтий)</translation>
     </message>
     <message>
         <source>Sound of advisory level 2</source>
         <extracomment>ALARM.W_SOUND_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук попередження рівня 2</translation>
     </message>
     <message>
         <source>Browse for the sound of advisory level 2</source>
         <extracomment>ALARM.W_BROWSE_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук попередження рівня 2</translation>
     </message>
     <message>
         <source>Test the sound of advisory level 2</source>
         <extracomment>ALARM.W_TEST_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити звук попередження рівня 2</translation>
     </message>
     <message>
         <source>Level 3 (amber)</source>
         <extracomment>ALARM.W_ON_3 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень 3 (помаранчевий)</translation>
     </message>
     <message>
         <source>Sound of advisory level 3</source>
         <extracomment>ALARM.W_SOUND_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук попередження рівня 3</translation>
     </message>
     <message>
         <source>Browse for the sound of advisory level 3</source>
         <extracomment>ALARM.W_BROWSE_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук попередження рівня 3</translation>
     </message>
     <message>
         <source>Test the sound of advisory level 3</source>
         <extracomment>ALARM.W_TEST_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити звук попередження рівня 3</translation>
     </message>
     <message>
         <source>Level 4 (red)</source>
         <extracomment>ALARM.W_ON_4 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень 4 (червоний)</translation>
     </message>
     <message>
         <source>Sound of advisory level 4</source>
         <extracomment>ALARM.W_SOUND_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звук попередження рівня 4</translation>
     </message>
     <message>
         <source>Browse for the sound of advisory level 4</source>
         <extracomment>ALARM.W_BROWSE_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати звук попередження рівня 4</translation>
     </message>
     <message>
         <source>Test the sound of advisory level 4</source>
         <extracomment>ALARM.W_TEST_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити звук попередження рівня 4</translation>
     </message>
 </context>
 <context>
@@ -557,42 +557,42 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Weather Advisories</source>
         <extracomment>ALERT.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Погодні попередження</translation>
     </message>
     <message>
         <source>Show:</source>
         <extracomment>ALERT.SEVERE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показати:</translation>
     </message>
     <message>
         <source>Current severe weather</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Небезпечна погода зараз</translation>
     </message>
     <message>
         <source>Severe outlook today</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Загрози сьогодні</translation>
     </message>
     <message>
         <source>Severe outlook tomorrow</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Загрози завтра</translation>
     </message>
     <message>
         <source>Storm reports</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звіти про грози</translation>
     </message>
     <message>
         <source>Tropical weather</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тропічна погода</translation>
     </message>
     <message>
         <source>Advisory page...</source>
         <extracomment>ALERT.LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка попереджень...</translation>
     </message>
 </context>
 <context>
@@ -600,32 +600,32 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Pelu</source>
         <extracomment>BALLOON title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelu</translation>
     </message>
     <message>
         <source>Balloon top</source>
         <extracomment>BALLOON.TOP spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхній край віконця</translation>
     </message>
     <message>
         <source>Balloon left</source>
         <extracomment>BALLOON.LEFT spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лівий край віконця</translation>
     </message>
     <message>
         <source>Humidity:</source>
         <extracomment>BALLOON.HUMIDITY_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вологість:</translation>
     </message>
     <message>
         <source>Pressure:</source>
         <extracomment>BALLOON.PRESSURE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тиск:</translation>
     </message>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інтенсивність опадів:</translation>
     </message>
 </context>
 <context>
@@ -633,7 +633,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Banner</source>
         <extracomment>BANNER.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Банер</translation>
     </message>
 </context>
 <context>
@@ -641,7 +641,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Brand icon</source>
         <extracomment>BRANDICON.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значок бренду</translation>
     </message>
 </context>
 <context>
@@ -649,126 +649,126 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Units</source>
         <extracomment>CONVERSION title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Одиниці виміру</translation>
     </message>
     <message>
         <source>Temperature:</source>
         <extracomment>CONVERSION.TEMP_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Температура:</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <extracomment>CONVERSION.TEMP_F label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фаренгейт</translation>
     </message>
     <message>
         <source>Celsius</source>
         <extracomment>CONVERSION.TEMP_C label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Цельсій</translation>
     </message>
     <message>
         <source>Barometer:</source>
         <extracomment>CONVERSION.BAROM_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тиск:</translation>
     </message>
     <message>
         <source>in</source>
         <extracomment>CONVERSION.BAROM_IN label
 ----------
 CONVERSION.DIST_IN label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
         <extracomment>CONVERSION.BAROM_MM label
 ----------
 CONVERSION.DIST_MM label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>mb</source>
         <extracomment>CONVERSION.BAROM_MB label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mb</translation>
     </message>
     <message>
         <source>hPa</source>
         <extracomment>CONVERSION.BAROM_HPA label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hPa</translation>
     </message>
     <message>
         <source>Distance:</source>
         <extracomment>CONVERSION.ALT_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відстань:</translation>
     </message>
     <message>
         <source>miles</source>
         <extracomment>CONVERSION.ALT_MILES label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>милі</translation>
     </message>
     <message>
         <source>km</source>
         <extracomment>CONVERSION.ALT_KM label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>km</translation>
     </message>
     <message>
         <source>Rainfall:</source>
         <extracomment>CONVERSION.DIST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Опади:</translation>
     </message>
     <message>
         <source>Rain rate:</source>
         <extracomment>CONVERSION.RAIN_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інтенсивність опадів:</translation>
     </message>
     <message>
         <source>in/h</source>
         <extracomment>CONVERSION.RAIN_INH label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in/h</translation>
     </message>
     <message>
         <source>mm/h</source>
         <extracomment>CONVERSION.RAIN_MMH label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mm/h</translation>
     </message>
     <message>
         <source>Wind speed:</source>
         <extracomment>CONVERSION.WIND_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість вітру:</translation>
     </message>
     <message>
         <source>mph</source>
         <extracomment>CONVERSION.WIND_MPH label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>kts</source>
         <extracomment>CONVERSION.WIND_KTS label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kts</translation>
     </message>
     <message>
         <source>km/h</source>
         <extracomment>CONVERSION.WIND_KMH label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>m/s</source>
         <extracomment>CONVERSION.WIND_MS label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>Dates day first (31/12/24)</source>
         <extracomment>CONVERSION.DATE_FORMAT label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>День перед місяцем (31/12/24)</translation>
     </message>
     <message>
         <source>24-hour clock</source>
         <extracomment>CONVERSION.TIME_FORMAT label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>24-годинний формат часу</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>CONVERSION.CLOSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
@@ -776,37 +776,37 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>CSV Data Log</source>
         <extracomment>CSV title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Журнал даних CSV</translation>
     </message>
     <message>
         <source>Write every (minutes, 0 = off):</source>
         <extracomment>CSV.INTERVAL_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Записувати кожні (хв, 0 = вимкнено):</translation>
     </message>
     <message>
         <source>Folder of data.csv:</source>
         <extracomment>CSV.FOLDER_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тека для data.csv:</translation>
     </message>
     <message>
         <source>Browse...</source>
         <extracomment>CSV.BROWSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Огляд...</translation>
     </message>
     <message>
         <source>Open File</source>
         <extracomment>CSV.OPEN label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл</translation>
     </message>
     <message>
         <source>Format Help</source>
         <extracomment>CSV.HELP label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Довідка щодо формату</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>CSV.CLOSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
@@ -814,37 +814,37 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Hourly Forecast</source>
         <extracomment>HOURLY.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Погодинний прогноз</translation>
     </message>
     <message>
         <source>Hourly forecast chart</source>
         <extracomment>HOURLY.CHART spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Графік погодинного прогнозу</translation>
     </message>
     <message>
         <source>Temperature</source>
         <extracomment>HOURLY.KEY_TEMP value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>- - Feels like</source>
         <extracomment>HOURLY.KEY_FEELS value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- - Відчувається як</translation>
     </message>
     <message>
         <source>Chance of precipitation</source>
         <extracomment>HOURLY.KEY_CHANCE value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Імовірність опадів</translation>
     </message>
     <message>
         <source>Precipitation amount</source>
         <extracomment>HOURLY.KEY_AMOUNT value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кількість опадів</translation>
     </message>
     <message>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вітер (стрілка: куди дме)</translation>
     </message>
 </context>
 <context>
@@ -852,7 +852,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Icons</source>
         <extracomment>ICONSELECT title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значки</translation>
     </message>
 </context>
 <context>
@@ -860,27 +860,27 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Search Results</source>
         <extracomment>LIST title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Результати пошуку</translation>
     </message>
     <message>
         <source>Several places match. Choose one:</source>
         <extracomment>LIST.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено кілька місць. Виберіть одне:</translation>
     </message>
     <message>
         <source>Matching places</source>
         <extracomment>LIST.CANDIDATES spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Знайдені місця</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>LIST.CANCEL label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>LIST.OK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
@@ -888,259 +888,259 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Station</source>
         <extracomment>LIVE.STATION_LIST spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станція</translation>
     </message>
     <message>
         <source>Downloading</source>
         <extracomment>LIVE.BUSY tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>Temperature gauge</source>
         <extracomment>LIVE.TEMP_GAUGE spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шкала температури</translation>
     </message>
     <message>
         <source>Wind Chill:</source>
         <extracomment>LIVE.CHILL_HEAT_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Охолодження вітром:</translation>
     </message>
     <message>
         <source>Humidity:</source>
         <extracomment>LIVE.HUMIDITY_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вологість:</translation>
     </message>
     <message>
         <source>Dew Point:</source>
         <extracomment>LIVE.DEWPOINT_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точка роси:</translation>
     </message>
     <message>
         <source>Pressure:</source>
         <extracomment>LIVE.PRESSURE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тиск:</translation>
     </message>
     <message>
         <source>Rain Rate:</source>
         <extracomment>LIVE.RAIN_RATE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інтенсивність опадів:</translation>
     </message>
     <message>
         <source>Wind direction</source>
         <extracomment>LIVE.WIND_DIAL spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Напрямок вітру</translation>
     </message>
     <message>
         <source>Wind:</source>
         <extracomment>LIVE.WIND_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вітер:</translation>
     </message>
     <message>
         <source>Gust:</source>
         <extracomment>LIVE.GUST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пориви:</translation>
     </message>
     <message>
         <source>Station page:</source>
         <extracomment>LIVE.LINK_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка станції:</translation>
     </message>
     <message>
         <source>Choose a favourite to show its place</source>
         <extracomment>LIVE.FAVORITES tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть запис з обраного, щоб показати його місце</translation>
     </message>
     <message>
         <source>Favorites</source>
         <extracomment>LIVE.FAVORITES spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Обране</translation>
     </message>
     <message>
         <source>Home</source>
         <extracomment>LIVE.FAVORITES item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дім</translation>
     </message>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Схід сонця:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Захід сонця:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Схід місяця:</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Захід місяця:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вік місяця (днів):</translation>
     </message>
     <message>
         <source>Illuminated:</source>
         <extracomment>LIVE.ILLUMINATION_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Освітленість:</translation>
     </message>
     <message>
         <source>Almanac</source>
         <extracomment>LIVE.ALMANAC_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Альманах</translation>
     </message>
     <message>
         <source>Normal high:</source>
         <extracomment>LIVE.AVERAGE_HIGH_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Норма макс.:</translation>
     </message>
     <message>
         <source>Normal low:</source>
         <extracomment>LIVE.AVERAGE_LOW_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Норма мін.:</translation>
     </message>
     <message>
         <source>Record high:</source>
         <extracomment>LIVE.RECORD_HIGH_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд макс.:</translation>
     </message>
     <message>
         <source>  in the year:</source>
         <extracomment>LIVE.RECORD_HIGH_YEAR_LABEL value
 ----------
 LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  у році:</translation>
     </message>
     <message>
         <source>Record low:</source>
         <extracomment>LIVE.RECORD_LOW_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд мін.:</translation>
     </message>
     <message>
         <source>Rain this month:</source>
         <extracomment>LIVE.MONTH_PRECIP_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Опади за місяць:</translation>
     </message>
     <message>
         <source>Rain this year:</source>
         <extracomment>LIVE.YEAR_PRECIP_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Опади за рік:</translation>
     </message>
     <message>
         <source>International stations</source>
         <extracomment>LIVE.INTERNATIONAL label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Міжнародні станції</translation>
     </message>
     <message>
         <source>Find Weather...</source>
         <extracomment>LIVE.FIND label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Знайти погоду...</translation>
     </message>
     <message>
         <source>Go Home</source>
         <extracomment>LIVE.GO_HOME label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Додому</translation>
     </message>
     <message>
         <source>Add Favorite</source>
         <extracomment>LIVE.ADD_FAVORITE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Додати в обране</translation>
     </message>
     <message>
         <source>Keep the station shown as a favourite</source>
         <extracomment>LIVE.ADD_FAVORITE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти показану станцію в обраному</translation>
     </message>
     <message>
         <source>Remove</source>
         <extracomment>LIVE.REMOVE_FAVORITE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
     <message>
         <source>Remove the favourite chosen in the list</source>
         <extracomment>LIVE.REMOVE_FAVORITE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити з обраного запис, вибраний у списку</translation>
     </message>
     <message>
         <source>Station history</source>
         <extracomment>LIVE.HISTORY_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Історія станції</translation>
     </message>
     <message>
         <source>Forecast page</source>
         <extracomment>LIVE.FORECAST_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка прогнозу</translation>
     </message>
     <message>
         <source>Sky chart</source>
         <extracomment>LIVE.STAR_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мапа неба</translation>
     </message>
     <message>
         <source>Station&apos;s site</source>
         <extracomment>LIVE.SPONSOR_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сайт станції</translation>
     </message>
     <message>
         <source>FAQ</source>
         <extracomment>LIVE.FAQ_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Часті питання</translation>
     </message>
     <message>
         <source>Now</source>
         <extracomment>LIVE.CONDITION_CAPTION value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зараз</translation>
     </message>
     <message>
         <source>Current condition</source>
         <extracomment>LIVE.CONDITION_PICTURE spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поточні умови</translation>
     </message>
     <message>
         <source>Five-day forecast</source>
         <extracomment>LIVE.FORECAST_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прогноз на п’ять днів</translation>
     </message>
     <message>
         <source>Forecast and conditions from the weather data service</source>
         <extracomment>LIVE.CREDITS value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прогноз і умови від служби погодних даних</translation>
     </message>
     <message>
         <source>Forecast day 1</source>
         <extracomment>LIVE.DAY_PICTURE_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прогноз, день 1</translation>
     </message>
     <message>
         <source>Forecast day 2</source>
         <extracomment>LIVE.DAY_PICTURE_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прогноз, день 2</translation>
     </message>
     <message>
         <source>Forecast day 3</source>
         <extracomment>LIVE.DAY_PICTURE_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прогноз, день 3</translation>
     </message>
     <message>
         <source>Forecast day 4</source>
         <extracomment>LIVE.DAY_PICTURE_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прогноз, день 4</translation>
     </message>
     <message>
         <source>Forecast day 5</source>
         <extracomment>LIVE.DAY_PICTURE_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прогноз, день 5</translation>
     </message>
     <message>
         <source>Shop</source>
         <extracomment>LIVE.BUY label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Магазин</translation>
     </message>
 </context>
 <context>
@@ -1148,7 +1148,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Logo</source>
         <extracomment>LOGO.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Логотип</translation>
     </message>
 </context>
 <context>
@@ -1156,232 +1156,232 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Maps</source>
         <extracomment>MAPS.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мапи</translation>
     </message>
     <message>
         <source>Country:</source>
         <extracomment>MAPS.COUNTRY_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Країна:</translation>
     </message>
     <message>
         <source>United States</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сполучені Штати</translation>
     </message>
     <message>
         <source>Canada</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Канада</translation>
     </message>
     <message>
         <source>Mexico</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мексика</translation>
     </message>
     <message>
         <source>United Kingdom</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Велика Британія</translation>
     </message>
     <message>
         <source>Ireland</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ірландія</translation>
     </message>
     <message>
         <source>France</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Франція</translation>
     </message>
     <message>
         <source>Germany</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Німеччина</translation>
     </message>
     <message>
         <source>Spain</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Іспанія</translation>
     </message>
     <message>
         <source>Italy</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Італія</translation>
     </message>
     <message>
         <source>Japan</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Японія</translation>
     </message>
     <message>
         <source>Australia</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Австралія</translation>
     </message>
     <message>
         <source>Region:</source>
         <extracomment>MAPS.REGION_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Регіон:</translation>
     </message>
     <message>
         <source>Whole country</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Уся країна</translation>
     </message>
     <message>
         <source>Alaska</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Аляска</translation>
     </message>
     <message>
         <source>Hawaii</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гаваї</translation>
     </message>
     <message>
         <source>Northeast</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Північний схід</translation>
     </message>
     <message>
         <source>Mid-Atlantic</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Середня Атлантика</translation>
     </message>
     <message>
         <source>Southeast</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Південний схід</translation>
     </message>
     <message>
         <source>Midwest</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Середній Захід</translation>
     </message>
     <message>
         <source>Central Plains</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Центральні рівнини</translation>
     </message>
     <message>
         <source>Southern Plains</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Південні рівнини</translation>
     </message>
     <message>
         <source>Northern Rockies</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Північні Скелясті гори</translation>
     </message>
     <message>
         <source>Southwest</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Південний захід</translation>
     </message>
     <message>
         <source>Northwest</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Північний захід</translation>
     </message>
     <message>
         <source>Pacific Coast</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тихоокеанське узбережжя</translation>
     </message>
     <message>
         <source>Map:</source>
         <extracomment>MAPS.MAP_TYPE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мапа:</translation>
     </message>
     <message>
         <source>Temperature</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Windchill</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Охолодження вітром</translation>
     </message>
     <message>
         <source>Heat Index</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Індекс спеки</translation>
     </message>
     <message>
         <source>Humidity</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вологість</translation>
     </message>
     <message>
         <source>Dew Point</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точка роси</translation>
     </message>
     <message>
         <source>UV</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>УФ</translation>
     </message>
     <message>
         <source>Wind</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вітер</translation>
     </message>
     <message>
         <source>Jet Stream</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Струменева течія</translation>
     </message>
     <message>
         <source>Radar</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Радар</translation>
     </message>
     <message>
         <source>Visibility</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Видимість</translation>
     </message>
     <message>
         <source>Visibility Sat</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Супутник (видимий)</translation>
     </message>
     <message>
         <source>Infrared Sat</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Супутник (інфрачервоний)</translation>
     </message>
     <message>
         <source>Fronts</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фронти</translation>
     </message>
     <message>
         <source>Snow</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сніг</translation>
     </message>
     <message>
         <source>Air Quality</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Якість повітря</translation>
     </message>
     <message>
         <source>Flu</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Грип</translation>
     </message>
     <message>
         <source>Animate</source>
         <extracomment>MAPS.ANIMATE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Анімація</translation>
     </message>
     <message>
         <source>More maps...</source>
         <extracomment>MAPS.LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Більше мап...</translation>
     </message>
 </context>
 <context>
@@ -1389,112 +1389,112 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Pelu</source>
         <extracomment>MENU title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelu</translation>
     </message>
     <message>
         <source>View number</source>
         <extracomment>MENU.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Номер подання</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>MENU menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Location Settings...</source>
         <extracomment>MENU menu item LOCATION</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування &amp;розташування...</translation>
     </message>
     <message>
         <source>&amp;Units...</source>
         <extracomment>MENU menu item UNITS</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Одиниці виміру...</translation>
     </message>
     <message>
         <source>&amp;CSV Data Log...</source>
         <extracomment>MENU menu item CSV</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Журнал даних &amp;CSV...</translation>
     </message>
     <message>
         <source>&amp;Program Options...</source>
         <extracomment>MENU menu item PROGRAM</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметри програми...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>MENU menu item EXIT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вийти</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <extracomment>MENU menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перегляд</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
         <extracomment>MENU menu item REFRESH</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Оновити</translation>
     </message>
     <message>
         <source>Neighborhood Weather &amp;Live!</source>
         <extracomment>MENU menu item LIVE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Погода поруч &amp;наживо!</translation>
     </message>
     <message>
         <source>Neighborhood &amp;Corvana</source>
         <extracomment>MENU menu item NEIGHBORHOOD</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corvana поруч</translation>
     </message>
     <message>
         <source>&amp;Maps</source>
         <extracomment>MENU menu item MAPS</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мапи</translation>
     </message>
     <message>
         <source>Local Ra&amp;dar Maps (US)</source>
         <extracomment>MENU menu item RADAR</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Місцеві &amp;радарні мапи (США)</translation>
     </message>
     <message>
         <source>Local Weather &amp;Advisories (US)</source>
         <extracomment>MENU menu item WARNINGS</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Місцеві &amp;погодні попередження (США)</translation>
     </message>
     <message>
         <source>&amp;Weather Advisories (US)</source>
         <extracomment>MENU menu item ALERTS</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Погодні попере&amp;дження (США)</translation>
     </message>
     <message>
         <source>Alarm&amp;s</source>
         <extracomment>MENU menu item ALARMS</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сигнали</translation>
     </message>
     <message>
         <source>&amp;Hourly Forecast</source>
         <extracomment>MENU menu item HOURLY</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;годинний прогноз</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>MENU menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>&amp;About Pelu...</source>
         <extracomment>MENU menu item ABOUT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Про Pelu...</translation>
     </message>
     <message>
         <source>Visit &amp;korvale.example</source>
         <extracomment>MENU menu item KORVALE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відвідати &amp;korvale.example</translation>
     </message>
     <message>
         <source>Visit &amp;skyledger.example</source>
         <extracomment>MENU menu item SKYLEDGER</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відвідати &amp;skyledger.example</translation>
     </message>
 </context>
 <context>
@@ -1502,12 +1502,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Neighborhood stations</source>
         <extracomment>NET.TABLE spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станції поруч</translation>
     </message>
     <message>
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення таблиці станцій...</translation>
     </message>
 </context>
 <context>
@@ -1515,177 +1515,177 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Program Options</source>
         <extracomment>PROGRAM title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметри програми</translation>
     </message>
     <message>
         <source>Update interval</source>
         <extracomment>PROGRAM.UPDATE_TIMER label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інтервал оновлення</translation>
     </message>
     <message>
         <source>Real time</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Реальний час</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 хвилина</translation>
     </message>
     <message>
         <source>2 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2 хвилини</translation>
     </message>
     <message>
         <source>5 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>5 хвилин</translation>
     </message>
     <message>
         <source>10 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>10 хвилин</translation>
     </message>
     <message>
         <source>15 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>15 хвилин</translation>
     </message>
     <message>
         <source>30 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>30 хвилин</translation>
     </message>
     <message>
         <source>60 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>60 хвилин</translation>
     </message>
     <message>
         <source>Update interval:</source>
         <extracomment>PROGRAM.UPDATE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інтервал оновлення:</translation>
     </message>
     <message>
         <source>Start hidden (tray only)</source>
         <extracomment>PROGRAM.START_HIDDEN label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запускати приховано (лише в лотку)</translation>
     </message>
     <message>
         <source>Start with the desktop session</source>
         <extracomment>PROGRAM.RUN_STARTUP label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запускати разом із сеансом стільниці</translation>
     </message>
     <message>
         <source>Show the temperature balloon</source>
         <extracomment>PROGRAM.BALLOON_SW label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показувати віконце з температурою</translation>
     </message>
     <message>
         <source>Keep the balloon on top</source>
         <extracomment>PROGRAM.BALLOON_TOP label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Віконце поверх інших вікон</translation>
     </message>
     <message>
         <source>Data service (addresses without a trailing /):</source>
         <extracomment>PROGRAM.SERVICE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Служба даних (адреси без кінцевого /):</translation>
     </message>
     <message>
         <source>Feeds:</source>
         <extracomment>PROGRAM.FEED_HOST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Канали:</translation>
     </message>
     <message>
         <source>Map images:</source>
         <extracomment>PROGRAM.MAP_HOST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зображення мап:</translation>
     </message>
     <message>
         <source>Radar images:</source>
         <extracomment>PROGRAM.RADAR_HOST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зображення радара:</translation>
     </message>
     <message>
         <source>Icons:</source>
         <extracomment>PROGRAM.ICON_HOST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значки:</translation>
     </message>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сайт розробника:</translation>
     </message>
     <message>
         <source>Map service:</source>
         <extracomment>PROGRAM.MAP_SERVICE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Служба мап:</translation>
     </message>
     <message>
         <source>Restore Defaults...</source>
         <extracomment>PROGRAM.RESTORE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відновити типові...</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>PROGRAM.CLOSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Notify on the desktop</source>
         <extracomment>PROGRAM.NOTIFY label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення на стільниці</translation>
     </message>
     <message>
         <source>One notification when the advisory level rises or an alarm starts</source>
         <extracomment>PROGRAM.NOTIFY tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Одне сповіщення, коли зростає рівень попередження або спрацьовує сигнал</translation>
     </message>
     <message>
         <source>Closing the window</source>
         <extracomment>PROGRAM.CLOSE_ACTION label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Закриття вікна</translation>
     </message>
     <message>
         <source>Automatic</source>
         <extracomment>PROGRAM.CLOSE_ACTION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично</translation>
     </message>
     <message>
         <source>Minimizes it</source>
         <extracomment>PROGRAM.CLOSE_ACTION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Згортає його</translation>
     </message>
     <message>
         <source>Ends Pelu</source>
         <extracomment>PROGRAM.CLOSE_ACTION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завершує Pelu</translation>
     </message>
     <message>
         <source>Closing the window:</source>
         <extracomment>PROGRAM.CLOSE_ACTION_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Закриття вікна:</translation>
     </message>
     <message>
         <source>Language</source>
         <extracomment>PROGRAM.LANGUAGE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Applies at the next start</source>
         <extracomment>PROGRAM.LANGUAGE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Діє після наступного запуску</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>PROGRAM.LANGUAGE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Системна</translation>
     </message>
     <message>
         <source>Language:</source>
         <extracomment>PROGRAM.LANGUAGE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мова:</translation>
     </message>
 </context>
 <context>
@@ -1693,52 +1693,52 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Local Radar</source>
         <extracomment>RADAR.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Місцевий радар</translation>
     </message>
     <message>
         <source>Show:</source>
         <extracomment>RADAR.RADAR_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показати:</translation>
     </message>
     <message>
         <source>Station radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Радар станції</translation>
     </message>
     <message>
         <source>Regional radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Регіональний радар</translation>
     </message>
     <message>
         <source>National radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Національний радар</translation>
     </message>
     <message>
         <source>Animate</source>
         <extracomment>RADAR.ANIMATE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Анімація</translation>
     </message>
     <message>
         <source>Radar station:</source>
         <extracomment>RADAR.STATION_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Радарна станція:</translation>
     </message>
     <message>
         <source>Radar region:</source>
         <extracomment>RADAR.REGION_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Регіон радара:</translation>
     </message>
     <message>
         <source>Radar maps...</source>
         <extracomment>RADAR.LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Радарні мапи...</translation>
     </message>
     <message>
         <source>Radar help</source>
         <extracomment>RADAR.FAQ label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Довідка з радара</translation>
     </message>
 </context>
 <context>
@@ -1746,7 +1746,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Sponsor</source>
         <extracomment>RLOGO.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Спонсор</translation>
     </message>
 </context>
 <context>
@@ -1754,72 +1754,72 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Location Settings</source>
         <extracomment>SETTINGS title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування розташування</translation>
     </message>
     <message>
         <source>City:</source>
         <extracomment>SETTINGS.CITY_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Місто:</translation>
     </message>
     <message>
         <source>State:</source>
         <extracomment>SETTINGS.STATE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Штат:</translation>
     </message>
     <message>
         <source>Zip code:</source>
         <extracomment>SETTINGS.ZIP_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поштовий індекс:</translation>
     </message>
     <message>
         <source>WMO station:</source>
         <extracomment>SETTINGS.INTERNATIONAL_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Станція ВМО:</translation>
     </message>
     <message>
         <source>Lock longitude and latitude</source>
         <extracomment>SETTINGS.LOCK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати довготу й широту</translation>
     </message>
     <message>
         <source>Help on locking the position</source>
         <extracomment>SETTINGS.LOCK_HELP spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Довідка щодо блокування координат</translation>
     </message>
     <message>
         <source>Longitude:</source>
         <extracomment>SETTINGS.LON_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Довгота:</translation>
     </message>
     <message>
         <source>Latitude:</source>
         <extracomment>SETTINGS.LAT_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Широта:</translation>
     </message>
     <message>
         <source>Update Location</source>
         <extracomment>SETTINGS.UPDATE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Оновити розташування</translation>
     </message>
     <message>
         <source>Find weather:</source>
         <extracomment>SETTINGS.SEARCH_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Знайти погоду:</translation>
     </message>
     <message>
         <source>Find...</source>
         <extracomment>SETTINGS.FIND label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Знайти...</translation>
     </message>
     <message>
         <source>Go Home</source>
         <extracomment>SETTINGS.GO_HOME label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Додому</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>SETTINGS.CLOSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
@@ -1827,42 +1827,42 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Advisories</source>
         <extracomment>STATUS.WARNING_PICTURE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Advisory level 0</source>
         <extracomment>STATUS.WARNING_PICTURE spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень попередження 0</translation>
     </message>
     <message>
         <source>No Advisories</source>
         <extracomment>STATUS.WARNING_TEXT value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає попереджень</translation>
     </message>
     <message>
         <source>Alarms</source>
         <extracomment>STATUS.ALARM_PICTURE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сигнали</translation>
     </message>
     <message>
         <source>No alarm</source>
         <extracomment>STATUS.ALARM_PICTURE spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає сигналу</translation>
     </message>
     <message>
         <source>No Alarms</source>
         <extracomment>STATUS.ALARM_TEXT value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає сигналів</translation>
     </message>
     <message>
         <source>About this program and its upgrade</source>
         <extracomment>STATUS.NEW_VERSION tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Про програму та її оновлення</translation>
     </message>
     <message>
         <source>Loading pages</source>
         <extracomment>STATUS.OVERALL_PROGRESS tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження сторінок</translation>
     </message>
 </context>
 <context>
@@ -1870,17 +1870,17 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Local Weather Advisories (US)</source>
         <extracomment>WARNING.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Місцеві погодні попередження (США)</translation>
     </message>
     <message>
         <source>Severe weather page...</source>
         <extracomment>WARNING.SEVERE_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка небезпечної погоди...</translation>
     </message>
     <message>
         <source>Visit korvale...</source>
         <extracomment>WARNING.KORVALE_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відвідати korvale...</translation>
     </message>
 </context>
 <context>
@@ -1888,17 +1888,17 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Map</source>
         <extracomment>WEBMAP.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мапа</translation>
     </message>
     <message>
         <source>Loading:</source>
         <extracomment>WEBMAP.PAGE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження:</translation>
     </message>
     <message>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження мапи</translation>
     </message>
 </context>
 </TS>
