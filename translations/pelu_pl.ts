@@ -89,7 +89,7 @@
     <message>
         <source>Sound (a .wav file, or any file to open)</source>
         <extracomment>ALARM.SOUND_HEADING value</extracomment>
-        <translation>Dźwięk (plik .wav lub dowolny plik do otwarcia)</translation>
+        <translation>Dźwięk (plik .wav lub inny do otwarcia)</translation>
     </message>
     <message>
         <source>Alarm 1</source>
@@ -161,7 +161,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Wszystkie stacje</translation>
+        <translation>Każda stacja</translation>
     </message>
     <message>
         <source>Low limit of alarm 1</source>
@@ -834,7 +834,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Chance of precipitation</source>
         <extracomment>HOURLY.KEY_CHANCE value</extracomment>
-        <translation>Prawdopodobieństwo opadów</translation>
+        <translation>Szansa opadów</translation>
     </message>
     <message>
         <source>Precipitation amount</source>
@@ -1050,7 +1050,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Add Favorite</source>
         <extracomment>LIVE.ADD_FAVORITE label</extracomment>
-        <translation>Dodaj do ulubionych</translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Keep the station shown as a favourite</source>

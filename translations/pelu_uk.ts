@@ -26,7 +26,7 @@
     <message>
         <source>Upgrade...</source>
         <extracomment>ABOUT.UPGRADE label</extracomment>
-        <translation>Оновити програму...</translation>
+        <translation>Оновити...</translation>
     </message>
     <message>
         <source>Open the download page of the newer version and close the program</source>
@@ -89,7 +89,7 @@
     <message>
         <source>Sound (a .wav file, or any file to open)</source>
         <extracomment>ALARM.SOUND_HEADING value</extracomment>
-        <translation>Звук (файл .wav або будь-який файл для відкриття)</translation>
+        <translation>Звук (файл .wav або інший для відкриття)</translation>
     </message>
     <message>
         <source>Alarm 1</source>
@@ -592,7 +592,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Advisory page...</source>
         <extracomment>ALERT.LINK label</extracomment>
-        <translation>Сторінка попереджень...</translation>
+        <translation>Попередження...</translation>
     </message>
 </context>
 <context>
@@ -781,7 +781,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Write every (minutes, 0 = off):</source>
         <extracomment>CSV.INTERVAL_LABEL value</extracomment>
-        <translation>Записувати кожні (хв, 0 = вимкнено):</translation>
+        <translation>Запис кожні (хв, 0 = вимкнено):</translation>
     </message>
     <message>
         <source>Folder of data.csv:</source>
@@ -801,7 +801,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Format Help</source>
         <extracomment>CSV.HELP label</extracomment>
-        <translation>Довідка щодо формату</translation>
+        <translation>Про формат</translation>
     </message>
     <message>
         <source>OK</source>
@@ -829,7 +829,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>- - Feels like</source>
         <extracomment>HOURLY.KEY_FEELS value</extracomment>
-        <translation>- - Відчувається як</translation>
+        <translation>- - Відчувається</translation>
     </message>
     <message>
         <source>Chance of precipitation</source>
@@ -1050,7 +1050,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Add Favorite</source>
         <extracomment>LIVE.ADD_FAVORITE label</extracomment>
-        <translation>Додати в обране</translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Keep the station shown as a favourite</source>
@@ -1351,7 +1351,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Infrared Sat</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation>Супутник (інфрачервоний)</translation>
+        <translation>Супутник (ІЧ)</translation>
     </message>
     <message>
         <source>Fronts</source>
@@ -1600,12 +1600,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Map images:</source>
         <extracomment>PROGRAM.MAP_HOST_LABEL value</extracomment>
-        <translation>Зображення мап:</translation>
+        <translation>Мапи:</translation>
     </message>
     <message>
         <source>Radar images:</source>
         <extracomment>PROGRAM.RADAR_HOST_LABEL value</extracomment>
-        <translation>Зображення радара:</translation>
+        <translation>Радар:</translation>
     </message>
     <message>
         <source>Icons:</source>
@@ -1615,7 +1615,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation>Сайт розробника:</translation>
+        <translation>Сайт автора:</translation>
     </message>
     <message>
         <source>Map service:</source>
@@ -1875,7 +1875,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Severe weather page...</source>
         <extracomment>WARNING.SEVERE_LINK label</extracomment>
-        <translation>Сторінка небезпечної погоди...</translation>
+        <translation>Небезпечна погода...</translation>
     </message>
     <message>
         <source>Visit korvale...</source>
