@@ -596,6 +596,49 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Neighborhood weather on the desktop</source>
+        <extracomment>software centre (summary)</extracomment>
+        <translation>Pogoda z okolicy na pulpicie</translation>
+    </message>
+    <message>
+        <source>Pelu keeps a home location and shows its weather: the current conditions of a chosen station with the five-day forecast and the almanac, a table of every neighborhood station nearest first, and map, radar and severe-weather images. It lives in the tray all day, with the temperature in its icon.</source>
+        <extracomment>software centre (p)</extracomment>
+        <translation>Pelu zapamiętuje lokalizację domu i pokazuje jej pogodę: bieżące warunki na wybranej stacji z prognozą pięciodniową i almanachem, tabelę wszystkich stacji w okolicy od najbliższej oraz mapy, obrazy radarowe i obrazy groźnej pogody. Przez cały dzień działa w zasobniku i pokazuje temperaturę na swojej ikonie.</translation>
+    </message>
+    <message>
+        <source>Every value in the units you choose, with wind chill and heat index</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Wszystkie wartości w wybranych jednostkach, z chłodem wiatru i indeksem ciepła</translation>
+    </message>
+    <message>
+        <source>Up to eight favourite stations, each on its own feed</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Do ośmiu ulubionych stacji, każda z własnym kanałem danych</translation>
+    </message>
+    <message>
+        <source>Sunrise, sunset, moonrise, moonset and the moon phase, computed on your computer</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Wschód i zachód słońca, wschód i zachód księżyca oraz faza księżyca obliczane na komputerze</translation>
+    </message>
+    <message>
+        <source>Weather advisories and threshold alarms, with sounds</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Ostrzeżenia pogodowe i alarmy progowe z dźwiękami</translation>
+    </message>
+    <message>
+        <source>The current values in a one-line CSV file for other programs</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Bieżące wartości w jednowierszowym pliku CSV dla innych programów</translation>
+    </message>
+    <message>
+        <source>The live view: current conditions, the almanac and the sun and moon times</source>
+        <extracomment>software centre (caption)</extracomment>
+        <translation>Widok na żywo: bieżące warunki, almanach oraz godziny wschodu i zachodu słońca i księżyca</translation>
+    </message>
+</context>
+<context>
     <name>BALLOON</name>
     <message>
         <source>Pelu</source>
@@ -807,6 +850,29 @@ CONVERSION.DIST_MM label</extracomment>
         <source>OK</source>
         <extracomment>CSV.CLOSE label</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Pelu</source>
+        <extracomment>desktop entry Name: the program&apos;s name in the application menu; keep Pelu</extracomment>
+        <translation>Pelu</translation>
+    </message>
+    <message>
+        <source>Weather Display</source>
+        <extracomment>desktop entry GenericName: what kind of program it is, under its name in some menus</extracomment>
+        <translation>Pogoda</translation>
+    </message>
+    <message>
+        <source>Current conditions, neighborhood stations, forecast, maps and alarms, with the temperature in the tray</source>
+        <extracomment>desktop entry Comment: the application menu&apos;s tooltip</extracomment>
+        <translation>Bieżące warunki, stacje w okolicy, prognoza, mapy i alarmy, z temperaturą w zasobniku</translation>
+    </message>
+    <message>
+        <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
+        <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
+        <translation>pogoda;prognoza;temperatura;radar;stacja;ostrzeżenie;alarm;zasobnik;</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,49 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Neighborhood weather on the desktop</source>
+        <extracomment>software centre (summary)</extracomment>
+        <translation>Погода поруч на стільниці</translation>
+    </message>
+    <message>
+        <source>Pelu keeps a home location and shows its weather: the current conditions of a chosen station with the five-day forecast and the almanac, a table of every neighborhood station nearest first, and map, radar and severe-weather images. It lives in the tray all day, with the temperature in its icon.</source>
+        <extracomment>software centre (p)</extracomment>
+        <translation>Pelu зберігає домашнє розташування й показує погоду в ньому: поточні умови на вибраній станції з прогнозом на п’ять днів і альманахом, таблицю всіх станцій поруч, починаючи з найближчої, а також мапи, радарні зображення й зображення небезпечної погоди. Програма весь день працює в лотку й показує температуру на своєму значку.</translation>
+    </message>
+    <message>
+        <source>Every value in the units you choose, with wind chill and heat index</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Усі значення у вибраних одиницях виміру, з охолодженням вітром та індексом спеки</translation>
+    </message>
+    <message>
+        <source>Up to eight favourite stations, each on its own feed</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>До восьми обраних станцій, кожна з власним каналом даних</translation>
+    </message>
+    <message>
+        <source>Sunrise, sunset, moonrise, moonset and the moon phase, computed on your computer</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Схід і захід сонця, схід і захід місяця та фаза місяця, обчислені на вашому комп’ютері</translation>
+    </message>
+    <message>
+        <source>Weather advisories and threshold alarms, with sounds</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Погодні попередження та порогові сигнали зі звуками</translation>
+    </message>
+    <message>
+        <source>The current values in a one-line CSV file for other programs</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Поточні значення в однорядковому файлі CSV для інших програм</translation>
+    </message>
+    <message>
+        <source>The live view: current conditions, the almanac and the sun and moon times</source>
+        <extracomment>software centre (caption)</extracomment>
+        <translation>Подання наживо: поточні умови, альманах і час сходу й заходу сонця та місяця</translation>
+    </message>
+</context>
+<context>
     <name>BALLOON</name>
     <message>
         <source>Pelu</source>
@@ -807,6 +850,29 @@ CONVERSION.DIST_MM label</extracomment>
         <source>OK</source>
         <extracomment>CSV.CLOSE label</extracomment>
         <translation>Гаразд</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Pelu</source>
+        <extracomment>desktop entry Name: the program&apos;s name in the application menu; keep Pelu</extracomment>
+        <translation>Pelu</translation>
+    </message>
+    <message>
+        <source>Weather Display</source>
+        <extracomment>desktop entry GenericName: what kind of program it is, under its name in some menus</extracomment>
+        <translation>Погода</translation>
+    </message>
+    <message>
+        <source>Current conditions, neighborhood stations, forecast, maps and alarms, with the temperature in the tray</source>
+        <extracomment>desktop entry Comment: the application menu&apos;s tooltip</extracomment>
+        <translation>Поточні умови, станції поруч, прогноз, мапи й сигнали, з температурою в лотку</translation>
+    </message>
+    <message>
+        <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
+        <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
+        <translation>погода;прогноз;температура;радар;станція;попередження;сигнал;лоток;</translation>
     </message>
 </context>
 <context>
