@@ -596,6 +596,183 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>Advisories</name>
+    <message>
+        <source>Special Weather Statement</source>
+        <extracomment>The name of a kind of weather advisory, in the status strip and the notification</extracomment>
+        <translation>Specjalny komunikat pogodowy</translation>
+    </message>
+    <message>
+        <source>Winter Weather Statement</source>
+        <translation>Komunikat o pogodzie zimowej</translation>
+    </message>
+    <message>
+        <source>Tornado Warning</source>
+        <translation>Ostrzeżenie przed tornadem</translation>
+    </message>
+    <message>
+        <source>Tornado Watch</source>
+        <translation>Zagrożenie tornadem</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Watch</source>
+        <translation>Zagrożenie silnymi burzami</translation>
+    </message>
+    <message>
+        <source>Flood Warning</source>
+        <translation>Ostrzeżenie przed powodzią</translation>
+    </message>
+    <message>
+        <source>Severe Weather Statement</source>
+        <translation>Komunikat o groźnej pogodzie</translation>
+    </message>
+    <message>
+        <source>Local Storm Report</source>
+        <translation>Lokalny raport o burzy</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Warning</source>
+        <translation>Ostrzeżenie przed silnymi burzami</translation>
+    </message>
+    <message>
+        <source>Local Hurricane Statement</source>
+        <translation>Lokalny komunikat o huraganie</translation>
+    </message>
+    <message>
+        <source>Dense Fog Advisory</source>
+        <translation>Ostrzeżenie przed gęstą mgłą</translation>
+    </message>
+    <message>
+        <source>High Wind Advisory</source>
+        <translation>Ostrzeżenie przed silnym wiatrem</translation>
+    </message>
+    <message>
+        <source>Flood Watch / Flood Statement</source>
+        <translation>Zagrożenie powodziowe / komunikat powodziowy</translation>
+    </message>
+    <message>
+        <source>Heat Advisory</source>
+        <translation>Ostrzeżenie przed upałem</translation>
+    </message>
+    <message>
+        <source>Fire Weather Advisory</source>
+        <translation>Ostrzeżenie pożarowe</translation>
+    </message>
+    <message>
+        <source>Small Hail</source>
+        <translation>Drobny grad</translation>
+    </message>
+    <message>
+        <source>Big Hail</source>
+        <translation>Duży grad</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Wyładowania atmosferyczne</translation>
+    </message>
+    <message>
+        <source>Deaths or Injuries</source>
+        <translation>Ofiary lub ranni</translation>
+    </message>
+    <message>
+        <source>Heavy Snow</source>
+        <translation>Intensywne opady śniegu</translation>
+    </message>
+    <message>
+        <source>Tornado</source>
+        <translation>Tornado</translation>
+    </message>
+    <message>
+        <source>Flooding</source>
+        <translation>Powódź</translation>
+    </message>
+    <message>
+        <source>Wind Damage</source>
+        <translation>Szkody od wiatru</translation>
+    </message>
+    <message>
+        <source>Record Report</source>
+        <translation>Raport o rekordzie</translation>
+    </message>
+    <message>
+        <source>Warning Message:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Komunikat ostrzeżenia:</translation>
+    </message>
+    <message>
+        <source>Warning Description:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Opis ostrzeżenia:</translation>
+    </message>
+    <message>
+        <source>Warning Date:</source>
+        <translation>Data ostrzeżenia:</translation>
+    </message>
+    <message>
+        <source>Warning Summary:</source>
+        <translation>Podsumowanie ostrzeżenia:</translation>
+    </message>
+    <message>
+        <source>No Advisories</source>
+        <extracomment>The advisories&apos; summary in the status strip when there are none</extracomment>
+        <translation>Brak ostrzeżeń</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Wind Speed</source>
+        <extracomment>A quantity an alarm watches, in the alarm rows and the status strip</extracomment>
+        <translation>Prędkość wiatru</translation>
+    </message>
+    <message>
+        <source>Wind Gust</source>
+        <translation>Porywy wiatru</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Wilgotność</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Ciśnienie</translation>
+    </message>
+    <message>
+        <source>Rain Rate</source>
+        <translation>Natężenie opadu</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation>Punkt rosy</translation>
+    </message>
+    <message>
+        <source>Wind Chill</source>
+        <translation>Chłód wiatru</translation>
+    </message>
+    <message>
+        <source>Heat Index</source>
+        <translation>Indeks ciepła</translation>
+    </message>
+    <message>
+        <source>wav file</source>
+        <extracomment>The title of the dialog that chooses an alarm&apos;s sound</extracomment>
+        <translation>Plik WAV</translation>
+    </message>
+    <message>
+        <source>No Alarms</source>
+        <translation>Brak alarmów</translation>
+    </message>
+    <message>
+        <source>Alarms: %1</source>
+        <extracomment>%1 names the quantities in alarm (&quot;Temperature, Humidity&quot;)</extracomment>
+        <translation>Alarmy: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppStream</name>
     <message>
         <source>Neighborhood weather on the desktop</source>
@@ -685,6 +862,14 @@ ALARM.W_TEST_4 label</extracomment>
         <source>Brand icon</source>
         <extracomment>BRANDICON.VIEW spoken</extracomment>
         <translation>Ikona marki</translation>
+    </message>
+</context>
+<context>
+    <name>Balloon</name>
+    <message>
+        <source>Winds from the %1 @ %2</source>
+        <extracomment>%1 is a wind direction (&quot;North&quot;, &quot;NNE&quot;), %2 the speed with its unit</extracomment>
+        <translation>Wiatr: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1038,13 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
 </context>
 <context>
+    <name>CSV data log</name>
+    <message>
+        <source>Save text file to (file path directory)</source>
+        <translation>Folder zapisu pliku tekstowego</translation>
+    </message>
+</context>
+<context>
     <name>Desktop entry</name>
     <message>
         <source>Pelu</source>
@@ -873,6 +1065,37 @@ CONVERSION.DIST_MM label</extracomment>
         <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
         <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
         <translation>pogoda;prognoza;temperatura;radar;stacja;ostrzeżenie;alarm;zasobnik;</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <source>Add Favorite</source>
+        <translation>Dodaj do ulubionych</translation>
+    </message>
+    <message>
+        <source>Remove Favorite</source>
+        <translation>Usuń z ulubionych</translation>
+    </message>
+    <message>
+        <source>Add Station</source>
+        <translation>Dodaj stację</translation>
+    </message>
+    <message>
+        <source>There is no station shown yet to add as a favourite.</source>
+        <translation>Nie wyświetlono jeszcze żadnej stacji, którą można dodać do ulubionych.</translation>
+    </message>
+    <message>
+        <source>This location has no zip code, city and state, or international station to request the station&apos;s feed by.</source>
+        <translation>Ta lokalizacja nie ma kodu pocztowego, miasta i stanu ani stacji międzynarodowej, według których można pobrać kanał danych stacji.</translation>
+    </message>
+    <message>
+        <source>Remove Station</source>
+        <translation>Usuń stację</translation>
+    </message>
+    <message>
+        <source>Select station to remove first</source>
+        <translation>Najpierw wybierz stację do usunięcia</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1134,100 @@ CONVERSION.DIST_MM label</extracomment>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
         <translation>Wiatr (strzałka: dokąd wieje)</translation>
+    </message>
+</context>
+<context>
+    <name>Hourly forecast</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>A short weekday name (Sunday) under the chart&apos;s hours</extracomment>
+        <translation>Nd</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Pn</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Wt</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Śr</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Cz</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Pt</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Marks the present moment on the chart</extracomment>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>, feels like %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>, odczuwalna %1</translation>
+    </message>
+    <message>
+        <source>; precipitation %1</source>
+        <extracomment>%1 is the chance of precipitation (&quot;20 %&quot;)</extracomment>
+        <translation>; szansa opadów %1</translation>
+    </message>
+    <message>
+        <source>; wind %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>; wiatr %1</translation>
+    </message>
+    <message>
+        <source> from the %1</source>
+        <extracomment>%1 is an abbreviated wind direction (&quot;NW&quot;)</extracomment>
+        <translation> z kierunku %1</translation>
+    </message>
+    <message>
+        <source>, gusts %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>, porywy %1</translation>
+    </message>
+    <message>
+        <source>; dew point %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>; punkt rosy %1</translation>
+    </message>
+    <message>
+        <source>, humidity %1</source>
+        <extracomment>%1 is the relative humidity (&quot;43 %&quot;)</extracomment>
+        <translation>, wilgotność %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours for %1</source>
+        <extracomment>%1 is the place (&quot;Boston, MA&quot;)</extracomment>
+        <translation>Najbliższe 48 godzin: %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours</source>
+        <translation>Najbliższe 48 godzin</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <extracomment>%1 names where the forecast comes from, as the data service names it</extracomment>
+        <translation>Źródło: %1</translation>
+    </message>
+    <message>
+        <source>No hourly forecast has arrived yet.</source>
+        <translation>Prognoza godzinowa jeszcze nie dotarła.</translation>
+    </message>
+    <message>
+        <source>Hourly forecast chart: temperature and feels-like lines, chance and amount of precipitation as bars, wind speed and direction. The left and right arrow keys choose an hour.</source>
+        <translation>Wykres prognozy godzinowej: linie temperatury i temperatury odczuwalnej, szansa i ilość opadów jako słupki, prędkość i kierunek wiatru. Klawisze strzałek w lewo i w prawo wybierają godzinę.</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1525,11 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <extracomment>LIVE.BUY label</extracomment>
         <translation>Sklep</translation>
     </message>
+    <message>
+        <source>Heat Index:</source>
+        <extracomment>LIVE.CHILL_HEAT_LABEL value from 65 °F on, in the place of &quot;Wind Chill:&quot;</extracomment>
+        <translation>Indeks ciepła:</translation>
+    </message>
 </context>
 <context>
     <name>LOGO</name>
@@ -1215,6 +1537,60 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Logo</source>
         <extracomment>LOGO.VIEW spoken</extracomment>
         <translation>Logo</translation>
+    </message>
+</context>
+<context>
+    <name>Live view</name>
+    <message>
+        <source>Almanac: %1</source>
+        <extracomment>%1 names where the almanac&apos;s values come from (&quot;ERA5 reanalysis&quot;)</extracomment>
+        <translation>Almanach: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>A sunrise, sunset, moonrise or moonset that does not happen on this day</extracomment>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <extracomment>The wind speed when there is no wind</extracomment>
+        <translation>Cisza</translation>
+    </message>
+    <message>
+        <source>Updated at: %1 %2</source>
+        <extracomment>%1 is the observation&apos;s time, %2 its date</extracomment>
+        <translation>Aktualizacja: %1 %2</translation>
+    </message>
+    <message>
+        <source>Observed %1 minutes ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %1 is a number</extracomment>
+        <translation>Odczyt sprzed %1 min</translation>
+    </message>
+    <message>
+        <source>Observed %1 hours ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %1 is a number</extracomment>
+        <translation>Odczyt sprzed %1 godz.</translation>
+    </message>
+</context>
+<context>
+    <name>Location settings</name>
+    <message>
+        <source>Home Location</source>
+        <translation>Lokalizacja domowa</translation>
+    </message>
+    <message>
+        <source>Home location not defined. Please enter a location.</source>
+        <translation>Nie ustawiono lokalizacji domowej. Wprowadź lokalizację.</translation>
+    </message>
+    <message>
+        <source>Lock Long/Lat</source>
+        <translation>Blokada współrzędnych</translation>
+    </message>
+    <message>
+        <source>Locking the Longitude and Latitude allows you to enter your exact longitude and latitude. Otherwise, the program will calculate it for you.
+Entering a zip code provides a more accurate long. and lat. then entering a city and state, since cities can contain several zip codes.</source>
+        <translation>Zablokowanie długości i szerokości geograficznej pozwala wpisać dokładne współrzędne. W przeciwnym razie program obliczy je sam.
+Kod pocztowy daje dokładniejsze współrzędne niż miasto i stan, ponieważ miasto może mieć kilka kodów pocztowych.</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1937,28 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Visit &amp;skyledger.example</source>
         <extracomment>MENU menu item SKYLEDGER</extracomment>
         <translation>Odwiedź &amp;skyledger.example</translation>
+    </message>
+</context>
+<context>
+    <name>Maps</name>
+    <message>
+        <source>Animation</source>
+        <extracomment>A message&apos;s title</extracomment>
+        <translation>Animacja</translation>
+    </message>
+    <message>
+        <source>Animation Feature not available</source>
+        <translation>Animacja jest niedostępna</translation>
+    </message>
+    <message>
+        <source>%1 map, %2</source>
+        <extracomment>A map picture&apos;s name for screen readers: %1 is its kind (&quot;Temperature&quot;), %2 the country or region</extracomment>
+        <translation>Mapa: %1, %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <extracomment>Under a map picture; %1 names who made it, as the data service names it</extracomment>
+        <translation>Obraz: %1</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2330,182 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>Find Weather</source>
+        <translation>Znajdź pogodę</translation>
+    </message>
+    <message>
+        <source>Find the Weather for any
+City, State or ZIP Code, or
+Airport Code or Country
+Examples:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</source>
+        <extracomment>The examples are what a user types; the search service reads English names, so keep &quot;Phoenix, AZ&quot;, &quot;85048&quot;, &quot;KPHX&quot; and &quot;United Kingdom&quot;</extracomment>
+        <translation>Znajdź pogodę dla dowolnego
+miasta, stanu, kodu pocztowego,
+kodu lotniska lub kraju
+Przykłady:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</translation>
+    </message>
+</context>
+<context>
+    <name>Status strip</name>
+    <message>
+        <source>the data service cannot be reached</source>
+        <extracomment>Why an update failed, in &quot;Updates failing since %1 (%2)&quot;</extracomment>
+        <translation>nie można połączyć się z serwisem danych</translation>
+    </message>
+    <message>
+        <source>the downloaded file cannot be saved</source>
+        <translation>nie można zapisać pobranego pliku</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer is too large</source>
+        <translation>odpowiedź serwisu danych jest za duża</translation>
+    </message>
+    <message>
+        <source>the data service does not answer</source>
+        <translation>serwis danych nie odpowiada</translation>
+    </message>
+    <message>
+        <source>the data service sent an empty answer</source>
+        <translation>serwis danych przesłał pustą odpowiedź</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer was cut off</source>
+        <translation>odpowiedź serwisu danych została ucięta</translation>
+    </message>
+    <message>
+        <source>the data service answered with error %1</source>
+        <extracomment>%1 is the HTTP status code (404, 500, ...)</extracomment>
+        <translation>serwis danych zwrócił błąd %1</translation>
+    </message>
+    <message>
+        <source>no address to download</source>
+        <translation>brak adresu do pobrania</translation>
+    </message>
+    <message>
+        <source>, %1 minutes ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
+        <translation>, %1 min temu</translation>
+    </message>
+    <message>
+        <source>, %1 hours ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
+        <translation>, %1 godz. temu</translation>
+    </message>
+    <message>
+        <source>, %1 days ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
+        <translation>, %1 dni temu</translation>
+    </message>
+    <message>
+        <source>The weather data service could not start: %1</source>
+        <extracomment>%1 is the reason, as the system gives it (often in English)</extracomment>
+        <translation>Nie udało się uruchomić serwisu danych pogodowych: %1</translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <extracomment>Why the updates fail: this computer has no network</extracomment>
+        <translation>brak sieci</translation>
+    </message>
+    <message>
+        <source>Offline since %1</source>
+        <extracomment>%1 is the time of the first failure</extracomment>
+        <translation>Brak połączenia od %1</translation>
+    </message>
+    <message>
+        <source>Updates failing since %1 (%2)</source>
+        <extracomment>%1 is the time of the first failure, %2 why the updates fail</extracomment>
+        <translation>Błąd aktualizacji od %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, showing data from %1</source>
+        <extracomment>Added to &quot;Offline since %1&quot; and the like; %1 is the time of the last update</extracomment>
+        <translation>, dane z %1</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <extracomment>%1 is the time of the last update</extracomment>
+        <translation>Zaktualizowano %1</translation>
+    </message>
+    <message>
+        <source>Alarm on</source>
+        <extracomment>The alarm indicator&apos;s name for screen readers</extracomment>
+        <translation>Alarm aktywny</translation>
+    </message>
+    <message>
+        <source>No alarm</source>
+        <translation>Brak alarmu</translation>
+    </message>
+    <message>
+        <source>Advisory level %1</source>
+        <extracomment>The advisory indicator&apos;s name for screen readers; %1 is the level, 1 to 4</extracomment>
+        <translation>Poziom ostrzeżenia %1</translation>
+    </message>
+    <message>
+        <source>No advisories</source>
+        <translation>Brak ostrzeżeń</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Rain</source>
+        <extracomment>What falls, at the start of the tray&apos;s outlook (&quot;Snow from 3 PM&quot;)</extracomment>
+        <translation>Deszcz</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Śnieg</translation>
+    </message>
+    <message>
+        <source>Sleet</source>
+        <translation>Deszcz ze śniegiem</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Burze</translation>
+    </message>
+    <message>
+        <source>No precipitation expected in the next hour</source>
+        <extracomment>The tray&apos;s outlook of the next hours</extracomment>
+        <translation>Brak opadów w ciągu najbliższej godziny</translation>
+    </message>
+    <message>
+        <source>No precipitation expected in the next %1 hours</source>
+        <extracomment>The tray&apos;s outlook of the next hours; %1 is a number of hours, 2 to 12</extracomment>
+        <translation>Brak opadów w ciągu najbliższych %1 godz.</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it starts (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 od %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it stops (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>%1 for the next hour</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;)</extracomment>
+        <translation>%1 przez najbliższą godzinę</translation>
+    </message>
+    <message>
+        <source>%1 for the next %2 hours</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 a number of hours, 2 to 48</extracomment>
+        <translation>%1 przez najbliższe %2 godz.</translation>
+    </message>
+</context>
+<context>
     <name>WARNING</name>
     <message>
         <source>Local Weather Advisories (US)</source>
@@ -1965,6 +2539,99 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Wczytywanie mapy</translation>
+    </message>
+</context>
+<context>
+    <name>Wind direction</name>
+    <message>
+        <source>North</source>
+        <extracomment>A wind direction; keep the abbreviations (NNE, ...) as short as these</extracomment>
+        <translation>Północ</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Wschód</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Południe</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSW</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>WSW</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Zachód</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>WNW</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNW</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>Cisza</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Zmienny</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>An abbreviated wind direction (north)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
     </message>
 </context>
 </TS>

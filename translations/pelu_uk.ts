@@ -596,6 +596,183 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>Advisories</name>
+    <message>
+        <source>Special Weather Statement</source>
+        <extracomment>The name of a kind of weather advisory, in the status strip and the notification</extracomment>
+        <translation>Спеціальне повідомлення про погоду</translation>
+    </message>
+    <message>
+        <source>Winter Weather Statement</source>
+        <translation>Повідомлення про зимову погоду</translation>
+    </message>
+    <message>
+        <source>Tornado Warning</source>
+        <translation>Попередження про торнадо</translation>
+    </message>
+    <message>
+        <source>Tornado Watch</source>
+        <translation>Загроза торнадо</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Watch</source>
+        <translation>Загроза сильних гроз</translation>
+    </message>
+    <message>
+        <source>Flood Warning</source>
+        <translation>Попередження про повінь</translation>
+    </message>
+    <message>
+        <source>Severe Weather Statement</source>
+        <translation>Повідомлення про небезпечну погоду</translation>
+    </message>
+    <message>
+        <source>Local Storm Report</source>
+        <translation>Місцевий звіт про негоду</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Warning</source>
+        <translation>Попередження про сильні грози</translation>
+    </message>
+    <message>
+        <source>Local Hurricane Statement</source>
+        <translation>Місцеве повідомлення про ураган</translation>
+    </message>
+    <message>
+        <source>Dense Fog Advisory</source>
+        <translation>Попередження про густий туман</translation>
+    </message>
+    <message>
+        <source>High Wind Advisory</source>
+        <translation>Попередження про сильний вітер</translation>
+    </message>
+    <message>
+        <source>Flood Watch / Flood Statement</source>
+        <translation>Загроза повені / повідомлення про повінь</translation>
+    </message>
+    <message>
+        <source>Heat Advisory</source>
+        <translation>Попередження про спеку</translation>
+    </message>
+    <message>
+        <source>Fire Weather Advisory</source>
+        <translation>Попередження про пожежну небезпеку</translation>
+    </message>
+    <message>
+        <source>Small Hail</source>
+        <translation>Дрібний град</translation>
+    </message>
+    <message>
+        <source>Big Hail</source>
+        <translation>Великий град</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Блискавки</translation>
+    </message>
+    <message>
+        <source>Deaths or Injuries</source>
+        <translation>Загиблі або поранені</translation>
+    </message>
+    <message>
+        <source>Heavy Snow</source>
+        <translation>Сильний снігопад</translation>
+    </message>
+    <message>
+        <source>Tornado</source>
+        <translation>Торнадо</translation>
+    </message>
+    <message>
+        <source>Flooding</source>
+        <translation>Затоплення</translation>
+    </message>
+    <message>
+        <source>Wind Damage</source>
+        <translation>Пошкодження вітром</translation>
+    </message>
+    <message>
+        <source>Record Report</source>
+        <translation>Звіт про рекорд</translation>
+    </message>
+    <message>
+        <source>Warning Message:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Текст попередження:</translation>
+    </message>
+    <message>
+        <source>Warning Description:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Опис попередження:</translation>
+    </message>
+    <message>
+        <source>Warning Date:</source>
+        <translation>Дата попередження:</translation>
+    </message>
+    <message>
+        <source>Warning Summary:</source>
+        <translation>Підсумок попередження:</translation>
+    </message>
+    <message>
+        <source>No Advisories</source>
+        <extracomment>The advisories&apos; summary in the status strip when there are none</extracomment>
+        <translation>Немає попереджень</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Wind Speed</source>
+        <extracomment>A quantity an alarm watches, in the alarm rows and the status strip</extracomment>
+        <translation>Швидкість вітру</translation>
+    </message>
+    <message>
+        <source>Wind Gust</source>
+        <translation>Пориви вітру</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Вологість</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Тиск</translation>
+    </message>
+    <message>
+        <source>Rain Rate</source>
+        <translation>Інтенсивність опадів</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation>Точка роси</translation>
+    </message>
+    <message>
+        <source>Wind Chill</source>
+        <translation>Охолодження вітром</translation>
+    </message>
+    <message>
+        <source>Heat Index</source>
+        <translation>Індекс спеки</translation>
+    </message>
+    <message>
+        <source>wav file</source>
+        <extracomment>The title of the dialog that chooses an alarm&apos;s sound</extracomment>
+        <translation>Файл WAV</translation>
+    </message>
+    <message>
+        <source>No Alarms</source>
+        <translation>Немає сигналів</translation>
+    </message>
+    <message>
+        <source>Alarms: %1</source>
+        <extracomment>%1 names the quantities in alarm (&quot;Temperature, Humidity&quot;)</extracomment>
+        <translation>Сигнали: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppStream</name>
     <message>
         <source>Neighborhood weather on the desktop</source>
@@ -685,6 +862,14 @@ ALARM.W_TEST_4 label</extracomment>
         <source>Brand icon</source>
         <extracomment>BRANDICON.VIEW spoken</extracomment>
         <translation>Значок бренду</translation>
+    </message>
+</context>
+<context>
+    <name>Balloon</name>
+    <message>
+        <source>Winds from the %1 @ %2</source>
+        <extracomment>%1 is a wind direction (&quot;North&quot;, &quot;NNE&quot;), %2 the speed with its unit</extracomment>
+        <translation>Вітер: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1038,13 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
 </context>
 <context>
+    <name>CSV data log</name>
+    <message>
+        <source>Save text file to (file path directory)</source>
+        <translation>Тека для збереження текстового файлу</translation>
+    </message>
+</context>
+<context>
     <name>Desktop entry</name>
     <message>
         <source>Pelu</source>
@@ -873,6 +1065,37 @@ CONVERSION.DIST_MM label</extracomment>
         <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
         <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
         <translation>погода;прогноз;температура;радар;станція;попередження;сигнал;лоток;</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <source>Add Favorite</source>
+        <translation>Додати в обране</translation>
+    </message>
+    <message>
+        <source>Remove Favorite</source>
+        <translation>Вилучити з обраного</translation>
+    </message>
+    <message>
+        <source>Add Station</source>
+        <translation>Додати станцію</translation>
+    </message>
+    <message>
+        <source>There is no station shown yet to add as a favourite.</source>
+        <translation>Ще не показано жодної станції, яку можна додати в обране.</translation>
+    </message>
+    <message>
+        <source>This location has no zip code, city and state, or international station to request the station&apos;s feed by.</source>
+        <translation>Це розташування не має поштового індексу, міста й штату чи міжнародної станції, за якими можна запитати канал даних станції.</translation>
+    </message>
+    <message>
+        <source>Remove Station</source>
+        <translation>Вилучити станцію</translation>
+    </message>
+    <message>
+        <source>Select station to remove first</source>
+        <translation>Спершу виберіть станцію для вилучення</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1134,100 @@ CONVERSION.DIST_MM label</extracomment>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
         <translation>Вітер (стрілка: куди дме)</translation>
+    </message>
+</context>
+<context>
+    <name>Hourly forecast</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>A short weekday name (Sunday) under the chart&apos;s hours</extracomment>
+        <translation>Нд</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Сб</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Marks the present moment on the chart</extracomment>
+        <translation>Зараз</translation>
+    </message>
+    <message>
+        <source>, feels like %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>, відчувається як %1</translation>
+    </message>
+    <message>
+        <source>; precipitation %1</source>
+        <extracomment>%1 is the chance of precipitation (&quot;20 %&quot;)</extracomment>
+        <translation>; імовірність опадів %1</translation>
+    </message>
+    <message>
+        <source>; wind %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>; вітер %1</translation>
+    </message>
+    <message>
+        <source> from the %1</source>
+        <extracomment>%1 is an abbreviated wind direction (&quot;NW&quot;)</extracomment>
+        <translation> з напрямку %1</translation>
+    </message>
+    <message>
+        <source>, gusts %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>, пориви %1</translation>
+    </message>
+    <message>
+        <source>; dew point %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>; точка роси %1</translation>
+    </message>
+    <message>
+        <source>, humidity %1</source>
+        <extracomment>%1 is the relative humidity (&quot;43 %&quot;)</extracomment>
+        <translation>, вологість %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours for %1</source>
+        <extracomment>%1 is the place (&quot;Boston, MA&quot;)</extracomment>
+        <translation>Наступні 48 годин: %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours</source>
+        <translation>Наступні 48 годин</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <extracomment>%1 names where the forecast comes from, as the data service names it</extracomment>
+        <translation>Джерело: %1</translation>
+    </message>
+    <message>
+        <source>No hourly forecast has arrived yet.</source>
+        <translation>Погодинний прогноз ще не надійшов.</translation>
+    </message>
+    <message>
+        <source>Hourly forecast chart: temperature and feels-like lines, chance and amount of precipitation as bars, wind speed and direction. The left and right arrow keys choose an hour.</source>
+        <translation>Графік погодинного прогнозу: лінії температури й відчутної температури, імовірність і кількість опадів стовпчиками, швидкість і напрямок вітру. Клавіші зі стрілками ліворуч і праворуч вибирають годину.</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1525,11 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <extracomment>LIVE.BUY label</extracomment>
         <translation>Магазин</translation>
     </message>
+    <message>
+        <source>Heat Index:</source>
+        <extracomment>LIVE.CHILL_HEAT_LABEL value from 65 °F on, in the place of &quot;Wind Chill:&quot;</extracomment>
+        <translation>Індекс спеки:</translation>
+    </message>
 </context>
 <context>
     <name>LOGO</name>
@@ -1215,6 +1537,60 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Logo</source>
         <extracomment>LOGO.VIEW spoken</extracomment>
         <translation>Логотип</translation>
+    </message>
+</context>
+<context>
+    <name>Live view</name>
+    <message>
+        <source>Almanac: %1</source>
+        <extracomment>%1 names where the almanac&apos;s values come from (&quot;ERA5 reanalysis&quot;)</extracomment>
+        <translation>Альманах: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>A sunrise, sunset, moonrise or moonset that does not happen on this day</extracomment>
+        <translation>Немає</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <extracomment>The wind speed when there is no wind</extracomment>
+        <translation>Штиль</translation>
+    </message>
+    <message>
+        <source>Updated at: %1 %2</source>
+        <extracomment>%1 is the observation&apos;s time, %2 its date</extracomment>
+        <translation>Оновлено: %1 %2</translation>
+    </message>
+    <message>
+        <source>Observed %1 minutes ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %1 is a number</extracomment>
+        <translation>Спостереження %1 хв тому</translation>
+    </message>
+    <message>
+        <source>Observed %1 hours ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %1 is a number</extracomment>
+        <translation>Спостереження %1 год тому</translation>
+    </message>
+</context>
+<context>
+    <name>Location settings</name>
+    <message>
+        <source>Home Location</source>
+        <translation>Домашнє розташування</translation>
+    </message>
+    <message>
+        <source>Home location not defined. Please enter a location.</source>
+        <translation>Домашнє розташування не задано. Введіть розташування.</translation>
+    </message>
+    <message>
+        <source>Lock Long/Lat</source>
+        <translation>Блокування координат</translation>
+    </message>
+    <message>
+        <source>Locking the Longitude and Latitude allows you to enter your exact longitude and latitude. Otherwise, the program will calculate it for you.
+Entering a zip code provides a more accurate long. and lat. then entering a city and state, since cities can contain several zip codes.</source>
+        <translation>Блокування довготи й широти дає змогу ввести точні координати. Інакше програма обчислить їх сама.
+Поштовий індекс дає точніші координати, ніж місто й штат, бо місто може мати кілька поштових індексів.</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1937,28 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Visit &amp;skyledger.example</source>
         <extracomment>MENU menu item SKYLEDGER</extracomment>
         <translation>Відвідати &amp;skyledger.example</translation>
+    </message>
+</context>
+<context>
+    <name>Maps</name>
+    <message>
+        <source>Animation</source>
+        <extracomment>A message&apos;s title</extracomment>
+        <translation>Анімація</translation>
+    </message>
+    <message>
+        <source>Animation Feature not available</source>
+        <translation>Анімація недоступна</translation>
+    </message>
+    <message>
+        <source>%1 map, %2</source>
+        <extracomment>A map picture&apos;s name for screen readers: %1 is its kind (&quot;Temperature&quot;), %2 the country or region</extracomment>
+        <translation>Мапа: %1, %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <extracomment>Under a map picture; %1 names who made it, as the data service names it</extracomment>
+        <translation>Зображення: %1</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2330,182 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>Find Weather</source>
+        <translation>Знайти погоду</translation>
+    </message>
+    <message>
+        <source>Find the Weather for any
+City, State or ZIP Code, or
+Airport Code or Country
+Examples:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</source>
+        <extracomment>The examples are what a user types; the search service reads English names, so keep &quot;Phoenix, AZ&quot;, &quot;85048&quot;, &quot;KPHX&quot; and &quot;United Kingdom&quot;</extracomment>
+        <translation>Знайдіть погоду для будь-якого
+міста, штату, поштового індексу,
+коду аеропорту чи країни
+Приклади:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</translation>
+    </message>
+</context>
+<context>
+    <name>Status strip</name>
+    <message>
+        <source>the data service cannot be reached</source>
+        <extracomment>Why an update failed, in &quot;Updates failing since %1 (%2)&quot;</extracomment>
+        <translation>не вдається з’єднатися зі службою даних</translation>
+    </message>
+    <message>
+        <source>the downloaded file cannot be saved</source>
+        <translation>не вдається зберегти завантажений файл</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer is too large</source>
+        <translation>відповідь служби даних завелика</translation>
+    </message>
+    <message>
+        <source>the data service does not answer</source>
+        <translation>служба даних не відповідає</translation>
+    </message>
+    <message>
+        <source>the data service sent an empty answer</source>
+        <translation>служба даних надіслала порожню відповідь</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer was cut off</source>
+        <translation>відповідь служби даних обірвалася</translation>
+    </message>
+    <message>
+        <source>the data service answered with error %1</source>
+        <extracomment>%1 is the HTTP status code (404, 500, ...)</extracomment>
+        <translation>служба даних повернула помилку %1</translation>
+    </message>
+    <message>
+        <source>no address to download</source>
+        <translation>немає адреси для завантаження</translation>
+    </message>
+    <message>
+        <source>, %1 minutes ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
+        <translation>, %1 хв тому</translation>
+    </message>
+    <message>
+        <source>, %1 hours ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
+        <translation>, %1 год тому</translation>
+    </message>
+    <message>
+        <source>, %1 days ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
+        <translation>, %1 дн. тому</translation>
+    </message>
+    <message>
+        <source>The weather data service could not start: %1</source>
+        <extracomment>%1 is the reason, as the system gives it (often in English)</extracomment>
+        <translation>Не вдалося запустити службу погодних даних: %1</translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <extracomment>Why the updates fail: this computer has no network</extracomment>
+        <translation>немає мережі</translation>
+    </message>
+    <message>
+        <source>Offline since %1</source>
+        <extracomment>%1 is the time of the first failure</extracomment>
+        <translation>Немає з’єднання з %1</translation>
+    </message>
+    <message>
+        <source>Updates failing since %1 (%2)</source>
+        <extracomment>%1 is the time of the first failure, %2 why the updates fail</extracomment>
+        <translation>Помилки оновлення з %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, showing data from %1</source>
+        <extracomment>Added to &quot;Offline since %1&quot; and the like; %1 is the time of the last update</extracomment>
+        <translation>, дані станом на %1</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <extracomment>%1 is the time of the last update</extracomment>
+        <translation>Оновлено %1</translation>
+    </message>
+    <message>
+        <source>Alarm on</source>
+        <extracomment>The alarm indicator&apos;s name for screen readers</extracomment>
+        <translation>Сигнал спрацював</translation>
+    </message>
+    <message>
+        <source>No alarm</source>
+        <translation>Немає сигналу</translation>
+    </message>
+    <message>
+        <source>Advisory level %1</source>
+        <extracomment>The advisory indicator&apos;s name for screen readers; %1 is the level, 1 to 4</extracomment>
+        <translation>Рівень попередження %1</translation>
+    </message>
+    <message>
+        <source>No advisories</source>
+        <translation>Немає попереджень</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Rain</source>
+        <extracomment>What falls, at the start of the tray&apos;s outlook (&quot;Snow from 3 PM&quot;)</extracomment>
+        <translation>Дощ</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Сніг</translation>
+    </message>
+    <message>
+        <source>Sleet</source>
+        <translation>Мокрий сніг</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Грози</translation>
+    </message>
+    <message>
+        <source>No precipitation expected in the next hour</source>
+        <extracomment>The tray&apos;s outlook of the next hours</extracomment>
+        <translation>Без опадів протягом найближчої години</translation>
+    </message>
+    <message>
+        <source>No precipitation expected in the next %1 hours</source>
+        <extracomment>The tray&apos;s outlook of the next hours; %1 is a number of hours, 2 to 12</extracomment>
+        <translation>Без опадів протягом найближчих %1 год</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it starts (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it stops (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 до %2</translation>
+    </message>
+    <message>
+        <source>%1 for the next hour</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;)</extracomment>
+        <translation>%1 протягом найближчої години</translation>
+    </message>
+    <message>
+        <source>%1 for the next %2 hours</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 a number of hours, 2 to 48</extracomment>
+        <translation>%1 протягом найближчих %2 год</translation>
+    </message>
+</context>
+<context>
     <name>WARNING</name>
     <message>
         <source>Local Weather Advisories (US)</source>
@@ -1965,6 +2539,99 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Завантаження мапи</translation>
+    </message>
+</context>
+<context>
+    <name>Wind direction</name>
+    <message>
+        <source>North</source>
+        <extracomment>A wind direction; keep the abbreviations (NNE, ...) as short as these</extracomment>
+        <translation>Північ</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>ПнПнСх</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>ПнСх</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>СхПнСх</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Схід</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>СхПдСх</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>ПдСх</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>ПдПдСх</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Південь</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>ПдПдЗх</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>ПдЗх</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>ЗхПдЗх</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Захід</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>ЗхПнЗх</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>ПнЗх</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>ПнПнЗх</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>Штиль</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Змінний</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>An abbreviated wind direction (north)</extracomment>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Сх</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Пд</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Зх</translation>
     </message>
 </context>
 </TS>
