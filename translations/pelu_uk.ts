@@ -751,7 +751,7 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
     <message>
         <source>Wind Chill</source>
-        <translation>Охолодження вітром</translation>
+        <translation>Холод вітру</translation>
     </message>
     <message>
         <source>Heat Index</source>
@@ -787,7 +787,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Every value in the units you choose, with wind chill and heat index</source>
         <extracomment>software centre (li)</extracomment>
-        <translation>Усі значення у вибраних одиницях виміру, з охолодженням вітром та індексом спеки</translation>
+        <translation>Усі значення у вибраних одиницях виміру, з холодом вітру та індексом спеки</translation>
     </message>
     <message>
         <source>Up to eight favourite stations, each on its own feed</source>
@@ -1286,7 +1286,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind Chill:</source>
         <extracomment>LIVE.CHILL_HEAT_LABEL value</extracomment>
-        <translation>Охолодження вітром:</translation>
+        <translation>Холод вітру:</translation>
     </message>
     <message>
         <source>Humidity:</source>
@@ -1743,7 +1743,7 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     <message>
         <source>Windchill</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation>Охолодження вітром</translation>
+        <translation>Холод вітру</translation>
     </message>
     <message>
         <source>Heat Index</source>
