@@ -33,14 +33,14 @@ std::string Status_age(time_t when) {
     const long age = static_cast<long>(CurrentTime() - when);
     if (age <= interval + 60) return {};
     const long minutes = age / 60;
-    //: Added to "Updated 14:05" and the like; %1 is a number
+    //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
     if (minutes < 120)
-        return Fill_in(Tr("Status strip", ", %1 minutes ago"), {std::to_string(minutes)});
-    //: Added to "Updated 14:05" and the like; %1 is a number
+        return Tr_n("Status strip", ", %n minutes ago", nullptr, int(minutes));
+    //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
     if (minutes < 48 * 60)
-        return Fill_in(Tr("Status strip", ", %1 hours ago"), {std::to_string(minutes / 60)});
-    //: Added to "Updated 14:05" and the like; %1 is a number
-    return Fill_in(Tr("Status strip", ", %1 days ago"), {std::to_string(minutes / (24 * 60))});
+        return Tr_n("Status strip", ", %n hours ago", nullptr, int(minutes / 60));
+    //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
+    return Tr_n("Status strip", ", %n days ago", nullptr, int(minutes / (24 * 60)));
 }
 
 std::string g_shown; // the text the strip shows now

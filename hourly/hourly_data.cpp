@@ -124,9 +124,10 @@ void Hourly_outlook_text(time_t now, char* text, size_t size) {
         const int hours = end - first;
         //: The tray's outlook of the next hours
         const std::string one = Tr("Tray", "No precipitation expected in the next hour");
-        //: The tray's outlook of the next hours; %1 is a number of hours, 2 to 12
-        const std::string many = Tr("Tray", "No precipitation expected in the next %1 hours");
-        Copy_text(text, size, hours == 1 ? one : Fill_in(many, {std::to_string(hours)}));
+        //: The tray's outlook of the next hours; %n is a number of hours, 2 to 12
+        const std::string many =
+            Tr_n("Tray", "No precipitation expected in the next %n hours", nullptr, hours);
+        Copy_text(text, size, hours == 1 ? one : many);
         return;
     }
     int dry = wet;
@@ -147,9 +148,8 @@ void Hourly_outlook_text(time_t now, char* text, size_t size) {
         //: %1 is what falls ("Rain")
         outlook = Fill_in(Tr("Tray", "%1 for the next hour"), {kind});
     } else {
-        //: %1 is what falls ("Rain"), %2 a number of hours, 2 to 48
-        outlook =
-            Fill_in(Tr("Tray", "%1 for the next %2 hours"), {kind, std::to_string(dry - first)});
+        //: %1 is what falls ("Rain"), %n a number of hours, 2 to 48
+        outlook = Fill_in(Tr_n("Tray", "%1 for the next %n hours", nullptr, dry - first), {kind});
     }
     Copy_text(text, size, outlook + Hourly_peak_chance(wet, dry));
 }

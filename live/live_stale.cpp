@@ -32,11 +32,11 @@ long Live_observation_age() {
 
 std::string Live_age_text(long seconds) {
     const long minutes = seconds / 60;
-    //: The tooltip of a live value that has not been observed anew; %1 is a number
+    //: The tooltip of a live value that has not been observed anew; %n is a number, 2 or more
     if (minutes < 120)
-        return Fill_in(Tr("Live view", "Observed %1 minutes ago"), {std::to_string(minutes)});
-    //: The tooltip of a live value that has not been observed anew; %1 is a number
-    return Fill_in(Tr("Live view", "Observed %1 hours ago"), {std::to_string(minutes / 60)});
+        return Tr_n("Live view", "Observed %n minutes ago", nullptr, int(minutes));
+    //: The tooltip of a live value that has not been observed anew; %n is a number, 2 or more
+    return Tr_n("Live view", "Observed %n hours ago", nullptr, int(minutes / 60));
 }
 
 } // namespace
