@@ -596,6 +596,29 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>About</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>O programie %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Dostępna jest wersja %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Witryna: %1</translation>
+    </message>
+</context>
+<context>
     <name>Advisories</name>
     <message>
         <source>Special Weather Statement</source>
@@ -1042,6 +1065,190 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Save text file to (file path directory)</source>
         <translation>Folder zapisu pliku tekstowego</translation>
+    </message>
+</context>
+<context>
+    <name>Condition</name>
+    <message>
+        <source>Chance T-storms</source>
+        <translation>Możliwe burze</translation>
+    </message>
+    <message>
+        <source>Chance Flurries</source>
+        <translation>Możliwe prószenie śniegu</translation>
+    </message>
+    <message>
+        <source>Chance Rain</source>
+        <translation>Możliwy deszcz</translation>
+    </message>
+    <message>
+        <source>Chance Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Możliwy deszcz ze śniegiem</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Bezchmurnie</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>Pochmurno</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Mgła</translation>
+    </message>
+    <message>
+        <source>Flurries</source>
+        <translation>Prószenie śniegu</translation>
+    </message>
+    <message>
+        <source>Hazy</source>
+        <translation>Zamglenie</translation>
+    </message>
+    <message>
+        <source>Mostly Cloudy</source>
+        <translation>Przeważnie pochmurno</translation>
+    </message>
+    <message>
+        <source>Mostly Sunny</source>
+        <translation>Przeważnie słonecznie</translation>
+    </message>
+    <message>
+        <source>Partly Cloudy</source>
+        <translation>Częściowe zachmurzenie</translation>
+    </message>
+    <message>
+        <source>Partly Sunny</source>
+        <translation>Częściowo słonecznie</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Deszcz</translation>
+    </message>
+    <message>
+        <source>Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Deszcz ze śniegiem</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Śnieg</translation>
+    </message>
+    <message>
+        <source>Sunny</source>
+        <translation>Słonecznie</translation>
+    </message>
+    <message>
+        <source>T-storms</source>
+        <extracomment>thunderstorms</extracomment>
+        <translation>Burze</translation>
+    </message>
+    <message>
+        <source>Chance Snow</source>
+        <translation>Możliwy śnieg</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>the current condition of a word the program does not know</extracomment>
+        <translation>nieznane</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>the forecast of a word the program does not know</extracomment>
+        <translation>Nieznane</translation>
+    </message>
+    <message>
+        <source>Mostly Clear</source>
+        <translation>Przeważnie bezchmurnie</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Przelotne opady</translation>
+    </message>
+    <message>
+        <source>Rain Showers</source>
+        <translation>Przelotny deszcz</translation>
+    </message>
+    <message>
+        <source>Snow Showers</source>
+        <translation>Przelotny śnieg</translation>
+    </message>
+    <message>
+        <source>Showers in Vicinity</source>
+        <translation>Przelotne opady w pobliżu</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Burza</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Burze</translation>
+    </message>
+    <message>
+        <source>Light Rain</source>
+        <translation>Słaby deszcz</translation>
+    </message>
+    <message>
+        <source>Light Snow</source>
+        <translation>Słaby śnieg</translation>
+    </message>
+    <message>
+        <source>%1 then %2</source>
+        <extracomment>one condition, then another (&quot;Cloudy then Rain&quot;)</extracomment>
+        <translation>%1, potem %2</translation>
+    </message>
+    <message>
+        <source>Slight Chance %1</source>
+        <extracomment>a small chance (about 20 %) of a condition (&quot;Slight Chance Rain Showers&quot;)</extracomment>
+        <translation>Mała szansa: %1</translation>
+    </message>
+    <message>
+        <source>Chance %1</source>
+        <extracomment>a chance (30 to 50 %) of a condition (&quot;Chance Rain Showers&quot;)</extracomment>
+        <translation>Możliwe: %1</translation>
+    </message>
+    <message>
+        <source>%1 Likely</source>
+        <extracomment>a condition that is likely (60 or 70 %) (&quot;Rain Showers Likely&quot;)</extracomment>
+        <translation>Prawdopodobnie: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two conditions at once (&quot;Showers And Thunderstorms&quot;)</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+</context>
+<context>
+    <name>Day</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Niedziela</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Poniedziałek</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Wtorek</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Środa</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Czwartek</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Piątek</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sobota</translation>
     </message>
 </context>
 <context>
@@ -1561,15 +1768,23 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <extracomment>%1 is the observation&apos;s time, %2 its date</extracomment>
         <translation>Aktualizacja: %1 %2</translation>
     </message>
-    <message>
-        <source>Observed %1 minutes ago</source>
-        <extracomment>The tooltip of a live value that has not been observed anew; %1 is a number</extracomment>
-        <translation>Odczyt sprzed %1 min</translation>
+    <message numerus="yes">
+        <source>Observed %n minutes ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Odczyt sprzed %n minuty</numerusform>
+            <numerusform>Odczyt sprzed %n minut</numerusform>
+            <numerusform>Odczyt sprzed %n minut</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Observed %1 hours ago</source>
-        <extracomment>The tooltip of a live value that has not been observed anew; %1 is a number</extracomment>
-        <translation>Odczyt sprzed %1 godz.</translation>
+    <message numerus="yes">
+        <source>Observed %n hours ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Odczyt sprzed %n godziny</numerusform>
+            <numerusform>Odczyt sprzed %n godzin</numerusform>
+            <numerusform>Odczyt sprzed %n godzin</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1806,14 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
 Entering a zip code provides a more accurate long. and lat. then entering a city and state, since cities can contain several zip codes.</source>
         <translation>Zablokowanie długości i szerokości geograficznej pozwala wpisać dokładne współrzędne. W przeciwnym razie program obliczy je sam.
 Kod pocztowy daje dokładniejsze współrzędne niż miasto i stan, ponieważ miasto może mieć kilka kodów pocztowych.</translation>
+    </message>
+    <message>
+        <source>Station Location</source>
+        <translation>Położenie stacji</translation>
+    </message>
+    <message>
+        <source>Enter your location information</source>
+        <translation>Wprowadź dane swojej lokalizacji</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2185,57 @@ Kod pocztowy daje dokładniejsze współrzędne niż miasto i stan, ponieważ mi
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Przywracanie ustawień domyślnych</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to restore your default settings
+(you will lose all of your settings)?</source>
+        <translation>Czy na pewno przywrócić ustawienia domyślne
+(wszystkie obecne ustawienia zostaną utracone)?</translation>
+    </message>
+    <message>
+        <source>Program Shutdown</source>
+        <translation>Zamykanie programu</translation>
+    </message>
+    <message>
+        <source>%1 will now close.
+Please restart for changes to take effect</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Program %1 zostanie teraz zamknięty.
+Uruchom go ponownie, aby zmiany zaczęły obowiązywać</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>%1 and %2 are folders</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>The support files can not be found. Pelu needs menu.uir and the data, icons and sounds folders either in the folder of its executable (as in the build folder) or in %1 relative to that folder, where an installed Pelu finds them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, or run it from the build folder.
+
+Looked in %2.</source>
+        <extracomment>%1 is the support folder&apos;s place relative to the program&apos;s folder (&quot;../share/pelu&quot;), %2 the folders looked in</extracomment>
+        <translation>Nie można znaleźć plików pomocniczych. Pelu potrzebuje pliku menu.uir oraz folderów data, icons i sounds w folderze swojego pliku wykonywalnego (jak w folderze kompilacji) albo w %1 względem tego folderu, gdzie zainstalowany Pelu sam je znajduje (na przykład /usr/share/pelu dla /usr/bin/pelu). Zainstaluj Pelu ponownie albo uruchom go z folderu kompilacji.
+
+Sprawdzone miejsca: %2.</translation>
+    </message>
+    <message>
+        <source>Support File Error</source>
+        <translation>Błąd plików pomocniczych</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Błąd pliku</translation>
+    </message>
+    <message>
+        <source>Pelu could not save its files in %1. The disk may be full or the folder read-only. The last saved files are kept and shown until saving works again.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>Pelu nie może zapisać swoich plików w %1. Dysk może być pełny albo folder tylko do odczytu. Ostatnio zapisane pliki zostają zachowane i są wyświetlane, dopóki zapis znów nie zadziała.</translation>
+    </message>
+</context>
+<context>
     <name>NET</name>
     <message>
         <source>Neighborhood stations</source>
@@ -1972,6 +2246,66 @@ Kod pocztowy daje dokładniejsze współrzędne niż miasto i stan, ponieważ mi
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
         <translation>Aktualizowanie tabeli stacji...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Stacja</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Miasto</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Odległość</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Dew Pt</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Pkt rosy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Wilgotn.</translation>
+    </message>
+    <message>
+        <source>Wind Dir</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Kierunek</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Wiatr</translation>
+    </message>
+    <message>
+        <source>Gust</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Porywy</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Ciśn.</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Opad</translation>
     </message>
 </context>
 <context>
@@ -2153,6 +2487,31 @@ Kod pocztowy daje dokładniejsze współrzędne niż miasto i stan, ponieważ mi
     </message>
 </context>
 <context>
+    <name>Program options</name>
+    <message>
+        <source>A system tray is present: closing the window keeps Pelu in the tray.</source>
+        <translation>Jest zasobnik systemowy: zamknięcie okna pozostawia Pelu w zasobniku.</translation>
+    </message>
+    <message>
+        <source>Closing the window minimizes Pelu.</source>
+        <translation>Zamknięcie okna minimalizuje Pelu.</translation>
+    </message>
+    <message>
+        <source>No system tray: closing the window minimizes Pelu.</source>
+        <translation>Brak zasobnika systemowego: zamknięcie okna minimalizuje Pelu.</translation>
+    </message>
+    <message>
+        <source>Closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Zamknięcie okna kończy Pelu (jak Plik &gt; Zakończ).</translation>
+    </message>
+    <message>
+        <source>No system tray, and this desktop keeps no minimized windows: closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Brak zasobnika systemowego, a ten pulpit nie przechowuje zminimalizowanych okien: zamknięcie okna kończy Pelu (jak Plik &gt; Zakończ).</translation>
+    </message>
+</context>
+<context>
     <name>RADAR</name>
     <message>
         <source>Local Radar</source>
@@ -2330,6 +2689,19 @@ Kod pocztowy daje dokładniejsze współrzędne niż miasto i stan, ponieważ mi
     </message>
 </context>
 <context>
+    <name>Screen reader</name>
+    <message>
+        <source>on</source>
+        <extracomment>What a screen reader says after the name of a lamp that is lit</extracomment>
+        <translation>świeci</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>What a screen reader says after the name of a lamp that is not lit</extracomment>
+        <translation>nie świeci</translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Find Weather</source>
@@ -2353,6 +2725,70 @@ Phoenix, AZ
 85048
 KPHX
 United Kingdom</translation>
+    </message>
+    <message>
+        <source>City Error</source>
+        <translation>Błąd miasta</translation>
+    </message>
+    <message>
+        <source>Location not found. Select another city...</source>
+        <translation>Nie znaleziono lokalizacji. Wybierz inne miasto...</translation>
+    </message>
+    <message>
+        <source>Region Error</source>
+        <translation>Błąd regionu</translation>
+    </message>
+    <message>
+        <source>Location not specific enough for search. Select a specific city...</source>
+        <translation>Lokalizacja jest zbyt ogólna do wyszukiwania. Wybierz konkretne miasto...</translation>
+    </message>
+</context>
+<context>
+    <name>Single copy</name>
+    <message>
+        <source>Pelu Is Already Running</source>
+        <translation>Pelu już działa</translation>
+    </message>
+    <message>
+        <source>no private runtime folder for its socket</source>
+        <translation>brak prywatnego folderu uruchomieniowego na jego gniazdo</translation>
+    </message>
+    <message>
+        <source>its socket %1: %2</source>
+        <extracomment>%1 is the socket&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>jego gniazdo %1: %2</translation>
+    </message>
+    <message>
+        <source>sending the request: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>wysyłanie żądania: %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <extracomment>%1 is a number of seconds (5)</extracomment>
+        <translation>nie odpowiedział w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>it refused the request</source>
+        <translation>odrzucił żądanie</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1, but this start could not reach it: %2.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 why the running copy could not be reached</extracomment>
+        <translation>Pelu już działa dla folderu danych %1, ale ta kopia nie może się z nim połączyć: %2.
+
+Dwie kopie nie mogą zapisywać tych samych ustawień i plików: ta zostanie zakończona. Użyj działającego Pelu albo zakończ go i uruchom Pelu ponownie.</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1 (process %2), but this start could not reach it: %3.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 the running copy&apos;s process number, %3 why it could not be reached</extracomment>
+        <translation>Pelu już działa dla folderu danych %1 (proces %2), ale ta kopia nie może się z nim połączyć: %3.
+
+Dwie kopie nie mogą zapisywać tych samych ustawień i plików: ta zostanie zakończona. Użyj działającego Pelu albo zakończ go i uruchom Pelu ponownie.</translation>
     </message>
 </context>
 <context>
@@ -2390,21 +2826,6 @@ United Kingdom</translation>
     <message>
         <source>no address to download</source>
         <translation>brak adresu do pobrania</translation>
-    </message>
-    <message>
-        <source>, %1 minutes ago</source>
-        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
-        <translation>, %1 min temu</translation>
-    </message>
-    <message>
-        <source>, %1 hours ago</source>
-        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
-        <translation>, %1 godz. temu</translation>
-    </message>
-    <message>
-        <source>, %1 days ago</source>
-        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
-        <translation>, %1 dni temu</translation>
     </message>
     <message>
         <source>The weather data service could not start: %1</source>
@@ -2454,6 +2875,128 @@ United Kingdom</translation>
         <source>No advisories</source>
         <translation>Brak ostrzeżeń</translation>
     </message>
+    <message>
+        <source>Server Error. Please try again later.</source>
+        <translation>Błąd serwera. Spróbuj ponownie później.</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n minutes ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n minutę temu</numerusform>
+            <numerusform>, %n minuty temu</numerusform>
+            <numerusform>, %n minut temu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n hours ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n godzinę temu</numerusform>
+            <numerusform>, %n godziny temu</numerusform>
+            <numerusform>, %n godzin temu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n days ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n dzień temu</numerusform>
+            <numerusform>, %n dni temu</numerusform>
+            <numerusform>, %n dni temu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <extracomment>Why the weather data service did not start. %1 is the service&apos;s program file</extracomment>
+        <translation>nie znaleziono %1</translation>
+    </message>
+    <message>
+        <source>no pipe: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>brak potoku: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>nie można uruchomić procesu: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not begin to answer within %n seconds</source>
+        <extracomment>Why the weather data service did not start. %n is a number of seconds</extracomment>
+        <translation>
+            <numerusform>nie zaczął odpowiadać w ciągu %n sekundy</numerusform>
+            <numerusform>nie zaczął odpowiadać w ciągu %n sekund</numerusform>
+            <numerusform>nie zaczął odpowiadać w ciągu %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ended at once</source>
+        <extracomment>Why the weather data service did not start</extracomment>
+        <translation>zakończył się od razu</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Your Location</source>
+        <translation>Twoja lokalizacja</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Neighborhood Weather Live!</source>
+        <translation>Pogoda w okolicy na żywo!</translation>
+    </message>
+    <message>
+        <source>Neighborhood Corvana</source>
+        <translation>Corvana w okolicy</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Mapy</translation>
+    </message>
+    <message>
+        <source>Local Radar Maps (US)</source>
+        <translation>Lokalne mapy radarowe (USA)</translation>
+    </message>
+    <message>
+        <source>Local Weather Advisories (US)</source>
+        <translation>Lokalne ostrzeżenia pogodowe (USA)</translation>
+    </message>
+    <message>
+        <source>Weather Advisories (US)</source>
+        <translation>Ostrzeżenia pogodowe (USA)</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmy</translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation>Prognoza godzinowa</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Odwiedź %1</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>What a screen reader calls the toolbar</extracomment>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <extracomment>What a screen reader calls the toolbar&apos;s button for the tools with no room</extracomment>
+        <translation>Więcej narzędzi</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -2480,11 +3023,6 @@ United Kingdom</translation>
         <translation>Brak opadów w ciągu najbliższej godziny</translation>
     </message>
     <message>
-        <source>No precipitation expected in the next %1 hours</source>
-        <extracomment>The tray&apos;s outlook of the next hours; %1 is a number of hours, 2 to 12</extracomment>
-        <translation>Brak opadów w ciągu najbliższych %1 godz.</translation>
-    </message>
-    <message>
         <source>%1 from %2</source>
         <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it starts (&quot;3 PM&quot;)</extracomment>
         <translation>%1 od %2</translation>
@@ -2500,9 +3038,74 @@ United Kingdom</translation>
         <translation>%1 przez najbliższą godzinę</translation>
     </message>
     <message>
-        <source>%1 for the next %2 hours</source>
-        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 a number of hours, 2 to 48</extracomment>
-        <translation>%1 przez najbliższe %2 godz.</translation>
+        <source>Click - %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Kliknij – %1</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Zakończ %1</translation>
+    </message>
+    <message>
+        <source>View Alarms</source>
+        <translation>Pokaż alarmy</translation>
+    </message>
+    <message>
+        <source>View US Advisories</source>
+        <translation>Pokaż ostrzeżenia (USA)</translation>
+    </message>
+    <message>
+        <source>View Local Advisories</source>
+        <translation>Pokaż lokalne ostrzeżenia</translation>
+    </message>
+    <message>
+        <source>View Local Radar</source>
+        <translation>Pokaż radar lokalny</translation>
+    </message>
+    <message>
+        <source>View Maps</source>
+        <translation>Pokaż mapy</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Corvana</source>
+        <translation>Pokaż Corvana w okolicy</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Weather Live!</source>
+        <translation>Pokaż pogodę w okolicy na żywo!</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name: hides its window</extracomment>
+        <translation>Ukryj %1</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <extracomment>%1 is the program&apos;s name: shows its window</extracomment>
+        <translation>Pokaż %1</translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation>Ukryj menu</translation>
+    </message>
+    <message numerus="yes">
+        <source>No precipitation expected in the next %n hours</source>
+        <extracomment>The tray&apos;s outlook of the next hours; %n is a number of hours, 2 to 12</extracomment>
+        <translation>
+            <numerusform>Brak opadów w ciągu najbliższej %n godziny</numerusform>
+            <numerusform>Brak opadów w ciągu najbliższych %n godzin</numerusform>
+            <numerusform>Brak opadów w ciągu najbliższych %n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for the next %n hours</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %n a number of hours, 2 to 48</extracomment>
+        <translation>
+            <numerusform>%1 przez najbliższą %n godzinę</numerusform>
+            <numerusform>%1 przez najbliższe %n godziny</numerusform>
+            <numerusform>%1 przez najbliższych %n godzin</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2539,6 +3142,96 @@ United Kingdom</translation>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Wczytywanie mapy</translation>
+    </message>
+</context>
+<context>
+    <name>Web view</name>
+    <message>
+        <source>the download library did not start</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>biblioteka pobierania nie uruchomiła się</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>zbyt wiele przekierowań</translation>
+    </message>
+    <message>
+        <source>the host name is unknown</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>nieznana nazwa hosta</translation>
+    </message>
+    <message>
+        <source>no answer (connection refused)</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>brak odpowiedzi (połączenie odrzucone)</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>brak odpowiedzi w wyznaczonym czasie</translation>
+    </message>
+    <message>
+        <source>the connection was dropped</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>połączenie zostało zerwane</translation>
+    </message>
+    <message>
+        <source>the address is not a web address</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>adres nie jest adresem internetowym</translation>
+    </message>
+    <message>
+        <source>larger than the size limit</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>przekroczono limit rozmiaru</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is a whole number of megabytes</extracomment>
+        <translation>rozmiar ponad %1 MB</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>Why a web view&apos;s page did not load: its load was stopped</extracomment>
+        <translation>zatrzymano</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is the web server&apos;s status code (404)</extracomment>
+        <translation>błąd HTTP %1</translation>
+    </message>
+    <message>
+        <source>Could not load the page from %1: %2.</source>
+        <extracomment>%1 is the web server&apos;s name, %2 why the page did not load</extracomment>
+        <translation>Nie można wczytać strony z %1: %2.</translation>
+    </message>
+    <message>
+        <source>not a picture or a web page</source>
+        <translation>to nie jest obraz ani strona internetowa</translation>
+    </message>
+</context>
+<context>
+    <name>Wind dial</name>
+    <message>
+        <source>N</source>
+        <extracomment>The north mark on the wind direction dial: one letter</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The east mark on the wind direction dial: one letter</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The south mark on the wind direction dial: one letter</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The west mark on the wind direction dial: one letter</extracomment>
+        <translation>W</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,29 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>About</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Про %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Доступна версія %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Версія %1</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Сайт: %1</translation>
+    </message>
+</context>
+<context>
     <name>Advisories</name>
     <message>
         <source>Special Weather Statement</source>
@@ -1042,6 +1065,190 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Save text file to (file path directory)</source>
         <translation>Тека для збереження текстового файлу</translation>
+    </message>
+</context>
+<context>
+    <name>Condition</name>
+    <message>
+        <source>Chance T-storms</source>
+        <translation>Можливі грози</translation>
+    </message>
+    <message>
+        <source>Chance Flurries</source>
+        <translation>Можливий легкий сніг</translation>
+    </message>
+    <message>
+        <source>Chance Rain</source>
+        <translation>Можливий дощ</translation>
+    </message>
+    <message>
+        <source>Chance Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Можливий мокрий сніг</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ясно</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>Хмарно</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Туман</translation>
+    </message>
+    <message>
+        <source>Flurries</source>
+        <translation>Легкий сніг</translation>
+    </message>
+    <message>
+        <source>Hazy</source>
+        <translation>Серпанок</translation>
+    </message>
+    <message>
+        <source>Mostly Cloudy</source>
+        <translation>Переважно хмарно</translation>
+    </message>
+    <message>
+        <source>Mostly Sunny</source>
+        <translation>Переважно сонячно</translation>
+    </message>
+    <message>
+        <source>Partly Cloudy</source>
+        <translation>Мінлива хмарність</translation>
+    </message>
+    <message>
+        <source>Partly Sunny</source>
+        <translation>Частково сонячно</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Дощ</translation>
+    </message>
+    <message>
+        <source>Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Мокрий сніг</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Сніг</translation>
+    </message>
+    <message>
+        <source>Sunny</source>
+        <translation>Сонячно</translation>
+    </message>
+    <message>
+        <source>T-storms</source>
+        <extracomment>thunderstorms</extracomment>
+        <translation>Грози</translation>
+    </message>
+    <message>
+        <source>Chance Snow</source>
+        <translation>Можливий сніг</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>the current condition of a word the program does not know</extracomment>
+        <translation>невідомо</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>the forecast of a word the program does not know</extracomment>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>Mostly Clear</source>
+        <translation>Переважно ясно</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Зливи</translation>
+    </message>
+    <message>
+        <source>Rain Showers</source>
+        <translation>Короткочасний дощ</translation>
+    </message>
+    <message>
+        <source>Snow Showers</source>
+        <translation>Короткочасний сніг</translation>
+    </message>
+    <message>
+        <source>Showers in Vicinity</source>
+        <translation>Зливи поблизу</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Гроза</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Грози</translation>
+    </message>
+    <message>
+        <source>Light Rain</source>
+        <translation>Невеликий дощ</translation>
+    </message>
+    <message>
+        <source>Light Snow</source>
+        <translation>Невеликий сніг</translation>
+    </message>
+    <message>
+        <source>%1 then %2</source>
+        <extracomment>one condition, then another (&quot;Cloudy then Rain&quot;)</extracomment>
+        <translation>%1, потім %2</translation>
+    </message>
+    <message>
+        <source>Slight Chance %1</source>
+        <extracomment>a small chance (about 20 %) of a condition (&quot;Slight Chance Rain Showers&quot;)</extracomment>
+        <translation>Мала ймовірність: %1</translation>
+    </message>
+    <message>
+        <source>Chance %1</source>
+        <extracomment>a chance (30 to 50 %) of a condition (&quot;Chance Rain Showers&quot;)</extracomment>
+        <translation>Можливо: %1</translation>
+    </message>
+    <message>
+        <source>%1 Likely</source>
+        <extracomment>a condition that is likely (60 or 70 %) (&quot;Rain Showers Likely&quot;)</extracomment>
+        <translation>Імовірно: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two conditions at once (&quot;Showers And Thunderstorms&quot;)</extracomment>
+        <translation>%1 і %2</translation>
+    </message>
+</context>
+<context>
+    <name>Day</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Неділя</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понеділок</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вівторок</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Середа</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четвер</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>П’ятниця</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Субота</translation>
     </message>
 </context>
 <context>
@@ -1561,15 +1768,23 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <extracomment>%1 is the observation&apos;s time, %2 its date</extracomment>
         <translation>Оновлено: %1 %2</translation>
     </message>
-    <message>
-        <source>Observed %1 minutes ago</source>
-        <extracomment>The tooltip of a live value that has not been observed anew; %1 is a number</extracomment>
-        <translation>Спостереження %1 хв тому</translation>
+    <message numerus="yes">
+        <source>Observed %n minutes ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Спостереження %n хвилину тому</numerusform>
+            <numerusform>Спостереження %n хвилини тому</numerusform>
+            <numerusform>Спостереження %n хвилин тому</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Observed %1 hours ago</source>
-        <extracomment>The tooltip of a live value that has not been observed anew; %1 is a number</extracomment>
-        <translation>Спостереження %1 год тому</translation>
+    <message numerus="yes">
+        <source>Observed %n hours ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Спостереження %n годину тому</numerusform>
+            <numerusform>Спостереження %n години тому</numerusform>
+            <numerusform>Спостереження %n годин тому</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1806,14 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
 Entering a zip code provides a more accurate long. and lat. then entering a city and state, since cities can contain several zip codes.</source>
         <translation>Блокування довготи й широти дає змогу ввести точні координати. Інакше програма обчислить їх сама.
 Поштовий індекс дає точніші координати, ніж місто й штат, бо місто може мати кілька поштових індексів.</translation>
+    </message>
+    <message>
+        <source>Station Location</source>
+        <translation>Розташування станції</translation>
+    </message>
+    <message>
+        <source>Enter your location information</source>
+        <translation>Введіть дані свого розташування</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2185,57 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Відновлення типових налаштувань</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to restore your default settings
+(you will lose all of your settings)?</source>
+        <translation>Справді відновити типові налаштування
+(усі ваші налаштування буде втрачено)?</translation>
+    </message>
+    <message>
+        <source>Program Shutdown</source>
+        <translation>Завершення програми</translation>
+    </message>
+    <message>
+        <source>%1 will now close.
+Please restart for changes to take effect</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Програма %1 зараз закриється.
+Запустіть її знову, щоб зміни набули чинності</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>%1 and %2 are folders</extracomment>
+        <translation>%1 і %2</translation>
+    </message>
+    <message>
+        <source>The support files can not be found. Pelu needs menu.uir and the data, icons and sounds folders either in the folder of its executable (as in the build folder) or in %1 relative to that folder, where an installed Pelu finds them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, or run it from the build folder.
+
+Looked in %2.</source>
+        <extracomment>%1 is the support folder&apos;s place relative to the program&apos;s folder (&quot;../share/pelu&quot;), %2 the folders looked in</extracomment>
+        <translation>Не вдалося знайти допоміжні файли. Pelu потрібні menu.uir і теки data, icons та sounds у теці її виконуваного файлу (як у теці збирання) або в %1 відносно цієї теки, де встановлена Pelu знаходить їх сама (наприклад, /usr/share/pelu для /usr/bin/pelu). Установіть Pelu знову або запустіть її з теки збирання.
+
+Переглянуто: %2.</translation>
+    </message>
+    <message>
+        <source>Support File Error</source>
+        <translation>Помилка допоміжних файлів</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Помилка файлу</translation>
+    </message>
+    <message>
+        <source>Pelu could not save its files in %1. The disk may be full or the folder read-only. The last saved files are kept and shown until saving works again.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>Pelu не вдається зберегти свої файли в %1. Можливо, диск заповнений або тека доступна лише для читання. Останні збережені файли залишаються й показуються, доки збереження знову не запрацює.</translation>
+    </message>
+</context>
+<context>
     <name>NET</name>
     <message>
         <source>Neighborhood stations</source>
@@ -1972,6 +2246,66 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
         <translation>Оновлення таблиці станцій...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Станція</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Місто</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Відстань</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Темп.</translation>
+    </message>
+    <message>
+        <source>Dew Pt</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Т. роси</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Волог.</translation>
+    </message>
+    <message>
+        <source>Wind Dir</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Напрям</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Вітер</translation>
+    </message>
+    <message>
+        <source>Gust</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Пориви</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Тиск</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Опади</translation>
     </message>
 </context>
 <context>
@@ -2153,6 +2487,31 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     </message>
 </context>
 <context>
+    <name>Program options</name>
+    <message>
+        <source>A system tray is present: closing the window keeps Pelu in the tray.</source>
+        <translation>Системний лоток є: закриття вікна залишає Pelu в лотку.</translation>
+    </message>
+    <message>
+        <source>Closing the window minimizes Pelu.</source>
+        <translation>Закриття вікна згортає Pelu.</translation>
+    </message>
+    <message>
+        <source>No system tray: closing the window minimizes Pelu.</source>
+        <translation>Немає системного лотка: закриття вікна згортає Pelu.</translation>
+    </message>
+    <message>
+        <source>Closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Закриття вікна завершує Pelu (як Файл &gt; Вийти).</translation>
+    </message>
+    <message>
+        <source>No system tray, and this desktop keeps no minimized windows: closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Немає системного лотка, а ця стільниця не зберігає згорнутих вікон: закриття вікна завершує Pelu (як Файл &gt; Вийти).</translation>
+    </message>
+</context>
+<context>
     <name>RADAR</name>
     <message>
         <source>Local Radar</source>
@@ -2330,6 +2689,19 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
     </message>
 </context>
 <context>
+    <name>Screen reader</name>
+    <message>
+        <source>on</source>
+        <extracomment>What a screen reader says after the name of a lamp that is lit</extracomment>
+        <translation>світиться</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>What a screen reader says after the name of a lamp that is not lit</extracomment>
+        <translation>не світиться</translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Find Weather</source>
@@ -2353,6 +2725,70 @@ Phoenix, AZ
 85048
 KPHX
 United Kingdom</translation>
+    </message>
+    <message>
+        <source>City Error</source>
+        <translation>Помилка міста</translation>
+    </message>
+    <message>
+        <source>Location not found. Select another city...</source>
+        <translation>Розташування не знайдено. Виберіть інше місто...</translation>
+    </message>
+    <message>
+        <source>Region Error</source>
+        <translation>Помилка регіону</translation>
+    </message>
+    <message>
+        <source>Location not specific enough for search. Select a specific city...</source>
+        <translation>Розташування надто загальне для пошуку. Виберіть конкретне місто...</translation>
+    </message>
+</context>
+<context>
+    <name>Single copy</name>
+    <message>
+        <source>Pelu Is Already Running</source>
+        <translation>Pelu вже працює</translation>
+    </message>
+    <message>
+        <source>no private runtime folder for its socket</source>
+        <translation>немає приватної теки виконання для її сокета</translation>
+    </message>
+    <message>
+        <source>its socket %1: %2</source>
+        <extracomment>%1 is the socket&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>її сокет %1: %2</translation>
+    </message>
+    <message>
+        <source>sending the request: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>надсилання запиту: %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <extracomment>%1 is a number of seconds (5)</extracomment>
+        <translation>вона не відповіла протягом %1 с</translation>
+    </message>
+    <message>
+        <source>it refused the request</source>
+        <translation>вона відхилила запит</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1, but this start could not reach it: %2.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 why the running copy could not be reached</extracomment>
+        <translation>Pelu вже працює з текою даних %1, але цей запуск не зміг з нею зв’язатися: %2.
+
+Дві копії не повинні записувати ті самі налаштування й файли: ця копія завершується. Скористайтеся запущеною Pelu або завершіть її та запустіть Pelu знову.</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1 (process %2), but this start could not reach it: %3.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 the running copy&apos;s process number, %3 why it could not be reached</extracomment>
+        <translation>Pelu вже працює з текою даних %1 (процес %2), але цей запуск не зміг з нею зв’язатися: %3.
+
+Дві копії не повинні записувати ті самі налаштування й файли: ця копія завершується. Скористайтеся запущеною Pelu або завершіть її та запустіть Pelu знову.</translation>
     </message>
 </context>
 <context>
@@ -2390,21 +2826,6 @@ United Kingdom</translation>
     <message>
         <source>no address to download</source>
         <translation>немає адреси для завантаження</translation>
-    </message>
-    <message>
-        <source>, %1 minutes ago</source>
-        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
-        <translation>, %1 хв тому</translation>
-    </message>
-    <message>
-        <source>, %1 hours ago</source>
-        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
-        <translation>, %1 год тому</translation>
-    </message>
-    <message>
-        <source>, %1 days ago</source>
-        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %1 is a number</extracomment>
-        <translation>, %1 дн. тому</translation>
     </message>
     <message>
         <source>The weather data service could not start: %1</source>
@@ -2454,6 +2875,128 @@ United Kingdom</translation>
         <source>No advisories</source>
         <translation>Немає попереджень</translation>
     </message>
+    <message>
+        <source>Server Error. Please try again later.</source>
+        <translation>Помилка сервера. Спробуйте пізніше.</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n minutes ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n хвилину тому</numerusform>
+            <numerusform>, %n хвилини тому</numerusform>
+            <numerusform>, %n хвилин тому</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n hours ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n годину тому</numerusform>
+            <numerusform>, %n години тому</numerusform>
+            <numerusform>, %n годин тому</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n days ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n день тому</numerusform>
+            <numerusform>, %n дні тому</numerusform>
+            <numerusform>, %n днів тому</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <extracomment>Why the weather data service did not start. %1 is the service&apos;s program file</extracomment>
+        <translation>не знайдено %1</translation>
+    </message>
+    <message>
+        <source>no pipe: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>немає каналу: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>не вдається запустити процес: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not begin to answer within %n seconds</source>
+        <extracomment>Why the weather data service did not start. %n is a number of seconds</extracomment>
+        <translation>
+            <numerusform>вона не почала відповідати протягом %n секунди</numerusform>
+            <numerusform>вона не почала відповідати протягом %n секунд</numerusform>
+            <numerusform>вона не почала відповідати протягом %n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ended at once</source>
+        <extracomment>Why the weather data service did not start</extracomment>
+        <translation>вона одразу завершилася</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Your Location</source>
+        <translation>Ваше розташування</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Neighborhood Weather Live!</source>
+        <translation>Погода поруч наживо!</translation>
+    </message>
+    <message>
+        <source>Neighborhood Corvana</source>
+        <translation>Corvana поруч</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Мапи</translation>
+    </message>
+    <message>
+        <source>Local Radar Maps (US)</source>
+        <translation>Місцеві радарні мапи (США)</translation>
+    </message>
+    <message>
+        <source>Local Weather Advisories (US)</source>
+        <translation>Місцеві погодні попередження (США)</translation>
+    </message>
+    <message>
+        <source>Weather Advisories (US)</source>
+        <translation>Погодні попередження (США)</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Сигнали</translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation>Погодинний прогноз</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Відвідати %1</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>What a screen reader calls the toolbar</extracomment>
+        <translation>Панель інструментів</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <extracomment>What a screen reader calls the toolbar&apos;s button for the tools with no room</extracomment>
+        <translation>Більше інструментів</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -2480,11 +3023,6 @@ United Kingdom</translation>
         <translation>Без опадів протягом найближчої години</translation>
     </message>
     <message>
-        <source>No precipitation expected in the next %1 hours</source>
-        <extracomment>The tray&apos;s outlook of the next hours; %1 is a number of hours, 2 to 12</extracomment>
-        <translation>Без опадів протягом найближчих %1 год</translation>
-    </message>
-    <message>
         <source>%1 from %2</source>
         <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it starts (&quot;3 PM&quot;)</extracomment>
         <translation>%1 з %2</translation>
@@ -2500,9 +3038,74 @@ United Kingdom</translation>
         <translation>%1 протягом найближчої години</translation>
     </message>
     <message>
-        <source>%1 for the next %2 hours</source>
-        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 a number of hours, 2 to 48</extracomment>
-        <translation>%1 протягом найближчих %2 год</translation>
+        <source>Click - %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Клацніть – %1</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Вийти з %1</translation>
+    </message>
+    <message>
+        <source>View Alarms</source>
+        <translation>Показати сигнали</translation>
+    </message>
+    <message>
+        <source>View US Advisories</source>
+        <translation>Показати попередження (США)</translation>
+    </message>
+    <message>
+        <source>View Local Advisories</source>
+        <translation>Показати місцеві попередження</translation>
+    </message>
+    <message>
+        <source>View Local Radar</source>
+        <translation>Показати місцевий радар</translation>
+    </message>
+    <message>
+        <source>View Maps</source>
+        <translation>Показати мапи</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Corvana</source>
+        <translation>Показати Corvana поруч</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Weather Live!</source>
+        <translation>Показати погоду поруч наживо!</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name: hides its window</extracomment>
+        <translation>Сховати %1</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <extracomment>%1 is the program&apos;s name: shows its window</extracomment>
+        <translation>Показати %1</translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation>Сховати меню</translation>
+    </message>
+    <message numerus="yes">
+        <source>No precipitation expected in the next %n hours</source>
+        <extracomment>The tray&apos;s outlook of the next hours; %n is a number of hours, 2 to 12</extracomment>
+        <translation>
+            <numerusform>Без опадів протягом найближчої %n години</numerusform>
+            <numerusform>Без опадів протягом найближчих %n годин</numerusform>
+            <numerusform>Без опадів протягом найближчих %n годин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for the next %n hours</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %n a number of hours, 2 to 48</extracomment>
+        <translation>
+            <numerusform>%1 протягом найближчої %n години</numerusform>
+            <numerusform>%1 протягом найближчих %n годин</numerusform>
+            <numerusform>%1 протягом найближчих %n годин</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2539,6 +3142,96 @@ United Kingdom</translation>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Завантаження мапи</translation>
+    </message>
+</context>
+<context>
+    <name>Web view</name>
+    <message>
+        <source>the download library did not start</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>бібліотека завантаження не запустилася</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>забагато переспрямувань</translation>
+    </message>
+    <message>
+        <source>the host name is unknown</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>невідоме ім’я хоста</translation>
+    </message>
+    <message>
+        <source>no answer (connection refused)</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>немає відповіді (з’єднання відхилено)</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>час очікування відповіді вичерпано</translation>
+    </message>
+    <message>
+        <source>the connection was dropped</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>з’єднання розірвано</translation>
+    </message>
+    <message>
+        <source>the address is not a web address</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>адреса не є вебадресою</translation>
+    </message>
+    <message>
+        <source>larger than the size limit</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>перевищено обмеження розміру</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is a whole number of megabytes</extracomment>
+        <translation>розмір понад %1 МБ</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>Why a web view&apos;s page did not load: its load was stopped</extracomment>
+        <translation>зупинено</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is the web server&apos;s status code (404)</extracomment>
+        <translation>помилка HTTP %1</translation>
+    </message>
+    <message>
+        <source>Could not load the page from %1: %2.</source>
+        <extracomment>%1 is the web server&apos;s name, %2 why the page did not load</extracomment>
+        <translation>Не вдалося завантажити сторінку з %1: %2.</translation>
+    </message>
+    <message>
+        <source>not a picture or a web page</source>
+        <translation>це не зображення й не вебсторінка</translation>
+    </message>
+</context>
+<context>
+    <name>Wind dial</name>
+    <message>
+        <source>N</source>
+        <extracomment>The north mark on the wind direction dial: one letter</extracomment>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The east mark on the wind direction dial: one letter</extracomment>
+        <translation>Сх</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The south mark on the wind direction dial: one letter</extracomment>
+        <translation>Пд</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The west mark on the wind direction dial: one letter</extracomment>
+        <translation>Зх</translation>
     </message>
 </context>
 <context>
