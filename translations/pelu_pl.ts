@@ -2295,12 +2295,12 @@ Sprawdzone miejsca: %2.</translation>
     <message>
         <source>Gust</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Porywy</translation>
+        <translation>Poryw</translation>
     </message>
     <message>
         <source>Pressure</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Ciśn.</translation>
+        <translation>Ciśnienie</translation>
     </message>
     <message>
         <source>Rain</source>

@@ -2295,7 +2295,7 @@ Looked in %2.</source>
     <message>
         <source>Gust</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Пориви</translation>
+        <translation>Порив</translation>
     </message>
     <message>
         <source>Pressure</source>
