@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/os/translate.h"
 
 // Every parameter by its number; the alarms offer parameters 2 to 10.
 const Param_entry Param_list[kParamCount] = {
@@ -94,7 +98,18 @@ int Units_decimals(int param) {
 
 const char* Units_label(int param) {
     const int g = Units_group_of(param);
-    return Unit_list[g][Units_unit_of(g)];
+    const char* label = Unit_list[g][Units_unit_of(g)];
+    // Two labels are words, not symbols: they read in the reader's language
+    // (kept per thread until its next call, as the table's are for good).
+    static thread_local std::string word;
+    if (std::strcmp(label, "miles") == 0)
+        word = Tr("Units", "miles");
+    else if (std::strcmp(label, "kts") == 0)
+        //: knots, the unit of wind speed
+        word = Tr("Units", "kts");
+    else
+        return label;
+    return word.c_str();
 }
 
 // The US National Weather Service formula, never above the air temperature.

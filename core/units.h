@@ -49,6 +49,8 @@ extern int Time_format;              // non-zero: 24-hour clock texts ("%X")
 // The conversion rule for parameter `param` with the units in force.
 float Units_convert(int param, float value);
 int Units_decimals(int param);
+// The unit's label as the screen shows it ("mph", "°F"; the words "miles"
+// and "kts" in the reader's language); valid until this thread's next call.
 const char* Units_label(int param);
 
 // Wind chill and heat index in °F from unconverted values; the first
