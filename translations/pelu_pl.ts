@@ -994,7 +994,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>kts</source>
         <extracomment>CONVERSION.WIND_KTS label</extracomment>
-        <translation>kts</translation>
+        <translation>kn</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -3106,6 +3106,18 @@ Dwie kopie nie mogą zapisywać tych samych ustawień i plików: ta zostanie zak
             <numerusform>%1 przez najbliższe %n godziny</numerusform>
             <numerusform>%1 przez najbliższych %n godzin</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>miles</source>
+        <translation>mili</translation>
+    </message>
+    <message>
+        <source>kts</source>
+        <extracomment>knots, the unit of wind speed</extracomment>
+        <translation>kn</translation>
     </message>
 </context>
 <context>

@@ -994,7 +994,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>kts</source>
         <extracomment>CONVERSION.WIND_KTS label</extracomment>
-        <translation>kts</translation>
+        <translation>вуз</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -3106,6 +3106,18 @@ Two copies must not write the same settings and files: this one ends. Use the ru
             <numerusform>%1 протягом найближчих %n годин</numerusform>
             <numerusform>%1 протягом найближчих %n годин</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>miles</source>
+        <translation>милі</translation>
+    </message>
+    <message>
+        <source>kts</source>
+        <extracomment>knots, the unit of wind speed</extracomment>
+        <translation>вуз</translation>
     </message>
 </context>
 <context>
