@@ -6,52 +6,52 @@
     <message>
         <source>About Pelu</source>
         <extracomment>ABOUT title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Over Pelu</translation>
     </message>
     <message>
         <source>Pelu</source>
         <extracomment>ABOUT.NAME value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelu</translation>
     </message>
     <message>
         <source>Version number</source>
         <extracomment>ABOUT.VERSION spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versienummer</translation>
     </message>
     <message>
         <source>Neighborhood weather on your desktop</source>
         <extracomment>ABOUT.TAGLINE value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het weer in de buurt op het bureaublad</translation>
     </message>
     <message>
         <source>Upgrade...</source>
         <extracomment>ABOUT.UPGRADE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe versie...</translation>
     </message>
     <message>
         <source>Open the download page of the newer version and close the program</source>
         <extracomment>ABOUT.UPGRADE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De downloadpagina van de nieuwere versie openen en het programma afsluiten</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>ABOUT.CLOSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Echte weergegevens: National Weather Service / NOAA (publiek domein).</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
         <extracomment>ABOUT.CREDITS_2 value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weergegevens van Open-Meteo.com (CC BY 4.0).</translation>
     </message>
     <message>
         <source>Picture credits</source>
         <extracomment>ABOUT.PICTURE_CREDITS spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bronvermelding afbeeldingen</translation>
     </message>
 </context>
 <context>
@@ -59,47 +59,47 @@
     <message>
         <source>Alarms</source>
         <extracomment>ALARM.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen</translation>
     </message>
     <message>
         <source>Repeat every (minutes, 0 = once):</source>
         <extracomment>ALARM.TIMER_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Herhalen elke (minuten, 0 = eenmalig):</translation>
     </message>
     <message>
         <source>Quantity</source>
         <extracomment>ALARM.PARAM_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grootheid</translation>
     </message>
     <message>
         <source>Stations</source>
         <extracomment>ALARM.STATION_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stations</translation>
     </message>
     <message>
         <source>Low limit</source>
         <extracomment>ALARM.MIN_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ondergrens</translation>
     </message>
     <message>
         <source>High limit</source>
         <extracomment>ALARM.MAX_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bovengrens</translation>
     </message>
     <message>
         <source>Sound (a .wav file, or any file to open)</source>
         <extracomment>ALARM.SOUND_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid (een .wav-bestand of een ander bestand om te openen)</translation>
     </message>
     <message>
         <source>Alarm 1</source>
         <extracomment>ALARM.LED_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 1</translation>
     </message>
     <message>
         <source>Quantity of alarm 1</source>
         <extracomment>ALARM.PARAM_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grootheid van alarm 1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -118,12 +118,12 @@ ALARM.PARAM_6 item
 ALARM.PARAM_7 item
 ----------
 ALARM.PARAM_8 item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Stations of alarm 1</source>
         <extracomment>ALARM.STATION_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stations van alarm 1</translation>
     </message>
     <message>
         <source>Live station</source>
@@ -142,7 +142,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Live-station</translation>
     </message>
     <message>
         <source>Every station</source>
@@ -161,22 +161,22 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle stations</translation>
     </message>
     <message>
         <source>Low limit of alarm 1</source>
         <extracomment>ALARM.MIN_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ondergrens van alarm 1</translation>
     </message>
     <message>
         <source>High limit of alarm 1</source>
         <extracomment>ALARM.MAX_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bovengrens van alarm 1</translation>
     </message>
     <message>
         <source>Sound of alarm 1</source>
         <extracomment>ALARM.SOUND_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van alarm 1</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -203,277 +203,277 @@ ALARM.W_BROWSE_2 label
 ALARM.W_BROWSE_3 label
 ----------
 ALARM.W_BROWSE_4 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren...</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 1</source>
         <extracomment>ALARM.BROWSE_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor alarm 1 kiezen</translation>
     </message>
     <message>
         <source>Alarm 2</source>
         <extracomment>ALARM.LED_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 2</translation>
     </message>
     <message>
         <source>Quantity of alarm 2</source>
         <extracomment>ALARM.PARAM_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grootheid van alarm 2</translation>
     </message>
     <message>
         <source>Stations of alarm 2</source>
         <extracomment>ALARM.STATION_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stations van alarm 2</translation>
     </message>
     <message>
         <source>Low limit of alarm 2</source>
         <extracomment>ALARM.MIN_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ondergrens van alarm 2</translation>
     </message>
     <message>
         <source>High limit of alarm 2</source>
         <extracomment>ALARM.MAX_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bovengrens van alarm 2</translation>
     </message>
     <message>
         <source>Sound of alarm 2</source>
         <extracomment>ALARM.SOUND_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van alarm 2</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 2</source>
         <extracomment>ALARM.BROWSE_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor alarm 2 kiezen</translation>
     </message>
     <message>
         <source>Alarm 3</source>
         <extracomment>ALARM.LED_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 3</translation>
     </message>
     <message>
         <source>Quantity of alarm 3</source>
         <extracomment>ALARM.PARAM_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grootheid van alarm 3</translation>
     </message>
     <message>
         <source>Stations of alarm 3</source>
         <extracomment>ALARM.STATION_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stations van alarm 3</translation>
     </message>
     <message>
         <source>Low limit of alarm 3</source>
         <extracomment>ALARM.MIN_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ondergrens van alarm 3</translation>
     </message>
     <message>
         <source>High limit of alarm 3</source>
         <extracomment>ALARM.MAX_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bovengrens van alarm 3</translation>
     </message>
     <message>
         <source>Sound of alarm 3</source>
         <extracomment>ALARM.SOUND_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van alarm 3</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 3</source>
         <extracomment>ALARM.BROWSE_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor alarm 3 kiezen</translation>
     </message>
     <message>
         <source>Alarm 4</source>
         <extracomment>ALARM.LED_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 4</translation>
     </message>
     <message>
         <source>Quantity of alarm 4</source>
         <extracomment>ALARM.PARAM_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grootheid van alarm 4</translation>
     </message>
     <message>
         <source>Stations of alarm 4</source>
         <extracomment>ALARM.STATION_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stations van alarm 4</translation>
     </message>
     <message>
         <source>Low limit of alarm 4</source>
         <extracomment>ALARM.MIN_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ondergrens van alarm 4</translation>
     </message>
     <message>
         <source>High limit of alarm 4</source>
         <extracomment>ALARM.MAX_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bovengrens van alarm 4</translation>
     </message>
     <message>
         <source>Sound of alarm 4</source>
         <extracomment>ALARM.SOUND_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van alarm 4</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 4</source>
         <extracomment>ALARM.BROWSE_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor alarm 4 kiezen</translation>
     </message>
     <message>
         <source>Alarm 5</source>
         <extracomment>ALARM.LED_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 5</translation>
     </message>
     <message>
         <source>Quantity of alarm 5</source>
         <extracomment>ALARM.PARAM_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grootheid van alarm 5</translation>
     </message>
     <message>
         <source>Stations of alarm 5</source>
         <extracomment>ALARM.STATION_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stations van alarm 5</translation>
     </message>
     <message>
         <source>Low limit of alarm 5</source>
         <extracomment>ALARM.MIN_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ondergrens van alarm 5</translation>
     </message>
     <message>
         <source>High limit of alarm 5</source>
         <extracomment>ALARM.MAX_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bovengrens van alarm 5</translation>
     </message>
     <message>
         <source>Sound of alarm 5</source>
         <extracomment>ALARM.SOUND_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van alarm 5</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 5</source>
         <extracomment>ALARM.BROWSE_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor alarm 5 kiezen</translation>
     </message>
     <message>
         <source>Alarm 6</source>
         <extracomment>ALARM.LED_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 6</translation>
     </message>
     <message>
         <source>Quantity of alarm 6</source>
         <extracomment>ALARM.PARAM_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grootheid van alarm 6</translation>
     </message>
     <message>
         <source>Stations of alarm 6</source>
         <extracomment>ALARM.STATION_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stations van alarm 6</translation>
     </message>
     <message>
         <source>Low limit of alarm 6</source>
         <extracomment>ALARM.MIN_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ondergrens van alarm 6</translation>
     </message>
     <message>
         <source>High limit of alarm 6</source>
         <extracomment>ALARM.MAX_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bovengrens van alarm 6</translation>
     </message>
     <message>
         <source>Sound of alarm 6</source>
         <extracomment>ALARM.SOUND_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van alarm 6</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 6</source>
         <extracomment>ALARM.BROWSE_6 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor alarm 6 kiezen</translation>
     </message>
     <message>
         <source>Alarm 7</source>
         <extracomment>ALARM.LED_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 7</translation>
     </message>
     <message>
         <source>Quantity of alarm 7</source>
         <extracomment>ALARM.PARAM_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grootheid van alarm 7</translation>
     </message>
     <message>
         <source>Stations of alarm 7</source>
         <extracomment>ALARM.STATION_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stations van alarm 7</translation>
     </message>
     <message>
         <source>Low limit of alarm 7</source>
         <extracomment>ALARM.MIN_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ondergrens van alarm 7</translation>
     </message>
     <message>
         <source>High limit of alarm 7</source>
         <extracomment>ALARM.MAX_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bovengrens van alarm 7</translation>
     </message>
     <message>
         <source>Sound of alarm 7</source>
         <extracomment>ALARM.SOUND_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van alarm 7</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 7</source>
         <extracomment>ALARM.BROWSE_7 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor alarm 7 kiezen</translation>
     </message>
     <message>
         <source>Alarm 8</source>
         <extracomment>ALARM.LED_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 8</translation>
     </message>
     <message>
         <source>Quantity of alarm 8</source>
         <extracomment>ALARM.PARAM_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grootheid van alarm 8</translation>
     </message>
     <message>
         <source>Stations of alarm 8</source>
         <extracomment>ALARM.STATION_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stations van alarm 8</translation>
     </message>
     <message>
         <source>Low limit of alarm 8</source>
         <extracomment>ALARM.MIN_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ondergrens van alarm 8</translation>
     </message>
     <message>
         <source>High limit of alarm 8</source>
         <extracomment>ALARM.MAX_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bovengrens van alarm 8</translation>
     </message>
     <message>
         <source>Sound of alarm 8</source>
         <extracomment>ALARM.SOUND_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van alarm 8</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 8</source>
         <extracomment>ALARM.BROWSE_8 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor alarm 8 kiezen</translation>
     </message>
     <message>
         <source>Advisory sounds</source>
         <extracomment>ALARM.W_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingsgeluiden</translation>
     </message>
     <message>
         <source>Level 1 (green)</source>
         <extracomment>ALARM.W_ON_1 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1 (groen)</translation>
     </message>
     <message>
         <source>Sound of advisory level 1</source>
         <extracomment>ALARM.W_SOUND_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van waarschuwingsniveau 1</translation>
     </message>
     <message>
         <source>Browse for the sound of advisory level 1</source>
         <extracomment>ALARM.W_BROWSE_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor waarschuwingsniveau 1 kiezen</translation>
     </message>
     <message>
         <source>Test</source>
@@ -484,72 +484,72 @@ ALARM.W_TEST_2 label
 ALARM.W_TEST_3 label
 ----------
 ALARM.W_TEST_4 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Test the sound of advisory level 1</source>
         <extracomment>ALARM.W_TEST_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van waarschuwingsniveau 1 testen</translation>
     </message>
     <message>
         <source>Level 2 (yellow)</source>
         <extracomment>ALARM.W_ON_2 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2 (geel)</translation>
     </message>
     <message>
         <source>Sound of advisory level 2</source>
         <extracomment>ALARM.W_SOUND_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van waarschuwingsniveau 2</translation>
     </message>
     <message>
         <source>Browse for the sound of advisory level 2</source>
         <extracomment>ALARM.W_BROWSE_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor waarschuwingsniveau 2 kiezen</translation>
     </message>
     <message>
         <source>Test the sound of advisory level 2</source>
         <extracomment>ALARM.W_TEST_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van waarschuwingsniveau 2 testen</translation>
     </message>
     <message>
         <source>Level 3 (amber)</source>
         <extracomment>ALARM.W_ON_3 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3 (oranje)</translation>
     </message>
     <message>
         <source>Sound of advisory level 3</source>
         <extracomment>ALARM.W_SOUND_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van waarschuwingsniveau 3</translation>
     </message>
     <message>
         <source>Browse for the sound of advisory level 3</source>
         <extracomment>ALARM.W_BROWSE_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor waarschuwingsniveau 3 kiezen</translation>
     </message>
     <message>
         <source>Test the sound of advisory level 3</source>
         <extracomment>ALARM.W_TEST_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van waarschuwingsniveau 3 testen</translation>
     </message>
     <message>
         <source>Level 4 (red)</source>
         <extracomment>ALARM.W_ON_4 label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 4 (rood)</translation>
     </message>
     <message>
         <source>Sound of advisory level 4</source>
         <extracomment>ALARM.W_SOUND_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van waarschuwingsniveau 4</translation>
     </message>
     <message>
         <source>Browse for the sound of advisory level 4</source>
         <extracomment>ALARM.W_BROWSE_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid voor waarschuwingsniveau 4 kiezen</translation>
     </message>
     <message>
         <source>Test the sound of advisory level 4</source>
         <extracomment>ALARM.W_TEST_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid van waarschuwingsniveau 4 testen</translation>
     </message>
 </context>
 <context>
@@ -557,42 +557,42 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Weather Advisories</source>
         <extracomment>ALERT.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weerwaarschuwingen</translation>
     </message>
     <message>
         <source>Show:</source>
         <extracomment>ALERT.SEVERE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tonen:</translation>
     </message>
     <message>
         <source>Current severe weather</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Huidig zwaar weer</translation>
     </message>
     <message>
         <source>Severe outlook today</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zwaar weer vandaag</translation>
     </message>
     <message>
         <source>Severe outlook tomorrow</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zwaar weer morgen</translation>
     </message>
     <message>
         <source>Storm reports</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stormmeldingen</translation>
     </message>
     <message>
         <source>Tropical weather</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tropisch weer</translation>
     </message>
     <message>
         <source>Advisory page...</source>
         <extracomment>ALERT.LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingspagina...</translation>
     </message>
 </context>
 <context>
@@ -600,32 +600,32 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Pelu</source>
         <extracomment>BALLOON title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelu</translation>
     </message>
     <message>
         <source>Balloon top</source>
         <extracomment>BALLOON.TOP spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ballonpositie boven</translation>
     </message>
     <message>
         <source>Balloon left</source>
         <extracomment>BALLOON.LEFT spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ballonpositie links</translation>
     </message>
     <message>
         <source>Humidity:</source>
         <extracomment>BALLOON.HUMIDITY_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luchtvochtigheid:</translation>
     </message>
     <message>
         <source>Pressure:</source>
         <extracomment>BALLOON.PRESSURE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luchtdruk:</translation>
     </message>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regenintensiteit:</translation>
     </message>
 </context>
 <context>
@@ -633,7 +633,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Banner</source>
         <extracomment>BANNER.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Banner</translation>
     </message>
 </context>
 <context>
@@ -641,7 +641,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Brand icon</source>
         <extracomment>BRANDICON.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Merkpictogram</translation>
     </message>
 </context>
 <context>
@@ -649,126 +649,126 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Units</source>
         <extracomment>CONVERSION title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eenheden</translation>
     </message>
     <message>
         <source>Temperature:</source>
         <extracomment>CONVERSION.TEMP_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur:</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <extracomment>CONVERSION.TEMP_F label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
         <extracomment>CONVERSION.TEMP_C label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Barometer:</source>
         <extracomment>CONVERSION.BAROM_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luchtdruk:</translation>
     </message>
     <message>
         <source>in</source>
         <extracomment>CONVERSION.BAROM_IN label
 ----------
 CONVERSION.DIST_IN label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
         <extracomment>CONVERSION.BAROM_MM label
 ----------
 CONVERSION.DIST_MM label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>mb</source>
         <extracomment>CONVERSION.BAROM_MB label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mb</translation>
     </message>
     <message>
         <source>hPa</source>
         <extracomment>CONVERSION.BAROM_HPA label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hPa</translation>
     </message>
     <message>
         <source>Distance:</source>
         <extracomment>CONVERSION.ALT_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afstand:</translation>
     </message>
     <message>
         <source>miles</source>
         <extracomment>CONVERSION.ALT_MILES label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mijl</translation>
     </message>
     <message>
         <source>km</source>
         <extracomment>CONVERSION.ALT_KM label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>km</translation>
     </message>
     <message>
         <source>Rainfall:</source>
         <extracomment>CONVERSION.DIST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neerslag:</translation>
     </message>
     <message>
         <source>Rain rate:</source>
         <extracomment>CONVERSION.RAIN_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regenintensiteit:</translation>
     </message>
     <message>
         <source>in/h</source>
         <extracomment>CONVERSION.RAIN_INH label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in/h</translation>
     </message>
     <message>
         <source>mm/h</source>
         <extracomment>CONVERSION.RAIN_MMH label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mm/h</translation>
     </message>
     <message>
         <source>Wind speed:</source>
         <extracomment>CONVERSION.WIND_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windsnelheid:</translation>
     </message>
     <message>
         <source>mph</source>
         <extracomment>CONVERSION.WIND_MPH label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>kts</source>
         <extracomment>CONVERSION.WIND_KTS label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kn</translation>
     </message>
     <message>
         <source>km/h</source>
         <extracomment>CONVERSION.WIND_KMH label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>m/s</source>
         <extracomment>CONVERSION.WIND_MS label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>Dates day first (31/12/24)</source>
         <extracomment>CONVERSION.DATE_FORMAT label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datum met de dag eerst (31/12/24)</translation>
     </message>
     <message>
         <source>24-hour clock</source>
         <extracomment>CONVERSION.TIME_FORMAT label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>24-uursklok</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>CONVERSION.CLOSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -776,37 +776,37 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>CSV Data Log</source>
         <extracomment>CSV title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV-gegevenslog</translation>
     </message>
     <message>
         <source>Write every (minutes, 0 = off):</source>
         <extracomment>CSV.INTERVAL_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven elke (minuten, 0 = uit):</translation>
     </message>
     <message>
         <source>Folder of data.csv:</source>
         <extracomment>CSV.FOLDER_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Map voor data.csv:</translation>
     </message>
     <message>
         <source>Browse...</source>
         <extracomment>CSV.BROWSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren...</translation>
     </message>
     <message>
         <source>Open File</source>
         <extracomment>CSV.OPEN label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Format Help</source>
         <extracomment>CSV.HELP label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg indeling</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>CSV.CLOSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -814,37 +814,37 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Hourly Forecast</source>
         <extracomment>HOURLY.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwachting per uur</translation>
     </message>
     <message>
         <source>Hourly forecast chart</source>
         <extracomment>HOURLY.CHART spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek van de verwachting per uur</translation>
     </message>
     <message>
         <source>Temperature</source>
         <extracomment>HOURLY.KEY_TEMP value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>- - Feels like</source>
         <extracomment>HOURLY.KEY_FEELS value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- - Gevoelstemperatuur</translation>
     </message>
     <message>
         <source>Chance of precipitation</source>
         <extracomment>HOURLY.KEY_CHANCE value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kans op neerslag</translation>
     </message>
     <message>
         <source>Precipitation amount</source>
         <extracomment>HOURLY.KEY_AMOUNT value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid neerslag</translation>
     </message>
     <message>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wind (pijl: waarheen hij waait)</translation>
     </message>
 </context>
 <context>
@@ -852,7 +852,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Icons</source>
         <extracomment>ICONSELECT title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pictogrammen</translation>
     </message>
 </context>
 <context>
@@ -860,27 +860,27 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Search Results</source>
         <extracomment>LIST title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoekresultaten</translation>
     </message>
     <message>
         <source>Several places match. Choose one:</source>
         <extracomment>LIST.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meerdere plaatsen gevonden. Kies er een:</translation>
     </message>
     <message>
         <source>Matching places</source>
         <extracomment>LIST.CANDIDATES spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden plaatsen</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>LIST.CANCEL label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>LIST.OK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -888,259 +888,259 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Station</source>
         <extracomment>LIVE.STATION_LIST spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Downloading</source>
         <extracomment>LIVE.BUSY tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met downloaden</translation>
     </message>
     <message>
         <source>Temperature gauge</source>
         <extracomment>LIVE.TEMP_GAUGE spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuurmeter</translation>
     </message>
     <message>
         <source>Wind Chill:</source>
         <extracomment>LIVE.CHILL_HEAT_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windchill:</translation>
     </message>
     <message>
         <source>Humidity:</source>
         <extracomment>LIVE.HUMIDITY_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luchtvochtigheid:</translation>
     </message>
     <message>
         <source>Dew Point:</source>
         <extracomment>LIVE.DEWPOINT_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dauwpunt:</translation>
     </message>
     <message>
         <source>Pressure:</source>
         <extracomment>LIVE.PRESSURE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luchtdruk:</translation>
     </message>
     <message>
         <source>Rain Rate:</source>
         <extracomment>LIVE.RAIN_RATE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regenintensiteit:</translation>
     </message>
     <message>
         <source>Wind direction</source>
         <extracomment>LIVE.WIND_DIAL spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windrichting</translation>
     </message>
     <message>
         <source>Wind:</source>
         <extracomment>LIVE.WIND_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wind:</translation>
     </message>
     <message>
         <source>Gust:</source>
         <extracomment>LIVE.GUST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windstoten:</translation>
     </message>
     <message>
         <source>Station page:</source>
         <extracomment>LIVE.LINK_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stationspagina:</translation>
     </message>
     <message>
         <source>Choose a favourite to show its place</source>
         <extracomment>LIVE.FAVORITES tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kies een favoriet om zijn plaats te tonen</translation>
     </message>
     <message>
         <source>Favorites</source>
         <extracomment>LIVE.FAVORITES spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten</translation>
     </message>
     <message>
         <source>Home</source>
         <extracomment>LIVE.FAVORITES item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Thuis</translation>
     </message>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zonsopkomst:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zonsondergang:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maansopkomst:</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maansondergang:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maanleeftijd (dagen):</translation>
     </message>
     <message>
         <source>Illuminated:</source>
         <extracomment>LIVE.ILLUMINATION_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verlicht:</translation>
     </message>
     <message>
         <source>Almanac</source>
         <extracomment>LIVE.ALMANAC_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Almanak</translation>
     </message>
     <message>
         <source>Normal high:</source>
         <extracomment>LIVE.AVERAGE_HIGH_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Normaal max.:</translation>
     </message>
     <message>
         <source>Normal low:</source>
         <extracomment>LIVE.AVERAGE_LOW_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Normaal min.:</translation>
     </message>
     <message>
         <source>Record high:</source>
         <extracomment>LIVE.RECORD_HIGH_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Record max.:</translation>
     </message>
     <message>
         <source>  in the year:</source>
         <extracomment>LIVE.RECORD_HIGH_YEAR_LABEL value
 ----------
 LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  in het jaar:</translation>
     </message>
     <message>
         <source>Record low:</source>
         <extracomment>LIVE.RECORD_LOW_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Record min.:</translation>
     </message>
     <message>
         <source>Rain this month:</source>
         <extracomment>LIVE.MONTH_PRECIP_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regen deze maand:</translation>
     </message>
     <message>
         <source>Rain this year:</source>
         <extracomment>LIVE.YEAR_PRECIP_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regen dit jaar:</translation>
     </message>
     <message>
         <source>International stations</source>
         <extracomment>LIVE.INTERNATIONAL label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Internationale stations</translation>
     </message>
     <message>
         <source>Find Weather...</source>
         <extracomment>LIVE.FIND label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weer zoeken...</translation>
     </message>
     <message>
         <source>Go Home</source>
         <extracomment>LIVE.GO_HOME label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naar huis</translation>
     </message>
     <message>
         <source>Add Favorite</source>
         <extracomment>LIVE.ADD_FAVORITE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Keep the station shown as a favourite</source>
         <extracomment>LIVE.ADD_FAVORITE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het getoonde station als favoriet bewaren</translation>
     </message>
     <message>
         <source>Remove</source>
         <extracomment>LIVE.REMOVE_FAVORITE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove the favourite chosen in the list</source>
         <extracomment>LIVE.REMOVE_FAVORITE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De in de lijst gekozen favoriet verwijderen</translation>
     </message>
     <message>
         <source>Station history</source>
         <extracomment>LIVE.HISTORY_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stationshistorie</translation>
     </message>
     <message>
         <source>Forecast page</source>
         <extracomment>LIVE.FORECAST_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwachting</translation>
     </message>
     <message>
         <source>Sky chart</source>
         <extracomment>LIVE.STAR_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sterrenkaart</translation>
     </message>
     <message>
         <source>Station&apos;s site</source>
         <extracomment>LIVE.SPONSOR_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stationswebsite</translation>
     </message>
     <message>
         <source>FAQ</source>
         <extracomment>LIVE.FAQ_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>Now</source>
         <extracomment>LIVE.CONDITION_CAPTION value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message>
         <source>Current condition</source>
         <extracomment>LIVE.CONDITION_PICTURE spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Huidig weer</translation>
     </message>
     <message>
         <source>Five-day forecast</source>
         <extracomment>LIVE.FORECAST_HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vijfdaagse verwachting</translation>
     </message>
     <message>
         <source>Forecast and conditions from the weather data service</source>
         <extracomment>LIVE.CREDITS value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwachting en actueel weer van de weergegevensdienst</translation>
     </message>
     <message>
         <source>Forecast day 1</source>
         <extracomment>LIVE.DAY_PICTURE_1 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwachting dag 1</translation>
     </message>
     <message>
         <source>Forecast day 2</source>
         <extracomment>LIVE.DAY_PICTURE_2 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwachting dag 2</translation>
     </message>
     <message>
         <source>Forecast day 3</source>
         <extracomment>LIVE.DAY_PICTURE_3 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwachting dag 3</translation>
     </message>
     <message>
         <source>Forecast day 4</source>
         <extracomment>LIVE.DAY_PICTURE_4 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwachting dag 4</translation>
     </message>
     <message>
         <source>Forecast day 5</source>
         <extracomment>LIVE.DAY_PICTURE_5 spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwachting dag 5</translation>
     </message>
     <message>
         <source>Shop</source>
         <extracomment>LIVE.BUY label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
 </context>
 <context>
@@ -1148,7 +1148,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Logo</source>
         <extracomment>LOGO.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
 </context>
 <context>
@@ -1156,232 +1156,232 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Maps</source>
         <extracomment>MAPS.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten</translation>
     </message>
     <message>
         <source>Country:</source>
         <extracomment>MAPS.COUNTRY_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Land:</translation>
     </message>
     <message>
         <source>United States</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verenigde Staten</translation>
     </message>
     <message>
         <source>Canada</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canada</translation>
     </message>
     <message>
         <source>Mexico</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mexico</translation>
     </message>
     <message>
         <source>United Kingdom</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verenigd Koninkrijk</translation>
     </message>
     <message>
         <source>Ireland</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ierland</translation>
     </message>
     <message>
         <source>France</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frankrijk</translation>
     </message>
     <message>
         <source>Germany</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duitsland</translation>
     </message>
     <message>
         <source>Spain</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spanje</translation>
     </message>
     <message>
         <source>Italy</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Italië</translation>
     </message>
     <message>
         <source>Japan</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>Australia</source>
         <extracomment>MAPS.COUNTRY item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Australië</translation>
     </message>
     <message>
         <source>Region:</source>
         <extracomment>MAPS.REGION_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regio:</translation>
     </message>
     <message>
         <source>Whole country</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heel het land</translation>
     </message>
     <message>
         <source>Alaska</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alaska</translation>
     </message>
     <message>
         <source>Hawaii</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hawaï</translation>
     </message>
     <message>
         <source>Northeast</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noordoosten</translation>
     </message>
     <message>
         <source>Mid-Atlantic</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Midden-Atlantisch</translation>
     </message>
     <message>
         <source>Southeast</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuidoosten</translation>
     </message>
     <message>
         <source>Midwest</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Middenwesten</translation>
     </message>
     <message>
         <source>Central Plains</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Centrale Great Plains</translation>
     </message>
     <message>
         <source>Southern Plains</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuidelijke Great Plains</translation>
     </message>
     <message>
         <source>Northern Rockies</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noordelijke Rockies</translation>
     </message>
     <message>
         <source>Southwest</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuidwesten</translation>
     </message>
     <message>
         <source>Northwest</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noordwesten</translation>
     </message>
     <message>
         <source>Pacific Coast</source>
         <extracomment>MAPS.REGION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pacifische kust</translation>
     </message>
     <message>
         <source>Map:</source>
         <extracomment>MAPS.MAP_TYPE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kaart:</translation>
     </message>
     <message>
         <source>Temperature</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Windchill</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windchill</translation>
     </message>
     <message>
         <source>Heat Index</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hitte-index</translation>
     </message>
     <message>
         <source>Humidity</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luchtvochtigheid</translation>
     </message>
     <message>
         <source>Dew Point</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dauwpunt</translation>
     </message>
     <message>
         <source>UV</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Wind</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wind</translation>
     </message>
     <message>
         <source>Jet Stream</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Straalstroom</translation>
     </message>
     <message>
         <source>Radar</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Radar</translation>
     </message>
     <message>
         <source>Visibility</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zicht</translation>
     </message>
     <message>
         <source>Visibility Sat</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satelliet (zichtbaar)</translation>
     </message>
     <message>
         <source>Infrared Sat</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satelliet (infrarood)</translation>
     </message>
     <message>
         <source>Fronts</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fronten</translation>
     </message>
     <message>
         <source>Snow</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sneeuw</translation>
     </message>
     <message>
         <source>Air Quality</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luchtkwaliteit</translation>
     </message>
     <message>
         <source>Flu</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Griep</translation>
     </message>
     <message>
         <source>Animate</source>
         <extracomment>MAPS.ANIMATE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Animeren</translation>
     </message>
     <message>
         <source>More maps...</source>
         <extracomment>MAPS.LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meer kaarten...</translation>
     </message>
 </context>
 <context>
@@ -1389,112 +1389,112 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Pelu</source>
         <extracomment>MENU title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelu</translation>
     </message>
     <message>
         <source>View number</source>
         <extracomment>MENU.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weergavenummer</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>MENU menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Location Settings...</source>
         <extracomment>MENU menu item LOCATION</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Locatie-instellingen...</translation>
     </message>
     <message>
         <source>&amp;Units...</source>
         <extracomment>MENU menu item UNITS</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eenheden...</translation>
     </message>
     <message>
         <source>&amp;CSV Data Log...</source>
         <extracomment>MENU menu item CSV</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV-gegevenslog...</translation>
     </message>
     <message>
         <source>&amp;Program Options...</source>
         <extracomment>MENU menu item PROGRAM</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programma-opties...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>MENU menu item EXIT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <extracomment>MENU menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
         <extracomment>MENU menu item REFRESH</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vernieuwen</translation>
     </message>
     <message>
         <source>Neighborhood Weather &amp;Live!</source>
         <extracomment>MENU menu item LIVE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buurtweer &amp;live!</translation>
     </message>
     <message>
         <source>Neighborhood &amp;Corvana</source>
         <extracomment>MENU menu item NEIGHBORHOOD</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corvana-buurt</translation>
     </message>
     <message>
         <source>&amp;Maps</source>
         <extracomment>MENU menu item MAPS</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaarten</translation>
     </message>
     <message>
         <source>Local Ra&amp;dar Maps (US)</source>
         <extracomment>MENU menu item RADAR</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lokale &amp;radarkaarten (VS)</translation>
     </message>
     <message>
         <source>Local Weather &amp;Advisories (US)</source>
         <extracomment>MENU menu item WARNINGS</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lokale &amp;weerwaarschuwingen (VS)</translation>
     </message>
     <message>
         <source>&amp;Weather Advisories (US)</source>
         <extracomment>MENU menu item ALERTS</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;eerwaarschuwingen (VS)</translation>
     </message>
     <message>
         <source>Alarm&amp;s</source>
         <extracomment>MENU menu item ALARMS</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alar&amp;men</translation>
     </message>
     <message>
         <source>&amp;Hourly Forecast</source>
         <extracomment>MENU menu item HOURLY</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwachting per &amp;uur</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>MENU menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;About Pelu...</source>
         <extracomment>MENU menu item ABOUT</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over Pelu...</translation>
     </message>
     <message>
         <source>Visit &amp;korvale.example</source>
         <extracomment>MENU menu item KORVALE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;korvale.example bezoeken</translation>
     </message>
     <message>
         <source>Visit &amp;skyledger.example</source>
         <extracomment>MENU menu item SKYLEDGER</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;skyledger.example bezoeken</translation>
     </message>
 </context>
 <context>
@@ -1502,12 +1502,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Neighborhood stations</source>
         <extracomment>NET.TABLE spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stations in de buurt</translation>
     </message>
     <message>
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stationstabel wordt bijgewerkt...</translation>
     </message>
 </context>
 <context>
@@ -1515,177 +1515,177 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Program Options</source>
         <extracomment>PROGRAM title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programma-opties</translation>
     </message>
     <message>
         <source>Update interval</source>
         <extracomment>PROGRAM.UPDATE_TIMER label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerkinterval</translation>
     </message>
     <message>
         <source>Real time</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Realtime</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 minuut</translation>
     </message>
     <message>
         <source>2 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2 minuten</translation>
     </message>
     <message>
         <source>5 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>5 minuten</translation>
     </message>
     <message>
         <source>10 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>10 minuten</translation>
     </message>
     <message>
         <source>15 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>15 minuten</translation>
     </message>
     <message>
         <source>30 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>30 minuten</translation>
     </message>
     <message>
         <source>60 minutes</source>
         <extracomment>PROGRAM.UPDATE_TIMER item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>60 minuten</translation>
     </message>
     <message>
         <source>Update interval:</source>
         <extracomment>PROGRAM.UPDATE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerkinterval:</translation>
     </message>
     <message>
         <source>Start hidden (tray only)</source>
         <extracomment>PROGRAM.START_HIDDEN label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen starten (alleen in het systeemvak)</translation>
     </message>
     <message>
         <source>Start with the desktop session</source>
         <extracomment>PROGRAM.RUN_STARTUP label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Starten met de bureaubladsessie</translation>
     </message>
     <message>
         <source>Show the temperature balloon</source>
         <extracomment>PROGRAM.BALLOON_SW label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuurballon tonen</translation>
     </message>
     <message>
         <source>Keep the balloon on top</source>
         <extracomment>PROGRAM.BALLOON_TOP label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ballon altijd bovenaan houden</translation>
     </message>
     <message>
         <source>Data service (addresses without a trailing /):</source>
         <extracomment>PROGRAM.SERVICE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensdienst (adressen zonder / aan het eind):</translation>
     </message>
     <message>
         <source>Feeds:</source>
         <extracomment>PROGRAM.FEED_HOST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feeds:</translation>
     </message>
     <message>
         <source>Map images:</source>
         <extracomment>PROGRAM.MAP_HOST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kaartbeelden:</translation>
     </message>
     <message>
         <source>Radar images:</source>
         <extracomment>PROGRAM.RADAR_HOST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Radarbeelden:</translation>
     </message>
     <message>
         <source>Icons:</source>
         <extracomment>PROGRAM.ICON_HOST_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pictogrammen:</translation>
     </message>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Site maker:</translation>
     </message>
     <message>
         <source>Map service:</source>
         <extracomment>PROGRAM.MAP_SERVICE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kaartdienst:</translation>
     </message>
     <message>
         <source>Restore Defaults...</source>
         <extracomment>PROGRAM.RESTORE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standaard herstellen...</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>PROGRAM.CLOSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Notify on the desktop</source>
         <extracomment>PROGRAM.NOTIFY label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen op het bureaublad</translation>
     </message>
     <message>
         <source>One notification when the advisory level rises or an alarm starts</source>
         <extracomment>PROGRAM.NOTIFY tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eén melding wanneer het waarschuwingsniveau stijgt of een alarm begint</translation>
     </message>
     <message>
         <source>Closing the window</source>
         <extracomment>PROGRAM.CLOSE_ACTION label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Venster sluiten</translation>
     </message>
     <message>
         <source>Automatic</source>
         <extracomment>PROGRAM.CLOSE_ACTION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Minimizes it</source>
         <extracomment>PROGRAM.CLOSE_ACTION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>Ends Pelu</source>
         <extracomment>PROGRAM.CLOSE_ACTION item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelu afsluiten</translation>
     </message>
     <message>
         <source>Closing the window:</source>
         <extracomment>PROGRAM.CLOSE_ACTION_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Venster sluiten:</translation>
     </message>
     <message>
         <source>Language</source>
         <extracomment>PROGRAM.LANGUAGE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Applies at the next start</source>
         <extracomment>PROGRAM.LANGUAGE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geldt vanaf de volgende start</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>PROGRAM.LANGUAGE item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>Language:</source>
         <extracomment>PROGRAM.LANGUAGE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taal:</translation>
     </message>
 </context>
 <context>
@@ -1693,52 +1693,52 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Local Radar</source>
         <extracomment>RADAR.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lokale radar</translation>
     </message>
     <message>
         <source>Show:</source>
         <extracomment>RADAR.RADAR_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tonen:</translation>
     </message>
     <message>
         <source>Station radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stationsradar</translation>
     </message>
     <message>
         <source>Regional radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regionale radar</translation>
     </message>
     <message>
         <source>National radar</source>
         <extracomment>RADAR.RADAR item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Landelijke radar</translation>
     </message>
     <message>
         <source>Animate</source>
         <extracomment>RADAR.ANIMATE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Animeren</translation>
     </message>
     <message>
         <source>Radar station:</source>
         <extracomment>RADAR.STATION_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Radarstation:</translation>
     </message>
     <message>
         <source>Radar region:</source>
         <extracomment>RADAR.REGION_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Radarregio:</translation>
     </message>
     <message>
         <source>Radar maps...</source>
         <extracomment>RADAR.LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Radarkaarten...</translation>
     </message>
     <message>
         <source>Radar help</source>
         <extracomment>RADAR.FAQ label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hulp bij radar</translation>
     </message>
 </context>
 <context>
@@ -1746,7 +1746,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Sponsor</source>
         <extracomment>RLOGO.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sponsor</translation>
     </message>
 </context>
 <context>
@@ -1754,72 +1754,72 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Location Settings</source>
         <extracomment>SETTINGS title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Locatie-instellingen</translation>
     </message>
     <message>
         <source>City:</source>
         <extracomment>SETTINGS.CITY_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plaats:</translation>
     </message>
     <message>
         <source>State:</source>
         <extracomment>SETTINGS.STATE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Staat:</translation>
     </message>
     <message>
         <source>Zip code:</source>
         <extracomment>SETTINGS.ZIP_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Postcode:</translation>
     </message>
     <message>
         <source>WMO station:</source>
         <extracomment>SETTINGS.INTERNATIONAL_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WMO-station:</translation>
     </message>
     <message>
         <source>Lock longitude and latitude</source>
         <extracomment>SETTINGS.LOCK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lengte- en breedtegraad vastzetten</translation>
     </message>
     <message>
         <source>Help on locking the position</source>
         <extracomment>SETTINGS.LOCK_HELP spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hulp bij het vastzetten van de positie</translation>
     </message>
     <message>
         <source>Longitude:</source>
         <extracomment>SETTINGS.LON_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lengtegraad:</translation>
     </message>
     <message>
         <source>Latitude:</source>
         <extracomment>SETTINGS.LAT_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Breedtegraad:</translation>
     </message>
     <message>
         <source>Update Location</source>
         <extracomment>SETTINGS.UPDATE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Locatie bijwerken</translation>
     </message>
     <message>
         <source>Find weather:</source>
         <extracomment>SETTINGS.SEARCH_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weer zoeken:</translation>
     </message>
     <message>
         <source>Find...</source>
         <extracomment>SETTINGS.FIND label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken...</translation>
     </message>
     <message>
         <source>Go Home</source>
         <extracomment>SETTINGS.GO_HOME label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naar huis</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>SETTINGS.CLOSE label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1827,42 +1827,42 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Advisories</source>
         <extracomment>STATUS.WARNING_PICTURE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingen</translation>
     </message>
     <message>
         <source>Advisory level 0</source>
         <extracomment>STATUS.WARNING_PICTURE spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingsniveau 0</translation>
     </message>
     <message>
         <source>No Advisories</source>
         <extracomment>STATUS.WARNING_TEXT value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen waarschuwingen</translation>
     </message>
     <message>
         <source>Alarms</source>
         <extracomment>STATUS.ALARM_PICTURE tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen</translation>
     </message>
     <message>
         <source>No alarm</source>
         <extracomment>STATUS.ALARM_PICTURE spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen alarm</translation>
     </message>
     <message>
         <source>No Alarms</source>
         <extracomment>STATUS.ALARM_TEXT value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen alarmen</translation>
     </message>
     <message>
         <source>About this program and its upgrade</source>
         <extracomment>STATUS.NEW_VERSION tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Over dit programma en de nieuwe versie</translation>
     </message>
     <message>
         <source>Loading pages</source>
         <extracomment>STATUS.OVERALL_PROGRESS tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pagina&apos;s worden geladen</translation>
     </message>
 </context>
 <context>
@@ -1870,17 +1870,17 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Local Weather Advisories (US)</source>
         <extracomment>WARNING.HEADING value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lokale weerwaarschuwingen (VS)</translation>
     </message>
     <message>
         <source>Severe weather page...</source>
         <extracomment>WARNING.SEVERE_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pagina zwaar weer...</translation>
     </message>
     <message>
         <source>Visit korvale...</source>
         <extracomment>WARNING.KORVALE_LINK label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>korvale bezoeken...</translation>
     </message>
 </context>
 <context>
@@ -1888,17 +1888,17 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Map</source>
         <extracomment>WEBMAP.VIEW spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kaart</translation>
     </message>
     <message>
         <source>Loading:</source>
         <extracomment>WEBMAP.PAGE_LABEL value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laden:</translation>
     </message>
     <message>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kaart wordt geladen</translation>
     </message>
 </context>
 </TS>
