@@ -17,6 +17,7 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
+#include "platform/os/translate.h"
 #include "platform/os/url_encoding.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
@@ -153,20 +154,11 @@ void Consider_warning_sound() {
     Play_warning(Warning_flag);
 }
 
-// The reader's language ("pl") from the session's locale, for the warning
-// services that write in several; empty for English and the C locale, which
-// the data service takes as its default.
+// The reader's language ("pl"), for the warning services that write in
+// several; empty for English, the data service's default.
 std::string Advisory_language() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!value || !*value) continue;
-        std::string language;
-        for (const char* c = value; *c >= 'a' && *c <= 'z'; ++c)
-            language += *c;
-        if (language.size() < 2 || language.size() > 3 || language == "en") return {};
-        return language;
-    }
-    return {};
+    const std::string language = Reader_language();
+    return language == "en" ? "" : language;
 }
 
 } // namespace

@@ -14,6 +14,11 @@ extern std::string Directory_name; // the program's folder, with the support fil
 // The panel file's name; LoadPanel finds it in Directory_name.
 inline constexpr const char* kPanelFile = "menu.uir";
 
+// The catalogues of the program's languages: Directory_name/translations.
+inline std::string Translations_folder() {
+    return Directory_name + "/translations";
+}
+
 // Fills Data_dir, Directory_data and Directory_csv from the desktop's data
 // folder and creates them.
 void Make_data_folders();

@@ -9,6 +9,7 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
+#include "platform/os/translate.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
@@ -18,6 +19,12 @@ namespace {
 
 // The free-text search of the data service; the query follows.
 constexpr const char* kSearch_path = "/cgi-bin/findweather/getForecast?brand=korvale&query=";
+
+// A search's places come back named in the reader's language ("München").
+std::string Language_query() {
+    const std::string language = Reader_language();
+    return language == "en" ? "" : "&Lang=" + language;
+}
 
 // The city as the requests name it: blanks written as "_".
 std::string Request_city(const Place& p) {
@@ -48,11 +55,12 @@ std::string Conditions_url(const Place& p, const std::string& host, const std::s
         return host + "/auto/korvale/" + path +
                "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + Url_encode(client);
     if (!p.City[0] || !p.Country[0]) return {};
-    return host + kSearch_path + Url_encode(Request_city(p)) + "," + Url_encode(p.Country);
+    return host + kSearch_path + Url_encode(Request_city(p)) + "," + Url_encode(p.Country) +
+           Language_query();
 }
 
 std::string Search_url(const char* search, const std::string& host) {
-    return host + kSearch_path + Url_encode(search, "+");
+    return host + kSearch_path + Url_encode(search, "+") + Language_query();
 }
 
 bool Place_is_asked_by_search(const Place& p) {

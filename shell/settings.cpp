@@ -14,6 +14,7 @@
 #include "live/live_display.h"
 #include "maps/maps.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
 #include "platform/ui/panel_state.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
@@ -116,8 +117,15 @@ void Recall_maps_panel() {
     Restore_map_type_list();
 }
 
+// One choice for each shipped catalogue, after "System" and "English".
+void List_languages() {
+    for (const Language_choice& language : Catalogue_languages(Translations_folder()))
+        InsertListItem(PanelProgram, PROGRAM_LANGUAGE, -1, language.name, language.code);
+}
+
 void Recall_program_panel() {
     if (!Load_once(PanelProgram, PNL_PROGRAM)) return;
+    List_languages();
     Recall(PanelProgram, STATE_PROGRAM);
     Get_program();
 }

@@ -184,7 +184,7 @@ int Start_program() {
 
     std::string settings = Settings_file();
     if (!FileExists(settings)) CopyFile(Directory_name + "/data/setup.bin", settings);
-    Load_translations(Directory_name + "/translations", Chosen_language());
+    Load_translations(Translations_folder(), Chosen_language());
     Start_trace("folders and callbacks");
 
     PanelMenu = LoadPanel(0, kPanelFile, PNL_MENU);

@@ -6,16 +6,19 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
 
 std::string g_language = "en";
+std::string g_chosen; // as the program options keep it; "" for the desktop's
 std::vector<std::unique_ptr<QTranslator>> g_translators;
 
 void Remove_translators() {
-    for (auto& t : g_translators) QCoreApplication::removeTranslator(t.get());
+    for (auto& t : g_translators)
+        QCoreApplication::removeTranslator(t.get());
     g_translators.clear();
 }
 
@@ -25,6 +28,14 @@ bool Install(const QString& file, const QString& folder) {
     QCoreApplication::installTranslator(t.get());
     g_translators.push_back(std::move(t));
     return true;
+}
+
+// The letters a locale name starts with: "pt" of "pt_BR.UTF-8", "" of "C".
+std::string Language_letters(const char* name) {
+    std::string letters;
+    for (const char* c = name; *c >= 'a' && *c <= 'z'; ++c)
+        letters += *c;
+    return letters.size() >= 2 && letters.size() <= 3 ? letters : "";
 }
 
 // "pt-BR" is looked for as pelu_pt_BR, then pelu_pt. English needs no
@@ -69,19 +80,48 @@ std::string Fill_in(std::string_view text, std::initializer_list<std::string_vie
 
 void Load_translations(const std::string& folder, const std::string& language) {
     Remove_translators();
+    g_chosen = language;
     const QString dir = QString::fromStdString(folder);
     const QString chosen =
         Catalogue_for(language.empty() ? QLocale::system().uiLanguages()
                                        : QStringList{QString::fromStdString(language)},
                       dir);
     g_language = chosen.isEmpty() ? "en" : chosen.toStdString();
-    if (!language.empty()) QLocale::setDefault(QLocale(QString::fromStdString(language)));
+    QLocale::setDefault(language.empty() ? QLocale::system()
+                                         : QLocale(QString::fromStdString(language)));
     if (chosen.isEmpty()) return;
     Install("pelu_" + chosen, dir);
     // Qt's own texts (the standard dialogs' buttons); absent, they stay English.
     Install("qtbase_" + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+std::vector<Language_choice> Catalogue_languages(const std::string& folder) {
+    std::vector<Language_choice> found;
+    const QStringList files =
+        QDir(QString::fromStdString(folder)).entryList({"pelu_*.qm"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString code = file.mid(5, file.size() - 8);
+        const QLocale locale(code);
+        QString name = locale.nativeLanguageName();
+        if (name.isEmpty()) name = code;
+        if (code.contains('_')) name += " (" + locale.nativeTerritoryName() + ")";
+        name[0] = name[0].toUpper();
+        found.push_back({code.toStdString(), name.toStdString()});
+    }
+    return found;
+}
+
 std::string Program_language() {
     return g_language;
+}
+
+std::string Reader_language() {
+    if (!g_chosen.empty()) return Language_letters(g_chosen.c_str());
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        const std::string letters = Language_letters(value);
+        return letters.empty() ? "en" : letters;
+    }
+    return "en";
 }

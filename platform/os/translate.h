@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // `text` in the program's language. `context` groups the texts of one place
 // of the program for translators ("Status strip", "Alarms", ...).
@@ -33,6 +34,22 @@ std::string Fill_in(std::string_view text, std::initializer_list<std::string_vie
 // language also gives the numbers and dates on screen its forms.
 void Load_translations(const std::string& folder, const std::string& language);
 
+// The languages of the catalogues in `folder`: the catalogue's name and the
+// language's own name ("de", "Deutsch"; "pt_BR", "Português (Brasil)"),
+// ordered by code. A catalogue added to the folder is a choice at once.
+struct Language_choice {
+    std::string code;
+    std::string name;
+};
+std::vector<Language_choice> Catalogue_languages(const std::string& folder);
+
 // The language the program speaks: the loaded catalogue's name ("de",
 // "pt_BR") or "en".
 std::string Program_language();
+
+// The user's language for what sources write (place names from the
+// geocoder, advisories): the one chosen in the program options, else the
+// desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, read now), whether or not
+// Pelu has a catalogue for it. Two or three letters ("de", "pt", "cs"); "en"
+// for English and the C locale.
+std::string Reader_language();

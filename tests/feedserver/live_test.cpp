@@ -315,6 +315,15 @@ TEST_F(LiveTest, SearchesGiveAFeedAListOrCityNotFound) {
     search("\xC5\x81\xC3\xB3"
            "d\xC5\xBA"); // Łódź
     EXPECT_GE(up_->count("/v1/search?name=%C5%81%C3%B3d%C5%BA&"), 1);
+    // A town abroad is named in the reader's language; a US city with its
+    // state is asked in English, which its state's name is matched in.
+    feedserver::Answer munich = get("/cgi-bin/findweather/getForecast",
+                                    query({{"brand", "korvale"}, {"query", "Munich"}, {"Lang", "de"}}));
+    EXPECT_NE(munich.body.find("DB.0.city=M\xC3\xBCnchen\n"), std::string::npos) << munich.body;
+    EXPECT_NE(search("Munich").body.find("DB.0.city=Munich\n"), std::string::npos);
+    get("/cgi-bin/findweather/getForecast",
+        query({{"brand", "korvale"}, {"query", "Tuscaloosa+AL"}, {"Lang", "de"}}));
+    EXPECT_GE(up_->count("/v1/search?name=Tuscaloosa&count=10&language=en&"), 1);
 }
 
 TEST_F(LiveTest, AStationOutsideTheUsReadsItsMetarAndOpenMeteo) {

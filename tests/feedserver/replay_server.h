@@ -143,6 +143,17 @@ inline Server::Route recorded_routes(const std::string& real, const std::string&
             if (name == "Hollywood")
                 return real + "/openmeteo/geocoding-search-name=Hollywood.json";
             if (name == "Enschede") return real + "/openmeteo/geocoding-search-name=Enschede.json";
+            // Two towns the geocoder names as their language asks.
+            if (name == "Munich") {
+                const bool german = param("language") == "de";
+                return std::string("={\"results\": [") +
+                       "{\"name\": \"" + (german ? "M\u00fcnchen" : "Munich") +
+                       "\", \"latitude\": 48.137, \"longitude\": 11.575, "
+                       "\"country_code\": \"DE\", \"admin1\": \"" +
+                       (german ? "Bayern" : "Bavaria") + "\"}, " +
+                       "{\"name\": \"Munich\", \"latitude\": 48.105, \"longitude\": -98.83, "
+                       "\"country_code\": \"US\", \"admin1\": \"North Dakota\"}]}";
+            }
             if (name == "Alabama")
                 return "={\"results\": [{\"name\": \"Alabama\", \"latitude\": 32.75, "
                        "\"longitude\": -86.75, \"feature_code\": \"ADM1\", \"country_code\": "

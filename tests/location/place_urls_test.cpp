@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "advisories/advisories.h"
@@ -71,9 +72,17 @@ TEST(PlaceUrls, EveryRequestNamesThePlaceByZipThenCityAndStateThenStation) {
     }
 }
 
-TEST(PlaceUrls, ASearchKeepsItsPlusSignsAndEncodesTheRest) {
-    EXPECT_EQ(Search_url("Phoenix+AZ&x=1", "http://h"),
-              "http://h/cgi-bin/findweather/getForecast?brand=korvale&query=Phoenix+AZ%26x%3D1");
+TEST(PlaceUrls, ASearchKeepsItsPlusSignsAndEncodesTheRestAndAsksInTheReadersLanguage) {
+    const char* was = std::getenv("LANGUAGE");
+    const std::string saved = was ? was : "";
+    const std::string search =
+        "http://h/cgi-bin/findweather/getForecast?brand=korvale&query=Phoenix+AZ%26x%3D1";
+    for (const auto& [language, suffix] : {std::pair{"de_DE:en", "&Lang=de"},
+                                           std::pair{"pt_BR", "&Lang=pt"}, std::pair{"en_US", ""}}) {
+        setenv("LANGUAGE", language, 1);
+        EXPECT_EQ(Search_url("Phoenix+AZ&x=1", "http://h"), search + suffix);
+    }
+    was ? setenv("LANGUAGE", saved.c_str(), 1) : unsetenv("LANGUAGE");
 }
 
 } // namespace

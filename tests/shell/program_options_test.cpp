@@ -1,11 +1,17 @@
 // Program options: the start-up entry, the balloon switches and restore-defaults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "core/folders.h"
 #include "core/options.h"
 #include "core/panels.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
+#include "shell/settings.h"
 #include "shell/tray_balloon.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -46,6 +52,33 @@ TEST_F(ProgramOptionsTest, OptionsAreReadSavedAndRecalled) {
     Recall_program_panel();
     EXPECT_EQ(Update_timer, 0);
     EXPECT_EQ(Start_hidden, 1);
+}
+
+TEST_F(ProgramOptionsTest, TheLanguageChoicesAreTheShippedCataloguesAndTheChoiceIsKept) {
+    Program_menu(MenuHandle, 10, nullptr, PanelMenu);
+    std::vector<std::string> labels;
+    int count = 0;
+    GetNumListItems(PanelProgram, PROGRAM_LANGUAGE, count);
+    for (int i = 0; i < count; ++i) {
+        std::string label;
+        GetLabelFromIndex(PanelProgram, PROGRAM_LANGUAGE, i, label);
+        labels.push_back(label);
+    }
+    // "System" first, then each language in its own name.
+    for (const char* name : {"System", "English", "Deutsch", "Français", "Português (Brasil)",
+                             "Українська", "日本語"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), name), labels.end()) << name;
+    EXPECT_EQ(labels.front(), "System");
+    EXPECT_EQ(Chosen_language(), "");
+
+    SetCtrlVal(PanelProgram, PROGRAM_LANGUAGE, std::string("de"));
+    CallCtrlCallback(PanelProgram, PROGRAM_CLOSE, EVENT_COMMIT, 0, 0);
+    EXPECT_EQ(Chosen_language(), "de");
+    // The next start speaks it; "System" again follows the desktop (English here).
+    Load_translations(Translations_folder(), Chosen_language());
+    EXPECT_EQ(Program_language(), "de");
+    Load_translations(Translations_folder(), "");
+    EXPECT_EQ(Program_language(), "en");
 }
 
 TEST_F(ProgramOptionsTest, TheStartupEntryFollowsTheToggleAndWinsOverTheSettings) {

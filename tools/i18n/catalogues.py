@@ -20,6 +20,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+import desktop_files
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # Everything the program shows comes from these folders; the data service and
 # the developer tools speak English to their logs and their users.
@@ -39,11 +41,29 @@ def lupdate_program():
     sys.exit("catalogues: lupdate not found (Debian: qt6-l10n-tools)")
 
 
+def c_literal(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def write_desktop_texts(path):
+    """The desktop entry's and the AppStream file's texts, as lupdate reads them."""
+    packaging = os.path.join(ROOT, "packaging")
+    texts = desktop_files.source_texts(os.path.join(packaging, "pelu.desktop.in"),
+                                       os.path.join(packaging, "pelu.metainfo.xml.in"))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("// Written by tools/i18n/catalogues.py for lupdate; nothing compiles it.\n")
+        for context, text, note in texts:
+            f.write(f"//: {note}\nQT_TRANSLATE_NOOP({c_literal(context)}, {c_literal(text)});\n")
+
+
 def sources(build):
-    texts = os.path.join(build, "generated", "uir_texts.cpp")
+    generated = os.path.join(build, "generated")
+    texts = os.path.join(generated, "uir_texts.cpp")
     if not os.path.exists(texts):
         sys.exit(f"catalogues: {texts} is missing; build the project first")
-    return [os.path.join(ROOT, f) for f in SOURCE_FOLDERS] + [texts]
+    desktop = os.path.join(generated, "desktop_texts.cpp")
+    write_desktop_texts(desktop)
+    return [os.path.join(ROOT, f) for f in SOURCE_FOLDERS] + [texts, desktop]
 
 
 def run_lupdate(build, catalogues, keep_vanished):

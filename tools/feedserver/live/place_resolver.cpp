@@ -83,9 +83,10 @@ PlaceResolver::PlaceResolver(Upstream& up, const LiveOptions& options)
     : up_(up), o_(options), learned_(options.learned_stations_file) {}
 
 PlaceResolver::Status PlaceResolver::geocode(const std::string& name, bool us_only,
-                                             std::vector<Found>& out) {
+                                             std::vector<Found>& out, const std::string& language) {
     std::string url = o_.geocoding_base + "/v1/search?name=" + Url_encode(name) +
-                      "&count=10&language=en&format=json" + (us_only ? "&countryCode=US" : "");
+                      "&count=10&language=" + Url_encode(language) + "&format=json" +
+                      (us_only ? "&countryCode=US" : "");
     Fetched f = up_.json(url, Kind::Place);
     if (!f.json) return f.missing ? Status::NotFound : Status::Failed;
     out = read_places(*f.json);
@@ -205,7 +206,8 @@ PlaceResolver::Status PlaceResolver::airport(const std::string& word, Place& pla
 
 // A zip, "City ST" (a US state's two letters last), or any town.
 PlaceResolver::Status PlaceResolver::search_by_name(const std::vector<std::string>& words,
-                                                    std::vector<Found>& found) {
+                                                    std::vector<Found>& found,
+                                                    const std::string& language) {
     const std::string& w0 = words[0];
     bool zip = words.size() == 1 && w0.size() == 5 &&
                std::all_of(w0.begin(), w0.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -222,10 +224,11 @@ PlaceResolver::Status PlaceResolver::search_by_name(const std::vector<std::strin
                     found.end());
         return st == Status::Found && found.empty() ? Status::NotFound : st;
     }
-    return geocode(joined(words, words.size()), false, found);
+    return geocode(joined(words, words.size()), false, found, language);
 }
 
-PlaceResolver::Search PlaceResolver::search(const std::string& query) {
+PlaceResolver::Search PlaceResolver::search(const std::string& query,
+                                            const std::string& language) {
     std::vector<std::string> words = split(query, " +,");
     if (words.empty()) return {};
     if (words.size() == 1 && plain_id(words[0], 4, 4)) {
@@ -235,7 +238,7 @@ PlaceResolver::Search PlaceResolver::search(const std::string& query) {
         if (a == Status::Found) return {Status::Found, {place}, ""};
     }
     std::vector<Found> found;
-    Status st = search_by_name(words, found);
+    Status st = search_by_name(words, found, language);
     if (st != Status::Found) return {st, {}, ""};
     // States and countries are not places to show the weather of: the
     // towns among the answers are offered, or the search was not specific

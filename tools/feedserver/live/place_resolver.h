@@ -40,8 +40,10 @@ class PlaceResolver {
     // "/auto/korvale/85048", "/auto/korvale/AZ/Phoenix.html",
     // "/auto/korvale/global/stations/03772.html".
     Status for_path(const std::string& path, Place& place);
-    // The "query" of a search, its words split at blanks, "+" and ",".
-    Search search(const std::string& query);
+    // The "query" of a search, its words split at blanks, "+" and ",". A town
+    // abroad is named in `language` ("de": "München"); US places keep the
+    // English names their states are matched by.
+    Search search(const std::string& query, const std::string& language = "en");
     // The NWS point of a US place: completes its time zone, state, city and
     // radar, and gives the addresses of its stations and forecasts.
     Status point_of(Place& place, PointInfo& info);
@@ -55,9 +57,11 @@ class PlaceResolver {
     static void name_by_wmo(Place& place, const std::vector<MetarSite>& nearest_first);
 
   private:
-    Status geocode(const std::string& name, bool us_only, std::vector<Found>& out);
+    Status geocode(const std::string& name, bool us_only, std::vector<Found>& out,
+                   const std::string& language = "en");
     Status airport(const std::string& word, Place& place);
-    Status search_by_name(const std::vector<std::string>& words, std::vector<Found>& found);
+    Status search_by_name(const std::vector<std::string>& words, std::vector<Found>& found,
+                          const std::string& language);
 
     Upstream& up_;
     const LiveOptions& o_;

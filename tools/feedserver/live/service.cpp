@@ -103,7 +103,9 @@ struct LiveService::Impl {
 
     // ---- Advisories -----------------------------------------------------------
 
-    // The reader's language from the request ("pl"): two or three letters.
+    // The reader's language from the request ("pl"): two or three letters. The
+    // advisories are written in it where a service writes several, and a
+    // search names the towns it finds abroad in it.
     static std::string language_of(const Query& q) {
         std::string lang = value(q, "Lang");
         for (char& c : lang)
@@ -255,7 +257,7 @@ struct LiveService::Impl {
     }
 
     Answer search(const Query& q) {
-        PlaceResolver::Search found = places.search(value(q, "query"));
+        PlaceResolver::Search found = places.search(value(q, "query"), language_of(q));
         if (found.status == Status::Failed) return no_data();
         if (found.status == Status::NotFound) return {200, kHtml, city_not_found_page()};
         if (found.places.empty()) return {200, kHtml, region_page(Url_encode(found.region))};
