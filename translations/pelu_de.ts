@@ -596,6 +596,49 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Neighborhood weather on the desktop</source>
+        <extracomment>software centre (summary)</extracomment>
+        <translation>Das Wetter der Nachbarschaft auf dem Desktop</translation>
+    </message>
+    <message>
+        <source>Pelu keeps a home location and shows its weather: the current conditions of a chosen station with the five-day forecast and the almanac, a table of every neighborhood station nearest first, and map, radar and severe-weather images. It lives in the tray all day, with the temperature in its icon.</source>
+        <extracomment>software centre (p)</extracomment>
+        <translation>Pelu merkt sich einen Heimatort und zeigt sein Wetter: das aktuelle Wetter einer gewählten Station mit der 5-Tage-Vorhersage und dem Almanach, eine Tabelle aller Stationen in der Nachbarschaft, die nächste zuerst, sowie Karten-, Radar- und Unwetterbilder. Pelu bleibt den ganzen Tag im Infobereich, mit der Temperatur im Symbol.</translation>
+    </message>
+    <message>
+        <source>Every value in the units you choose, with wind chill and heat index</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Alle Werte in den Einheiten Ihrer Wahl, mit Windchill und Hitzeindex</translation>
+    </message>
+    <message>
+        <source>Up to eight favourite stations, each on its own feed</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Bis zu acht Favoriten, jeder mit eigenem Feed</translation>
+    </message>
+    <message>
+        <source>Sunrise, sunset, moonrise, moonset and the moon phase, computed on your computer</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Sonnenaufgang, Sonnenuntergang, Mondaufgang, Monduntergang und Mondphase, auf Ihrem Computer berechnet</translation>
+    </message>
+    <message>
+        <source>Weather advisories and threshold alarms, with sounds</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Wetterwarnungen und Alarme bei Grenzwerten, mit Tönen</translation>
+    </message>
+    <message>
+        <source>The current values in a one-line CSV file for other programs</source>
+        <extracomment>software centre (li)</extracomment>
+        <translation>Die aktuellen Werte in einer einzeiligen CSV-Datei für andere Programme</translation>
+    </message>
+    <message>
+        <source>The live view: current conditions, the almanac and the sun and moon times</source>
+        <extracomment>software centre (caption)</extracomment>
+        <translation>Die Live-Ansicht: aktuelles Wetter, Almanach und die Zeiten von Sonne und Mond</translation>
+    </message>
+</context>
+<context>
     <name>BALLOON</name>
     <message>
         <source>Pelu</source>
@@ -807,6 +850,29 @@ CONVERSION.DIST_MM label</extracomment>
         <source>OK</source>
         <extracomment>CSV.CLOSE label</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Pelu</source>
+        <extracomment>desktop entry Name: the program&apos;s name in the application menu; keep Pelu</extracomment>
+        <translation>Pelu</translation>
+    </message>
+    <message>
+        <source>Weather Display</source>
+        <extracomment>desktop entry GenericName: what kind of program it is, under its name in some menus</extracomment>
+        <translation>Wetteranzeige</translation>
+    </message>
+    <message>
+        <source>Current conditions, neighborhood stations, forecast, maps and alarms, with the temperature in the tray</source>
+        <extracomment>desktop entry Comment: the application menu&apos;s tooltip</extracomment>
+        <translation>Aktuelles Wetter, Stationen in der Nachbarschaft, Vorhersage, Karten und Alarme, mit der Temperatur im Infobereich</translation>
+    </message>
+    <message>
+        <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
+        <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
+        <translation>Wetter;Vorhersage;Wettervorhersage;Temperatur;Radar;Station;Wetterstation;Warnung;Unwetter;Alarm;Infobereich;</translation>
     </message>
 </context>
 <context>
