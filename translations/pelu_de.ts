@@ -64,7 +64,7 @@
     <message>
         <source>Repeat every (minutes, 0 = once):</source>
         <extracomment>ALARM.TIMER_LABEL value</extracomment>
-        <translation>Wiederholen alle (Minuten, 0 = einmal):</translation>
+        <translation>Wiederholung (Minuten, 0 = einmalig):</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -79,17 +79,17 @@
     <message>
         <source>Low limit</source>
         <extracomment>ALARM.MIN_HEADING value</extracomment>
-        <translation>Untergrenze</translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>High limit</source>
         <extracomment>ALARM.MAX_HEADING value</extracomment>
-        <translation>Obergrenze</translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Sound (a .wav file, or any file to open)</source>
         <extracomment>ALARM.SOUND_HEADING value</extracomment>
-        <translation>Ton (eine .wav-Datei oder eine andere Datei zum Öffnen)</translation>
+        <translation>Ton (.wav oder andere Datei zum Öffnen)</translation>
     </message>
     <message>
         <source>Alarm 1</source>
@@ -166,12 +166,12 @@ ALARM.STATION_8 item</extracomment>
     <message>
         <source>Low limit of alarm 1</source>
         <extracomment>ALARM.MIN_1 spoken</extracomment>
-        <translation>Untergrenze von Alarm 1</translation>
+        <translation>Minimum von Alarm 1</translation>
     </message>
     <message>
         <source>High limit of alarm 1</source>
         <extracomment>ALARM.MAX_1 spoken</extracomment>
-        <translation>Obergrenze von Alarm 1</translation>
+        <translation>Maximum von Alarm 1</translation>
     </message>
     <message>
         <source>Sound of alarm 1</source>
@@ -203,7 +203,7 @@ ALARM.W_BROWSE_2 label
 ALARM.W_BROWSE_3 label
 ----------
 ALARM.W_BROWSE_4 label</extracomment>
-        <translation>Durchsuchen...</translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <source>Browse for the sound of alarm 1</source>
@@ -228,12 +228,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 2</source>
         <extracomment>ALARM.MIN_2 spoken</extracomment>
-        <translation>Untergrenze von Alarm 2</translation>
+        <translation>Minimum von Alarm 2</translation>
     </message>
     <message>
         <source>High limit of alarm 2</source>
         <extracomment>ALARM.MAX_2 spoken</extracomment>
-        <translation>Obergrenze von Alarm 2</translation>
+        <translation>Maximum von Alarm 2</translation>
     </message>
     <message>
         <source>Sound of alarm 2</source>
@@ -263,12 +263,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 3</source>
         <extracomment>ALARM.MIN_3 spoken</extracomment>
-        <translation>Untergrenze von Alarm 3</translation>
+        <translation>Minimum von Alarm 3</translation>
     </message>
     <message>
         <source>High limit of alarm 3</source>
         <extracomment>ALARM.MAX_3 spoken</extracomment>
-        <translation>Obergrenze von Alarm 3</translation>
+        <translation>Maximum von Alarm 3</translation>
     </message>
     <message>
         <source>Sound of alarm 3</source>
@@ -298,12 +298,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 4</source>
         <extracomment>ALARM.MIN_4 spoken</extracomment>
-        <translation>Untergrenze von Alarm 4</translation>
+        <translation>Minimum von Alarm 4</translation>
     </message>
     <message>
         <source>High limit of alarm 4</source>
         <extracomment>ALARM.MAX_4 spoken</extracomment>
-        <translation>Obergrenze von Alarm 4</translation>
+        <translation>Maximum von Alarm 4</translation>
     </message>
     <message>
         <source>Sound of alarm 4</source>
@@ -333,12 +333,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 5</source>
         <extracomment>ALARM.MIN_5 spoken</extracomment>
-        <translation>Untergrenze von Alarm 5</translation>
+        <translation>Minimum von Alarm 5</translation>
     </message>
     <message>
         <source>High limit of alarm 5</source>
         <extracomment>ALARM.MAX_5 spoken</extracomment>
-        <translation>Obergrenze von Alarm 5</translation>
+        <translation>Maximum von Alarm 5</translation>
     </message>
     <message>
         <source>Sound of alarm 5</source>
@@ -368,12 +368,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 6</source>
         <extracomment>ALARM.MIN_6 spoken</extracomment>
-        <translation>Untergrenze von Alarm 6</translation>
+        <translation>Minimum von Alarm 6</translation>
     </message>
     <message>
         <source>High limit of alarm 6</source>
         <extracomment>ALARM.MAX_6 spoken</extracomment>
-        <translation>Obergrenze von Alarm 6</translation>
+        <translation>Maximum von Alarm 6</translation>
     </message>
     <message>
         <source>Sound of alarm 6</source>
@@ -403,12 +403,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 7</source>
         <extracomment>ALARM.MIN_7 spoken</extracomment>
-        <translation>Untergrenze von Alarm 7</translation>
+        <translation>Minimum von Alarm 7</translation>
     </message>
     <message>
         <source>High limit of alarm 7</source>
         <extracomment>ALARM.MAX_7 spoken</extracomment>
-        <translation>Obergrenze von Alarm 7</translation>
+        <translation>Maximum von Alarm 7</translation>
     </message>
     <message>
         <source>Sound of alarm 7</source>
@@ -438,12 +438,12 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Low limit of alarm 8</source>
         <extracomment>ALARM.MIN_8 spoken</extracomment>
-        <translation>Untergrenze von Alarm 8</translation>
+        <translation>Minimum von Alarm 8</translation>
     </message>
     <message>
         <source>High limit of alarm 8</source>
         <extracomment>ALARM.MAX_8 spoken</extracomment>
-        <translation>Obergrenze von Alarm 8</translation>
+        <translation>Maximum von Alarm 8</translation>
     </message>
     <message>
         <source>Sound of alarm 8</source>
@@ -557,7 +557,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Weather Advisories</source>
         <extracomment>ALERT.HEADING value</extracomment>
-        <translation>Wetterwarnungen</translation>
+        <translation>Warnungen</translation>
     </message>
     <message>
         <source>Show:</source>
@@ -824,7 +824,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Write every (minutes, 0 = off):</source>
         <extracomment>CSV.INTERVAL_LABEL value</extracomment>
-        <translation>Schreiben alle (Minuten, 0 = aus):</translation>
+        <translation>Schreibintervall (Minuten, 0 = aus):</translation>
     </message>
     <message>
         <source>Folder of data.csv:</source>
@@ -834,7 +834,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Browse...</source>
         <extracomment>CSV.BROWSE label</extracomment>
-        <translation>Durchsuchen...</translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -1136,12 +1136,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station history</source>
         <extracomment>LIVE.HISTORY_LINK label</extracomment>
-        <translation>Stationsverlauf</translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Forecast page</source>
         <extracomment>LIVE.FORECAST_LINK label</extracomment>
-        <translation>Vorhersageseite</translation>
+        <translation>Vorhersage</translation>
     </message>
     <message>
         <source>Sky chart</source>
@@ -1151,7 +1151,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station&apos;s site</source>
         <extracomment>LIVE.SPONSOR_LINK label</extracomment>
-        <translation>Stationswebsite</translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>FAQ</source>
@@ -1681,7 +1681,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation>Hersteller:</translation>
+        <translation>Herstellerseite:</translation>
     </message>
     <message>
         <source>Map service:</source>
@@ -1865,7 +1865,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Update Location</source>
         <extracomment>SETTINGS.UPDATE label</extracomment>
-        <translation>Standort aktualisieren</translation>
+        <translation>Standort setzen</translation>
     </message>
     <message>
         <source>Find weather:</source>
@@ -1946,7 +1946,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Visit korvale...</source>
         <extracomment>WARNING.KORVALE_LINK label</extracomment>
-        <translation>korvale besuchen...</translation>
+        <translation>Zu korvale...</translation>
     </message>
 </context>
 <context>

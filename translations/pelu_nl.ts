@@ -64,7 +64,7 @@
     <message>
         <source>Repeat every (minutes, 0 = once):</source>
         <extracomment>ALARM.TIMER_LABEL value</extracomment>
-        <translation>Herhalen elke (minuten, 0 = eenmalig):</translation>
+        <translation>Herhaalinterval (minuten, 0 = eenmalig):</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -89,7 +89,7 @@
     <message>
         <source>Sound (a .wav file, or any file to open)</source>
         <extracomment>ALARM.SOUND_HEADING value</extracomment>
-        <translation>Geluid (een .wav-bestand of een ander bestand om te openen)</translation>
+        <translation>Geluid (.wav of bestand om te openen)</translation>
     </message>
     <message>
         <source>Alarm 1</source>
@@ -557,7 +557,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Weather Advisories</source>
         <extracomment>ALERT.HEADING value</extracomment>
-        <translation>Weerwaarschuwingen</translation>
+        <translation>Zwaar weer</translation>
     </message>
     <message>
         <source>Show:</source>
@@ -592,7 +592,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Advisory page...</source>
         <extracomment>ALERT.LINK label</extracomment>
-        <translation>Waarschuwingspagina...</translation>
+        <translation>Waarschuwingen...</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Humidity:</source>
         <extracomment>BALLOON.HUMIDITY_LABEL value</extracomment>
-        <translation>Luchtvochtigheid:</translation>
+        <translation>Vochtigheid:</translation>
     </message>
     <message>
         <source>Pressure:</source>
@@ -668,7 +668,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation>Regenintensiteit:</translation>
+        <translation>Regen per uur:</translation>
     </message>
 </context>
 <context>
@@ -761,7 +761,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Rain rate:</source>
         <extracomment>CONVERSION.RAIN_LABEL value</extracomment>
-        <translation>Regenintensiteit:</translation>
+        <translation>Regen per uur:</translation>
     </message>
     <message>
         <source>in/h</source>
@@ -824,7 +824,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Write every (minutes, 0 = off):</source>
         <extracomment>CSV.INTERVAL_LABEL value</extracomment>
-        <translation>Schrijven elke (minuten, 0 = uit):</translation>
+        <translation>Schrijfinterval (minuten, 0 = uit):</translation>
     </message>
     <message>
         <source>Folder of data.csv:</source>
@@ -895,7 +895,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>- - Feels like</source>
         <extracomment>HOURLY.KEY_FEELS value</extracomment>
-        <translation>- - Gevoelstemperatuur</translation>
+        <translation>- - Voelt als</translation>
     </message>
     <message>
         <source>Chance of precipitation</source>
@@ -974,7 +974,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Humidity:</source>
         <extracomment>LIVE.HUMIDITY_LABEL value</extracomment>
-        <translation>Luchtvochtigheid:</translation>
+        <translation>Vochtigheid:</translation>
     </message>
     <message>
         <source>Dew Point:</source>
@@ -989,7 +989,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Rain Rate:</source>
         <extracomment>LIVE.RAIN_RATE_LABEL value</extracomment>
-        <translation>Regenintensiteit:</translation>
+        <translation>Regen per uur:</translation>
     </message>
     <message>
         <source>Wind direction</source>
@@ -1091,12 +1091,12 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Rain this month:</source>
         <extracomment>LIVE.MONTH_PRECIP_LABEL value</extracomment>
-        <translation>Regen deze maand:</translation>
+        <translation>Maandneerslag:</translation>
     </message>
     <message>
         <source>Rain this year:</source>
         <extracomment>LIVE.YEAR_PRECIP_LABEL value</extracomment>
-        <translation>Regen dit jaar:</translation>
+        <translation>Jaarneerslag:</translation>
     </message>
     <message>
         <source>International stations</source>
@@ -1136,7 +1136,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station history</source>
         <extracomment>LIVE.HISTORY_LINK label</extracomment>
-        <translation>Stationshistorie</translation>
+        <translation>Historie</translation>
     </message>
     <message>
         <source>Forecast page</source>
@@ -1151,7 +1151,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Station&apos;s site</source>
         <extracomment>LIVE.SPONSOR_LINK label</extracomment>
-        <translation>Stationswebsite</translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>FAQ</source>
@@ -1377,7 +1377,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Humidity</source>
         <extracomment>MAPS.MAP_TYPE item</extracomment>
-        <translation>Luchtvochtigheid</translation>
+        <translation>Vochtigheid</translation>
     </message>
     <message>
         <source>Dew Point</source>
@@ -1681,7 +1681,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation>Site maker:</translation>
+        <translation>Website maker:</translation>
     </message>
     <message>
         <source>Map service:</source>
@@ -1946,7 +1946,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Visit korvale...</source>
         <extracomment>WARNING.KORVALE_LINK label</extracomment>
-        <translation>korvale bezoeken...</translation>
+        <translation>Naar korvale...</translation>
     </message>
 </context>
 <context>
