@@ -1681,7 +1681,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Maker&apos;s site:</source>
         <extracomment>PROGRAM.MAKER_SITE_LABEL value</extracomment>
-        <translation>Website maker:</translation>
+        <translation>Maker:</translation>
     </message>
     <message>
         <source>Map service:</source>
