@@ -22,32 +22,34 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 
+// The names are the program's own, in the user's language where they are shown.
 const Warning_entry Warning_data[kWarningKinds] = {
-    {"SPE", "Special Weather Statement", 1},
-    {"WIN", "Winter Weather Statement", 1},
-    {"TOR", "Tornado Warning", 4},
-    {"TOW", "Tornado Watch", 3},
-    {"SEW", "Severe Thunderstorm Watch", 3},
-    {"FLO", "Flood Warning", 4},
-    {"SVR", "Severe Weather Statement", 3},
-    {"REP", "Local Storm Report", 1},
-    {"THU", "Severe Thunderstorm Warning", 4},
-    {"HUR", "Local Hurricane Statement", 4},
-    {"WRN", "Severe Thunderstorm Warning", 4},
-    {"FOG", "Dense Fog Advisory", 2},
-    {"WND", "High Wind Advisory", 2},
-    {"WAT", "Flood Watch / Flood Statement", 3},
-    {"HEA", "Heat Advisory", 2},
-    {"FIR", "Fire Weather Advisory", 2},
-    {"HAI", "Small Hail", 2},
-    {"BIG", "Big Hail", 2},
-    {"LIG", "Lightning", 4},
-    {"KIL", "Deaths or Injuries", 4},
-    {"SNO", "Heavy Snow", 3},
-    {"TTT", "Tornado", 4},
-    {"FFF", "Flooding", 4},
-    {"WWW", "Wind Damage", 4},
-    {"REC", "Record Report", 1},
+    //: The name of a kind of weather advisory, in the status strip and the notification
+    {"SPE", TR_NOOP("Advisories", "Special Weather Statement"), 1},
+    {"WIN", TR_NOOP("Advisories", "Winter Weather Statement"), 1},
+    {"TOR", TR_NOOP("Advisories", "Tornado Warning"), 4},
+    {"TOW", TR_NOOP("Advisories", "Tornado Watch"), 3},
+    {"SEW", TR_NOOP("Advisories", "Severe Thunderstorm Watch"), 3},
+    {"FLO", TR_NOOP("Advisories", "Flood Warning"), 4},
+    {"SVR", TR_NOOP("Advisories", "Severe Weather Statement"), 3},
+    {"REP", TR_NOOP("Advisories", "Local Storm Report"), 1},
+    {"THU", TR_NOOP("Advisories", "Severe Thunderstorm Warning"), 4},
+    {"HUR", TR_NOOP("Advisories", "Local Hurricane Statement"), 4},
+    {"WRN", TR_NOOP("Advisories", "Severe Thunderstorm Warning"), 4},
+    {"FOG", TR_NOOP("Advisories", "Dense Fog Advisory"), 2},
+    {"WND", TR_NOOP("Advisories", "High Wind Advisory"), 2},
+    {"WAT", TR_NOOP("Advisories", "Flood Watch / Flood Statement"), 3},
+    {"HEA", TR_NOOP("Advisories", "Heat Advisory"), 2},
+    {"FIR", TR_NOOP("Advisories", "Fire Weather Advisory"), 2},
+    {"HAI", TR_NOOP("Advisories", "Small Hail"), 2},
+    {"BIG", TR_NOOP("Advisories", "Big Hail"), 2},
+    {"LIG", TR_NOOP("Advisories", "Lightning"), 4},
+    {"KIL", TR_NOOP("Advisories", "Deaths or Injuries"), 4},
+    {"SNO", TR_NOOP("Advisories", "Heavy Snow"), 3},
+    {"TTT", TR_NOOP("Advisories", "Tornado"), 4},
+    {"FFF", TR_NOOP("Advisories", "Flooding"), 4},
+    {"WWW", TR_NOOP("Advisories", "Wind Damage"), 4},
+    {"REC", TR_NOOP("Advisories", "Record Report"), 1},
 };
 
 int Warning_flag;             // current advisory level, 0 to 4
@@ -58,7 +60,6 @@ int Warning_sound_level = -1; // level last passed to Play_warning
 
 namespace {
 
-constexpr const char* kNoAdvisories = "No Advisories";
 constexpr const char* kLedFiles[5] = {"alert_gray", "alert_green", "alert_yellow", "alert_amber",
                                       "alert_red"};
 
@@ -93,7 +94,7 @@ void Show_description() {
 void Add_to_description(const Warning_entry& entry) {
     const size_t used = std::strlen(Warning_description);
     if (used == 0)
-        Copy_text(Warning_description, entry.name);
+        Copy_text(Warning_description, Tr_text("Advisories", entry.name));
     else if (used + 4 < sizeof Warning_description)
         std::strcat(Warning_description, ",...");
 }
@@ -109,17 +110,20 @@ void Read_warning_type(std::string_view line) {
 
 // One line after the first "WarningType:" line, as the advisory view shows it.
 void Show_advisory_line(const std::string& line) {
-    if (Holds(line, "WarningMsg:")) return Show_text_line("Warning Message:\n");
+    //: A caption in the advisory view; the source's own text follows it
+    if (Holds(line, "WarningMsg:"))
+        return Show_text_line(Tr("Advisories", "Warning Message:") + "\n");
     if (Holds(line, "<p></p>")) return;
     static const std::pair<const char*, const char*> keyed[] = {
-        {"WarningDesc:", "Warning Description: "},
-        {"WarningDate:", "Warning Date: "},
-        {"WarningSum:", "Warning Summary: "},
+        //: A caption in the advisory view; the source's own text follows it
+        {"WarningDesc:", TR_NOOP("Advisories", "Warning Description:")},
+        {"WarningDate:", TR_NOOP("Advisories", "Warning Date:")},
+        {"WarningSum:", TR_NOOP("Advisories", "Warning Summary:")},
     };
     for (const auto& [key, caption] : keyed) {
         if (!Holds(line, key)) continue;
         const std::string rest = line.substr(std::min(line.size(), std::strlen(key)));
-        if (rest.size() > 2) Show_text_line(caption + rest);
+        if (rest.size() > 2) Show_text_line(Tr_text("Advisories", caption) + " " + rest);
         return;
     }
     if (Holds(line, "</pre>") || Holds(line, "<pre>") || Holds(line, "<!--")) return;
@@ -178,7 +182,8 @@ void Update_warning_data() {
     if (Process_warning_flag) {
         Process_warning_data();
     } else {
-        Copy_text(Warning_description, kNoAdvisories);
+        //: The advisories' summary in the status strip when there are none
+        Copy_text(Warning_description, Tr("Advisories", "No Advisories"));
         Reset_text(Warning_description);
         Show_description();
         Warning_flag = 0;
@@ -208,8 +213,11 @@ void Update_warning_led() {
     const int level = Warning_flag < 0 ? 0 : Warning_flag > 4 ? 4 : Warning_flag;
     DisplayImageFile(PanelStatus, STATUS_WARNING_PICTURE,
                      std::string(Directory_name) + "/icons/" + kLedFiles[level] + ".ico");
+    //: The advisory indicator's name for screen readers; %1 is the level, 1 to 4
     SetCtrlAttribute(PanelStatus, STATUS_WARNING_PICTURE, CtrlAttr::AccessibleName,
-                     level ? "Advisory level " + std::to_string(level) : "No advisories");
+                     level
+                         ? Fill_in(Tr("Status strip", "Advisory level %1"), {std::to_string(level)})
+                         : Tr("Status strip", "No advisories"));
     if (Warning_flag == Last_warning_flag) return;
     int visible = 0;
     GetPanelAttribute(PanelMenu, PanelAttr::Visible, visible);

@@ -8,7 +8,8 @@
 #include "core/place.h"
 
 // One kind of advisory: the code sought on a "WarningType:" line, the name
-// the summary uses and its level.
+// the summary uses (in English here; the summary shows it in the program's
+// language) and its level.
 struct Warning_entry {
     const char* code;
     const char* name;

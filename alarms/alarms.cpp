@@ -4,8 +4,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/clock.h"
@@ -16,10 +16,11 @@
 #include "core/settings_store.h"
 #include "core/units.h"
 #include "feed/stations.h"
-#include "platform/ui/panel_state.h"
-#include "platform/ui/popup.h"
 #include "platform/os/sound.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
+#include "platform/ui/panel_state.h"
+#include "platform/ui/popup.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 
@@ -113,6 +114,22 @@ template <typename T> void Alarm_read(int control, T& value) {
 void Alarm_show_lamps() {
     for (int row = 1; row <= kAlarmRows; ++row)
         SetCtrlVal(PanelAlarm, Alarm_alarm_display[row], Alarm_row_lit[row] ? 1 : 0);
+}
+
+// The quantities an alarm row offers, by parameter from PARAM_WIND_SPEED to
+// PARAM_HEAT_INDEX: Param_list's names as the alarms show them.
+constexpr const char* kAlarm_quantities[] = {
+    //: A quantity an alarm watches, in the alarm rows and the status strip
+    TR_NOOP("Alarms", "Wind Speed"), TR_NOOP("Alarms", "Wind Gust"),
+    TR_NOOP("Alarms", "Humidity"),   TR_NOOP("Alarms", "Temperature"),
+    TR_NOOP("Alarms", "Barometer"),  TR_NOOP("Alarms", "Rain Rate"),
+    TR_NOOP("Alarms", "Dewpoint"),   TR_NOOP("Alarms", "Wind Chill"),
+    TR_NOOP("Alarms", "Heat Index"),
+};
+static_assert(std::size(kAlarm_quantities) == PARAM_HEAT_INDEX - PARAM_WIND_SPEED + 1);
+
+std::string Alarm_quantity(int param) {
+    return Tr_text("Alarms", kAlarm_quantities[param - PARAM_WIND_SPEED]);
 }
 
 // Below this wind chill (°F) a station has a wind chill, else a heat index,
@@ -212,18 +229,9 @@ bool Alarm_out_of_range(int row, float v) {
     return std::isnan(v) || Alarm_min_value[row] > v || v > Alarm_max_value[row];
 }
 
-void Alarm_name(const char* name, bool& started) {
-    const size_t used = std::strlen(Alarm_message);
-    if (!started)
-        std::snprintf(Alarm_message, sizeof Alarm_message, "Alarms: %s", name);
-    else
-        std::snprintf(Alarm_message + used, sizeof Alarm_message - used, ", %s", name);
-    started = true;
-}
-
 // A row in alarm lights its lamp, is named once and plays its sound once per
 // evaluation, however many stations are in alarm.
-void Alarm_check_row(int row, bool& started) {
+void Alarm_check_row(int row, std::string& names) {
     Alarm_row_lit[row] = false;
     const int param = Alarm_parameter[row];
     if (param < PARAM_WIND_SPEED || param > PARAM_HEAT_INDEX) return;
@@ -234,7 +242,7 @@ void Alarm_check_row(int row, bool& started) {
     }
     if (!in_alarm) return;
     Alarm_row_lit[row] = true;
-    Alarm_name(Param_list[param].Full_name, started);
+    names += (names.empty() ? "" : ", ") + Alarm_quantity(param);
     Alarm_flag = 1;
     if (Alarm_soundfile[row][0]) Alarm_play_file(Alarm_soundfile[row]);
 }
@@ -245,14 +253,17 @@ void Alarm_show_result() {
     DisplayImageFile(PanelStatus, STATUS_ALARM_PICTURE,
                      std::string(Directory_name) + "/icons/" +
                          (Alarm_flag ? "alert_red.ico" : "alert_gray.ico"));
+    //: The alarm indicator's name for screen readers
     SetCtrlAttribute(PanelStatus, STATUS_ALARM_PICTURE, CtrlAttr::AccessibleName,
-                     std::string(Alarm_flag ? "Alarm on" : "No alarm"));
+                     Alarm_flag ? Tr("Status strip", "Alarm on") : Tr("Status strip", "No alarm"));
 }
 
 // A file chosen in the sounds folder for one row's sound box.
 bool Alarm_browse(int control, char (&sound)[260]) {
     std::string path;
-    if (FileSelectPopup("wav file", Alarm_sounds_folder(), "*.wav", path) != 1) return false;
+    //: The title of the dialog that chooses an alarm's sound
+    if (FileSelectPopup(Tr("Alarms", "wav file"), Alarm_sounds_folder(), "*.wav", path) != 1)
+        return false;
     Copy_text(sound, path);
     SetCtrlVal(PanelAlarm, control, sound);
     return true;
@@ -266,14 +277,16 @@ void Initialize_alarm_panel() {
         int value = 0;
         GetCtrlVal(PanelAlarm, ring, value);
         ClearListCtrl(PanelAlarm, ring);
-        InsertListItem(PanelAlarm, ring, -1, "Off", 0);
+        // "Off" is the panel file's item of the ring, translated in its context;
+        // the quantities follow.
+        InsertListItem(PanelAlarm, ring, -1, Tr("ALARM", "Off"), 0);
         for (int p = PARAM_WIND_SPEED; p <= PARAM_HEAT_INDEX; ++p)
-            InsertListItem(PanelAlarm, ring, -1, Param_list[p].Full_name, p);
+            InsertListItem(PanelAlarm, ring, -1, Alarm_quantity(p), p);
         SetCtrlVal(PanelAlarm, ring, value);
     }
     Alarm_show_lamps();
     // The status strip's alarm indicator shows its state from the start.
-    if (!Alarm_message[0]) Copy_text(Alarm_message, "No Alarms");
+    if (!Alarm_message[0]) Copy_text(Alarm_message, Tr("Alarms", "No Alarms"));
     Alarm_show_result();
 }
 
@@ -295,12 +308,13 @@ void Get_alarm_settings() {
 void Alarm_update() {
     Alarm_snapshot();
     Alarm_flag = 0;
-    Alarm_message[0] = '\0';
-    bool started = false;
+    std::string names;
     for (int row = 1; row <= kAlarmRows; ++row)
-        Alarm_check_row(row, started);
+        Alarm_check_row(row, names);
     Alarm_show_lamps();
-    if (!Alarm_flag) Copy_text(Alarm_message, "No Alarms");
+    //: %1 names the quantities in alarm ("Temperature, Humidity")
+    Copy_text(Alarm_message, Alarm_flag ? Fill_in(Tr("Alarms", "Alarms: %1"), {names})
+                                        : Tr("Alarms", "No Alarms"));
     Alarm_show_result();
     if (Alarm_flag == Last_alarm_flag) return;
     Tray_flag = 1;

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "platform/os/translate.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -202,8 +206,10 @@ void Astro_search_day(const Astro_site& site, float theta, float z, const float 
     }
     // A body that does not rise or set in this day shows "None" (for the Sun:
     // polar day or night), rather than a stale time.
-    if (M8 == 0) std::strcpy(rise_text, "None");
-    if (W8 == 0) std::strcpy(set_text, "None");
+    //: A sunrise, sunset, moonrise or moonset that does not happen on this day
+    const std::string none = Tr("Live view", "None");
+    if (M8 == 0) Copy_text(rise_text, 20, none);
+    if (W8 == 0) Copy_text(set_text, 20, none);
 }
 
 void Calc_sunrise_sunset(const Astro_site& site, int year, int month, int day) {

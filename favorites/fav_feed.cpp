@@ -11,6 +11,7 @@
 #include "core/panels.h"
 #include "core/units.h"
 #include "favorites/favorites.h"
+#include "feed/stations.h"
 #include "neighborhood/neighborhood.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
@@ -148,8 +149,8 @@ void Update_fav_display(int i) {
     char part[260];
     std::snprintf(part, sizeof part, "%0.*f\xC2\xB0 %0.0f%% %s@%0.*f",
                   Units_decimals(PARAM_TEMPERATURE), static_cast<double>(r.TempDisp),
-                  static_cast<double>(r.HumidityDisp), r.WindDir, Units_decimals(PARAM_WIND_SPEED),
-                  static_cast<double>(r.WindDisp));
+                  static_cast<double>(r.HumidityDisp), Wind_direction_text(r.WindDir).c_str(),
+                  Units_decimals(PARAM_WIND_SPEED), static_cast<double>(r.WindDisp));
     std::string text = part;
     if (r.PrecipRateDisp > 0) {
         std::snprintf(part, sizeof part, " %0.*f", Units_decimals(PARAM_RAIN_RATE),

@@ -12,6 +12,7 @@
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "location/location.h"
+#include "platform/os/translate.h"
 #include "platform/os/url_encoding.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
@@ -93,7 +94,7 @@ void Favorites_read_place(const std::string& url) {
 
 // The list's context menu offers the two commands of the buttons under it.
 void Favorites_context_menu() {
-    switch (RunPopupMenu({"Add Favorite", "Remove Favorite"})) {
+    switch (RunPopupMenu({Tr("Favorites", "Add Favorite"), Tr("Favorites", "Remove Favorite")})) {
     case 0:
         Add_favorites(PanelLive, LIVE_ADD_FAVORITE, EVENT_COMMIT, nullptr, 0, 0);
         break;
@@ -123,15 +124,17 @@ int Add_favorites(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     if (Live_station_no < 1 || Live_station_no > kMaxStations ||
         !MesoData[Live_station_no].StationID[0]) {
-        MessagePopup("Add Station", "There is no station shown yet to add as a favourite.");
+        MessagePopup(Tr("Favorites", "Add Station"),
+                     Tr("Favorites", "There is no station shown yet to add as a favourite."));
         return 0;
     }
     const StationRecord& s = MesoData[Live_station_no];
     const std::string url = Favorite_url(Location.Active, s, Feed_host);
     // Without a place to ask by, the work slot would carry an old address.
     if (url.empty()) {
-        MessagePopup("Add Station", "This location has no zip code, city and state, or "
-                                    "international station to request the station's feed by.");
+        MessagePopup(Tr("Favorites", "Add Station"),
+                     Tr("Favorites", "This location has no zip code, city and state, or "
+                                     "international station to request the station's feed by."));
         return 0;
     }
     Copy_text(Fav_title[1], s.Neighborhood[0] ? s.Neighborhood : s.City);
@@ -149,7 +152,8 @@ int Remove_favorites(int, int, int event, void*, int, int) {
     int index = 0;
     GetCtrlIndex(PanelLive, LIVE_FAVORITES, index);
     if (index <= 0) {
-        MessagePopup("Remove Station", "Select station to remove first");
+        MessagePopup(Tr("Favorites", "Remove Station"),
+                     Tr("Favorites", "Select station to remove first"));
         return 0;
     }
     DeleteListItem(PanelLive, LIVE_FAVORITES, index, 1);

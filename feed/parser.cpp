@@ -12,6 +12,7 @@
 #include "feed/feed_sections.h"
 #include "feed/hourly.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
 
 char Cicon[20];            // icon word of the current condition
 char Cconds[20];           // display text of the current condition
@@ -362,7 +363,8 @@ void Feed_almanac_texts(bool present, Almanac_texts& t) {
     Feed_copy(t.MonthToDatePrecip, a.MonthToDatePrecip);
     Feed_copy(t.YearToDatePrecip, a.YearToDatePrecip);
     if (Almanac_source[0])
-        std::snprintf(t.Source, sizeof t.Source, "Almanac: %s", Almanac_source);
+        //: %1 names where the almanac's values come from ("ERA5 reanalysis")
+        Feed_copy(t.Source, Fill_in(Tr("Live view", "Almanac: %1"), {Almanac_source}).c_str());
     else
         t.Source[0] = '\0';
 }

@@ -8,6 +8,7 @@
 #include "core/units.h"
 #include "feed/feed_internal.h"
 #include "feed/stations.h"
+#include "platform/os/translate.h"
 
 StationRecord MesoData[kMaxStations + 1]; // records 1 to No_rows: the last feed's stations
 int No_rows;                              // station records filled by the last feed
@@ -92,11 +93,22 @@ struct Feed_direction {
     float octant;
 };
 
+// The feeds write their wind directions in English from a fixed set; the
+// user reads them in the program's language.
 const Feed_direction kFeedDirections[] = {
-    {"North", 0}, {"NNE", 0.5f}, {"NE", 1},    {"ENE", 1.5f}, {"East", 2}, {"ESE", 2.5f},
-    {"SE", 3},    {"SSE", 3.5f}, {"South", 4}, {"SSW", 4.5f}, {"SW", 5},   {"WSW", 5.5f},
-    {"West", 6},  {"WNW", 6.5f}, {"NW", 7},    {"NNW", 7.5f},
+    //: A wind direction; keep the abbreviations (NNE, ...) as short as these
+    {TR_NOOP("Wind direction", "North"), 0}, {TR_NOOP("Wind direction", "NNE"), 0.5f},
+    {TR_NOOP("Wind direction", "NE"), 1},    {TR_NOOP("Wind direction", "ENE"), 1.5f},
+    {TR_NOOP("Wind direction", "East"), 2},  {TR_NOOP("Wind direction", "ESE"), 2.5f},
+    {TR_NOOP("Wind direction", "SE"), 3},    {TR_NOOP("Wind direction", "SSE"), 3.5f},
+    {TR_NOOP("Wind direction", "South"), 4}, {TR_NOOP("Wind direction", "SSW"), 4.5f},
+    {TR_NOOP("Wind direction", "SW"), 5},    {TR_NOOP("Wind direction", "WSW"), 5.5f},
+    {TR_NOOP("Wind direction", "West"), 6},  {TR_NOOP("Wind direction", "WNW"), 6.5f},
+    {TR_NOOP("Wind direction", "NW"), 7},    {TR_NOOP("Wind direction", "NNW"), 7.5f},
 };
+// The rest of the set: winds without a direction of their own.
+const char* const kFeedUndirectedWinds[] = {TR_NOOP("Wind direction", "Calm"),
+                                            TR_NOOP("Wind direction", "Variable")};
 
 // A value the feed marks as not available.
 bool Feed_is_missing(const char* value) {
@@ -344,4 +356,12 @@ float Distance(float lat1, float lon1, float lat2, float lon2) {
         std::cos(deg2rad(lat1)) * std::cos(deg2rad(lat2)) * std::sin(dlon / 2) * std::sin(dlon / 2);
     const double angle = 2.0 * std::asin(std::sqrt(std::min(1.0, a))) * 180.0 / M_PI;
     return static_cast<float>(angle * 60.0 * 1.1515);
+}
+
+std::string Wind_direction_text(const char* feed_text) {
+    for (const Feed_direction& d : kFeedDirections)
+        if (std::strcmp(d.text, feed_text) == 0) return Tr_text("Wind direction", d.text);
+    for (const char* word : kFeedUndirectedWinds)
+        if (std::strcmp(word, feed_text) == 0) return Tr_text("Wind direction", word);
+    return feed_text;
 }

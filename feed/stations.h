@@ -2,6 +2,8 @@
 // airport station first, then the personal stations around the location.
 #pragma once
 
+#include <string>
+
 // A value the feed marks as missing (or a pressure out of range) is stored as
 // this in both members of its pair; readers show "---" at or below it.
 inline constexpr float kMissingValue = -999.0f;
@@ -51,3 +53,6 @@ double deg2rad(float deg);
 double rad2deg(float rad);
 // Great-circle distance in statute miles between two points in degrees.
 float Distance(float lat1, float lon1, float lat2, float lon2);
+// A station's wind direction as the user reads it: the feeds' fixed English
+// words in the program's language, any other text as the feed wrote it.
+std::string Wind_direction_text(const char* feed_text);

@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "core/folders.h"
 #include "platform/http/download_hold.h"
 #include "platform/http/http_get.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -75,30 +78,35 @@ bool Fetch_write_chunk(Fetch_transfer& t, const char* data, size_t n) {
     return true;
 }
 
+// The reason goes into the status strip's text, so it is written in the
+// program's language here, on the worker thread: the catalogues are loaded
+// at the start and only read while downloads run.
 void Fetch_describe(Fetch_outcome& out, HttpFailure failure, const Fetch_transfer& t) {
-    const char* what = "the data service cannot be reached";
+    //: Why an update failed, in "Updates failing since %1 (%2)"
+    const char* what = TR_NOOP("Status strip", "the data service cannot be reached");
     if (t.write_failed)
-        what = "the downloaded file cannot be saved";
+        what = TR_NOOP("Status strip", "the downloaded file cannot be saved");
     else if (failure == HttpFailure::TooLarge)
-        what = "the data service's answer is too large";
+        what = TR_NOOP("Status strip", "the data service's answer is too large");
     else if (failure == HttpFailure::TimedOut)
-        what = "the data service does not answer";
+        what = TR_NOOP("Status strip", "the data service does not answer");
     else if (failure == HttpFailure::None && out.http_status < 400 && t.bytes == 0)
-        what = "the data service sent an empty answer";
+        what = TR_NOOP("Status strip", "the data service sent an empty answer");
     else if (failure == HttpFailure::None || failure == HttpFailure::Dropped)
-        what = out.http_status >= 400 ? "" : "the data service's answer was cut off";
+        what = out.http_status >= 400
+                   ? ""
+                   : TR_NOOP("Status strip", "the data service's answer was cut off");
     out.unreachable = failure == HttpFailure::Refused || failure == HttpFailure::UnknownHost ||
                       (failure == HttpFailure::TimedOut && out.http_status == 0);
-    if (*what)
-        std::snprintf(out.error, sizeof out.error, "%s", what);
-    else
-        std::snprintf(out.error, sizeof out.error, "the data service answered with error %d",
-                      out.http_status);
+    //: %1 is the HTTP status code (404, 500, ...)
+    const std::string status = Tr("Status strip", "the data service answered with error %1");
+    Copy_text(out.error, *what ? Tr_text("Status strip", what)
+                               : Fill_in(status, {std::to_string(out.http_status)}));
 }
 
 Fetch_outcome Download_to_file(const std::string& url, const Fetch_target& target) {
     Fetch_outcome out;
-    std::snprintf(out.error, sizeof out.error, "no address to download");
+    Copy_text(out.error, Tr("Status strip", "no address to download"));
     out.unreachable = true;
     if (url.empty()) return out;
     WaitWhileDownloadsHeld(); // the data service or the first window may come first

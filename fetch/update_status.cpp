@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/options.h"
 #include "core/panels.h"
 #include "fetch/fetch.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 
 time_t Last_update_time;      // last whole conditions feed; 0: never
@@ -25,18 +28,19 @@ void Status_clock(time_t when, char (&text)[8]) {
 
 // How old data from `when` is, once it is older than the refresh interval
 // (real-time mode: a minute) and a minute to spare: ", 3 hours ago".
-void Status_age(time_t when, char (&text)[40]) {
-    text[0] = '\0';
+std::string Status_age(time_t when) {
     const long interval = 60L * (Update_timer > 0 ? Update_timer : 1);
     const long age = static_cast<long>(CurrentTime() - when);
-    if (age <= interval + 60) return;
+    if (age <= interval + 60) return {};
     const long minutes = age / 60;
+    //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
     if (minutes < 120)
-        std::snprintf(text, sizeof text, ", %ld minutes ago", minutes);
-    else if (minutes < 48 * 60)
-        std::snprintf(text, sizeof text, ", %ld hours ago", minutes / 60);
-    else
-        std::snprintf(text, sizeof text, ", %ld days ago", minutes / (24 * 60));
+        return Tr_n("Status strip", ", %n minutes ago", nullptr, int(minutes));
+    //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
+    if (minutes < 48 * 60)
+        return Tr_n("Status strip", ", %n hours ago", nullptr, int(minutes / 60));
+    //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
+    return Tr_n("Status strip", ", %n days ago", nullptr, int(minutes / (24 * 60)));
 }
 
 std::string g_shown; // the text the strip shows now
@@ -44,7 +48,7 @@ std::string g_shown; // the text the strip shows now
 void Status_failed(bool offline, const char* why) {
     if (!Failing_since) Failing_since = CurrentTime();
     Failing_offline = offline ? 1 : 0;
-    std::snprintf(Failure_text, sizeof Failure_text, "%s", why);
+    Copy_text(Failure_text, why);
     Update_status_show();
 }
 
@@ -65,38 +69,44 @@ void Update_status_download(const Fetch_outcome& outcome) {
 }
 
 void Update_status_data_service(const std::string& why) {
-    if (why.empty())
-        Data_service_error[0] = '\0';
-    else
-        std::snprintf(Data_service_error, sizeof Data_service_error,
-                      "The weather data service could not start: %s", why.c_str());
+    //: %1 is the reason, as the system gives it (often in English)
+    const char* text = TR_NOOP("Status strip", "The weather data service could not start: %1");
+    Copy_text(Data_service_error, why.empty() ? "" : Fill_in(Tr_text("Status strip", text), {why}));
     Update_status_show();
 }
 
 void Update_status_offline() {
-    Status_failed(true, "no network");
+    //: Why the updates fail: this computer has no network
+    Status_failed(true, Tr("Status strip", "no network").c_str());
 }
 
 void Update_status_text(char* text, int size) {
     if (size <= 0) return;
     text[0] = '\0';
-    char since[8], from[8], age[40];
+    char since[8], from[8];
     Status_clock(Failing_since, since);
     Status_clock(Last_update_time, from);
-    Status_age(Last_update_time, age);
+    const std::string age = Status_age(Last_update_time);
+    std::string shown;
     // Without its data service the program has nothing new to show: say why.
     if (Data_service_error[0] && (Failing_since || !Last_update_time)) {
-        std::snprintf(text, size, "%s", Data_service_error);
+        shown = Data_service_error;
     } else if (Failing_since) {
-        int n = Failing_offline ? std::snprintf(text, size, "Offline since %s", since)
-                                : std::snprintf(text, size, "Updates failing since %s (%s)", since,
-                                                Failure_text);
-        if (Last_update_time && n >= 0 && n < size)
-            std::snprintf(text + n, size - n, ", showing data from %s%s", from, age);
+        //: %1 is the time of the first failure
+        const std::string offline = Tr("Status strip", "Offline since %1");
+        //: %1 is the time of the first failure, %2 why the updates fail
+        const std::string failing = Tr("Status strip", "Updates failing since %1 (%2)");
+        shown =
+            Failing_offline ? Fill_in(offline, {since}) : Fill_in(failing, {since, Failure_text});
+        //: Added to "Offline since %1" and the like; %1 is the time of the last update
+        if (Last_update_time)
+            shown += Fill_in(Tr("Status strip", ", showing data from %1"), {from}) + age;
     } else if (Last_update_time) {
         // Data kept over a suspend is not current: its age says so.
-        std::snprintf(text, size, "Updated %s%s", from, age);
+        //: %1 is the time of the last update
+        shown = Fill_in(Tr("Status strip", "Updated %1"), {from}) + age;
     }
+    Copy_text(text, static_cast<size_t>(size), shown);
 }
 
 void Update_status_show() {

@@ -11,7 +11,9 @@
 #include "feed/stations.h"
 #include "hourly/hourly.h"
 #include "location/location.h"
+#include "platform/os/translate.h"
 #include "platform/os/url_encoding.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -33,17 +35,21 @@ bool Hourly_wet(const HourRecord& r) {
     return r.PrecipChance >= kWetChance;
 }
 
-// What falls, by the hour's condition word (or its temperature).
-const char* Hourly_precip_kind(const HourRecord& r) {
+// What falls, by the hour's condition word (or its temperature), in the
+// program's language.
+std::string Hourly_precip_kind(const HourRecord& r) {
     const std::string icon = r.Icon;
+    //: What falls, at the start of the tray's outlook ("Snow from 3 PM")
+    const char* kind = TR_NOOP("Tray", "Rain");
     if (icon.find("snow") != std::string::npos || icon.find("flurries") != std::string::npos)
-        return "Snow";
-    if (icon.find("sleat") != std::string::npos) return "Sleet";
-    if (icon.find("tstorms") != std::string::npos || icon == "thunderstorms")
-        return "Thunderstorms";
-    if (!Hourly_precipitating_icon(r.Icon) && r.TempF > kMissingValue && r.TempF <= 32)
-        return "Snow";
-    return "Rain";
+        kind = TR_NOOP("Tray", "Snow");
+    else if (icon.find("sleat") != std::string::npos)
+        kind = TR_NOOP("Tray", "Sleet");
+    else if (icon.find("tstorms") != std::string::npos || icon == "thunderstorms")
+        kind = TR_NOOP("Tray", "Thunderstorms");
+    else if (!Hourly_precipitating_icon(r.Icon) && r.TempF > kMissingValue && r.TempF <= 32)
+        kind = TR_NOOP("Tray", "Snow");
+    return Tr_text("Tray", kind);
 }
 
 // The hour that holds `now`, the first hour when all lie ahead, or -1 when
@@ -69,11 +75,6 @@ std::string Hourly_peak_chance(int from, int to) {
     char text[16];
     std::snprintf(text, sizeof text, ", %.0f %%", peak);
     return text;
-}
-
-// "hour", "12 hours".
-std::string Hourly_span(int hours) {
-    return hours == 1 ? "hour" : std::to_string(hours) + " hours";
 }
 
 } // namespace
@@ -120,24 +121,35 @@ void Hourly_outlook_text(time_t now, char* text, size_t size) {
     while (wet < end && !Hourly_wet(HourlyData[wet]))
         wet++;
     if (wet == end) {
-        std::snprintf(text, size, "No precipitation expected in the next %s",
-                      Hourly_span(end - first).c_str());
+        const int hours = end - first;
+        //: The tray's outlook of the next hours
+        const std::string one = Tr("Tray", "No precipitation expected in the next hour");
+        //: The tray's outlook of the next hours; %n is a number of hours, 2 to 12
+        const std::string many =
+            Tr_n("Tray", "No precipitation expected in the next %n hours", nullptr, hours);
+        Copy_text(text, size, hours == 1 ? one : many);
         return;
     }
     int dry = wet;
     while (dry < No_hours && Hourly_wet(HourlyData[dry]))
         dry++;
-    const char* kind = Hourly_precip_kind(HourlyData[wet]);
-    const std::string chance = Hourly_peak_chance(wet, dry);
+    const std::string kind = Hourly_precip_kind(HourlyData[wet]);
     char clock[16];
+    std::string outlook;
     if (wet > first) {
         Hourly_clock_text(Hourly_local_hour(HourlyData[wet]), clock, sizeof clock);
-        std::snprintf(text, size, "%s from %s%s", kind, clock, chance.c_str());
+        //: %1 is what falls ("Rain"), %2 the hour it starts ("3 PM")
+        outlook = Fill_in(Tr("Tray", "%1 from %2"), {kind, clock});
     } else if (dry < No_hours) {
         Hourly_clock_text(Hourly_local_hour(HourlyData[dry]), clock, sizeof clock);
-        std::snprintf(text, size, "%s until %s%s", kind, clock, chance.c_str());
+        //: %1 is what falls ("Rain"), %2 the hour it stops ("3 PM")
+        outlook = Fill_in(Tr("Tray", "%1 until %2"), {kind, clock});
+    } else if (dry - first == 1) {
+        //: %1 is what falls ("Rain")
+        outlook = Fill_in(Tr("Tray", "%1 for the next hour"), {kind});
     } else {
-        std::snprintf(text, size, "%s for the next %s%s", kind, Hourly_span(dry - first).c_str(),
-                      chance.c_str());
+        //: %1 is what falls ("Rain"), %n a number of hours, 2 to 48
+        outlook = Fill_in(Tr_n("Tray", "%1 for the next %n hours", nullptr, dry - first), {kind});
     }
+    Copy_text(text, size, outlook + Hourly_peak_chance(wet, dry));
 }

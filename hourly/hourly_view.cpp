@@ -21,6 +21,7 @@
 #include "hourly/hourly.h"
 #include "location/location.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui.h"
 
@@ -123,7 +124,17 @@ int Amount_decimals() {
     return std::max(1, Units_decimals(PARAM_RAINFALL));
 }
 
-const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+// The chart's own short day names, Sunday first.
+const char* const kWeekdays[] = {
+    //: A short weekday name (Sunday) under the chart's hours
+    TR_NOOP("Hourly forecast", "Sun"), TR_NOOP("Hourly forecast", "Mon"),
+    TR_NOOP("Hourly forecast", "Tue"), TR_NOOP("Hourly forecast", "Wed"),
+    TR_NOOP("Hourly forecast", "Thu"), TR_NOOP("Hourly forecast", "Fri"),
+    TR_NOOP("Hourly forecast", "Sat")};
+
+std::string Weekday(const struct tm& local) {
+    return Tr_text("Hourly forecast", kWeekdays[local.tm_wday % 7]);
+}
 
 struct tm Local(int i) {
     struct tm local;
@@ -234,8 +245,8 @@ void Draw_hour_marks(const Hourly_layout& l, const Hourly_palette& c) {
          CanvasAlign::Right, 7);
     // The first day's name, unless its midnight is the first hour's label.
     if (Local(0).tm_hour != 0)
-        Text(0, l.labels_top, l.left - 4, 16, kWeekdays[Local(0).tm_wday % 7], c.text,
-             CanvasAlign::Right, 8, true);
+        Text(0, l.labels_top, l.left - 4, 16, Weekday(Local(0)), c.text, CanvasAlign::Right, 8,
+             true);
     for (int i = 0; i < No_hours; i++) {
         const struct tm local = Local(i);
         if (local.tm_hour % kLabelEvery != 0) continue;
@@ -243,13 +254,10 @@ void Draw_hour_marks(const Hourly_layout& l, const Hourly_palette& c) {
         CanvasDrawImage(PanelHourly, HOURLY_CHART, {x - 12, l.icons_top, 24, 24},
                         Condition_icon_file(HourlyData[i].Icon));
         Draw_wind(l, c, i);
-        char label[16];
-        if (local.tm_hour == 0)
-            std::snprintf(label, sizeof label, "%s", kWeekdays[local.tm_wday % 7]);
-        else
-            Hourly_clock_text(local.tm_hour, label, sizeof label);
-        Text(x - 26, l.labels_top, 52, 16, label, c.text, CanvasAlign::Center, 8,
-             local.tm_hour == 0);
+        char clock[16];
+        Hourly_clock_text(local.tm_hour, clock, sizeof clock);
+        Text(x - 26, l.labels_top, 52, 16, local.tm_hour == 0 ? Weekday(local) : clock, c.text,
+             CanvasAlign::Center, 8, local.tm_hour == 0);
     }
 }
 
@@ -260,7 +268,9 @@ void Draw_now(const Hourly_layout& l, const Hourly_palette& c, time_t now) {
     if (hours < 0 || hours > No_hours) return;
     const float x = l.left + hours * l.step;
     CanvasDrawLine(PanelHourly, HOURLY_CHART, {{x, l.temp_top - 2}, {x, l.wind_bottom}}, c.now, 2);
-    Text(x + 3, l.temp_top - 2, 40, 14, "Now", c.now, CanvasAlign::Left, 7, true);
+    //: Marks the present moment on the chart
+    Text(x + 3, l.temp_top - 2, 40, 14, Tr("Hourly forecast", "Now"), c.now, CanvasAlign::Left, 7,
+         true);
 }
 
 int Present_hour(time_t now) {
@@ -285,12 +295,17 @@ std::string Hourly_readout(int i) {
     const struct tm local = Local(i);
     char clock[16];
     Hourly_clock_text(local.tm_hour, clock, sizeof clock);
-    std::string out = std::string(kWeekdays[local.tm_wday % 7]) + " " + clock + ": ";
+    std::string out = Weekday(local) + " " + clock + ": ";
     out += Present(r.TempDisp) ? With_unit(r.TempDisp, PARAM_TEMPERATURE) : "---";
-    if (Present(r.FeelsDisp)) out += ", feels like " + With_unit(r.FeelsDisp, PARAM_TEMPERATURE);
+    //: %1 is a temperature with its unit
+    if (Present(r.FeelsDisp))
+        out += Fill_in(Tr("Hourly forecast", ", feels like %1"),
+                       {With_unit(r.FeelsDisp, PARAM_TEMPERATURE)});
     out += std::string("; ") + Feed_condition_text(r.Icon);
+    //: %1 is the chance of precipitation ("20 %")
     if (Present(r.PrecipChance))
-        out += "; precipitation " + std::to_string(static_cast<int>(r.PrecipChance)) + " %";
+        out += Fill_in(Tr("Hourly forecast", "; precipitation %1"),
+                       {std::to_string(static_cast<int>(r.PrecipChance)) + " %"});
     if (Present(r.PrecipDisp)) {
         char amount[32];
         std::snprintf(amount, sizeof amount, "%s%.*f %s", Present(r.PrecipChance) ? ", " : "; ",
@@ -298,16 +313,33 @@ std::string Hourly_readout(int i) {
         out += amount;
     }
     if (Present(r.WindDisp)) {
-        out += "; wind " + With_unit(r.WindDisp, PARAM_WIND_SPEED);
-        static const char* points[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+        //: %1 is a wind speed with its unit
+        out +=
+            Fill_in(Tr("Hourly forecast", "; wind %1"), {With_unit(r.WindDisp, PARAM_WIND_SPEED)});
+        static const char* const points[] = {
+            //: An abbreviated wind direction (north)
+            TR_NOOP("Wind direction", "N"), TR_NOOP("Wind direction", "NE"),
+            TR_NOOP("Wind direction", "E"), TR_NOOP("Wind direction", "SE"),
+            TR_NOOP("Wind direction", "S"), TR_NOOP("Wind direction", "SW"),
+            TR_NOOP("Wind direction", "W"), TR_NOOP("Wind direction", "NW")};
+        //: %1 is an abbreviated wind direction ("NW")
         if (Present(r.WindDeg) && r.WindDisp > 0)
-            out += std::string(" from the ") +
-                   points[static_cast<int>(std::lround(r.WindDeg / 45)) % 8];
-        if (Present(r.WindGustDisp)) out += ", gusts " + With_unit(r.WindGustDisp, PARAM_WIND_GUST);
+            out += Fill_in(Tr("Hourly forecast", " from the %1"),
+                           {Tr_text("Wind direction",
+                                    points[static_cast<int>(std::lround(r.WindDeg / 45)) % 8])});
+        //: %1 is a wind speed with its unit
+        if (Present(r.WindGustDisp))
+            out += Fill_in(Tr("Hourly forecast", ", gusts %1"),
+                           {With_unit(r.WindGustDisp, PARAM_WIND_GUST)});
     }
-    if (Present(r.DewpointDisp)) out += "; dew point " + With_unit(r.DewpointDisp, PARAM_DEWPOINT);
+    //: %1 is a temperature with its unit
+    if (Present(r.DewpointDisp))
+        out += Fill_in(Tr("Hourly forecast", "; dew point %1"),
+                       {With_unit(r.DewpointDisp, PARAM_DEWPOINT)});
+    //: %1 is the relative humidity ("43 %")
     if (Present(r.Humidity))
-        out += ", humidity " + std::to_string(static_cast<int>(r.Humidity)) + " %";
+        out += Fill_in(Tr("Hourly forecast", ", humidity %1"),
+                       {std::to_string(static_cast<int>(r.Humidity)) + " %"});
     return out;
 }
 
@@ -325,13 +357,16 @@ void Show_readout(int i) {
 }
 
 void Show_texts(const Hourly_palette& c) {
-    std::string heading = "Next 48 hours";
     const char* region = State[0] ? State : Ctry;
-    if (City[0]) heading += std::string(" for ") + City + (region[0] ? ", " : "") + region;
-    SetCtrlVal(PanelHourly, HOURLY_HEADING, heading);
+    const std::string place = std::string(City) + (region[0] ? ", " : "") + region;
+    //: %1 is the place ("Boston, MA")
+    SetCtrlVal(PanelHourly, HOURLY_HEADING,
+               City[0] ? Fill_in(Tr("Hourly forecast", "Next 48 hours for %1"), {place})
+                       : Tr("Hourly forecast", "Next 48 hours"));
+    //: %1 names where the forecast comes from, as the data service names it
     SetCtrlVal(PanelHourly, HOURLY_CREDIT,
-               No_hours ? std::string("Source: ") + Hourly_source
-                        : std::string("No hourly forecast has arrived yet."));
+               No_hours ? Fill_in(Tr("Hourly forecast", "Source: %1"), {Hourly_source})
+                        : Tr("Hourly forecast", "No hourly forecast has arrived yet."));
     const std::pair<int, int> keys[] = {{HOURLY_KEY_TEMP, c.temp},
                                         {HOURLY_KEY_FEELS, c.feels},
                                         {HOURLY_KEY_CHANCE, c.chance},
@@ -410,9 +445,10 @@ void Show_hourly_view() {
             return;
         }
         SetCtrlAttribute(PanelHourly, HOURLY_CHART, CtrlAttr::AccessibleName,
-                         "Hourly forecast chart: temperature and feels-like lines, chance and "
-                         "amount of precipitation as bars, wind speed and direction. The left and "
-                         "right arrow keys choose an hour.");
+                         Tr("Hourly forecast",
+                            "Hourly forecast chart: temperature and feels-like lines, chance and "
+                            "amount of precipitation as bars, wind speed and direction. The left "
+                            "and right arrow keys choose an hour."));
     }
     Hourly_selected = -1; // opened on the present hour
     Hourly_draw();

@@ -14,9 +14,10 @@
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
+#include "platform/os/system.h"
+#include "platform/os/translate.h"
 #include "platform/ui/panel_state.h"
 #include "platform/ui/popup.h"
-#include "platform/os/system.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 
@@ -122,7 +123,8 @@ void Close_csv_callback() {
 int Browse_createcsv(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     std::string folder;
-    if (DirSelectPopup("Save text file to (file path directory)", Directory_csv, folder) <= 0)
+    if (DirSelectPopup(Tr("CSV data log", "Save text file to (file path directory)"), Directory_csv,
+                       folder) <= 0)
         return 0;
     if (Csv_set_path(folder.c_str())) SetCtrlVal(PanelCsv, CSV_FOLDER, folder);
     return 0;

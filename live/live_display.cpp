@@ -18,6 +18,8 @@
 #include "live/csv.h"
 #include "live/realtime.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 
 int No_rows_z1; // station count at the last re-resolution
@@ -84,7 +86,8 @@ void Live_show_values(const StationRecord& r) {
                                                : Live_format(r.PressureDisp, PARAM_BAROMETER));
     Live_to_both(LIVE_RAIN_RATE, BALLOON_RAIN_RATE,
                  r.PrecipRate < 0 ? "---" : Live_format(r.PrecipRateDisp, PARAM_RAIN_RATE));
-    std::string wind = r.WindDisp == 0               ? "Calm"
+    //: The wind speed when there is no wind
+    std::string wind = r.WindDisp == 0               ? Tr("Live view", "Calm")
                        : r.WindDisp <= kMissingValue ? "---"
                                                      : Live_format(r.WindDisp, PARAM_WIND_SPEED);
     SetCtrlVal(PanelLive, LIVE_WIND, wind);
@@ -94,13 +97,14 @@ void Live_show_values(const StationRecord& r) {
                    : Live_format(r.WindGustDisp, PARAM_WIND_SPEED));
 }
 
-void Live_show_derived(const char* label, float& shown, float valueF) {
+void Live_show_derived(const std::string& label, float& shown, float valueF) {
     SetCtrlVal(PanelLive, LIVE_CHILL_HEAT_LABEL, label);
     shown = Units_convert(PARAM_TEMPERATURE, valueF);
     SetCtrlVal(PanelLive, LIVE_CHILL_HEAT, Live_format(shown, PARAM_TEMPERATURE));
 }
 
-// Wind chill below 65 °F, else the heat index. Only the one shown is stored
+// Wind chill below 65 °F, else the heat index. The field's label is the panel
+// file's, so its texts are translated in the panel's context. Only the one shown is stored
 // in the record; the other is marked missing, so that nothing (the CSV file)
 // reads a value left in the slot by an earlier refresh or another station.
 // The wind-chill formula has no value for a negative wind speed (a missing
@@ -116,9 +120,9 @@ void Live_show_chill_heat(StationRecord& r) {
     if (wind_known) {
         const float chill = Calc_windchill(Live_station_no, r.TempF, r.WindMPH);
         if (chill < kWindChillLimit)
-            return Live_show_derived("Wind Chill:", r.WindChillDisp, chill);
+            return Live_show_derived(Tr("LIVE", "Wind Chill:"), r.WindChillDisp, chill);
     } else if (r.TempF < kWindChillLimit) {
-        SetCtrlVal(PanelLive, LIVE_CHILL_HEAT_LABEL, "Wind Chill:");
+        SetCtrlVal(PanelLive, LIVE_CHILL_HEAT_LABEL, Tr("LIVE", "Wind Chill:"));
         SetCtrlVal(PanelLive, LIVE_CHILL_HEAT, "---");
         return;
     }
@@ -126,30 +130,34 @@ void Live_show_chill_heat(StationRecord& r) {
         SetCtrlVal(PanelLive, LIVE_CHILL_HEAT, "---");
         return;
     }
-    Live_show_derived("Heat Index:", r.HeatIndexDisp,
+    //: LIVE.CHILL_HEAT_LABEL value from 65 °F on, in the place of "Wind Chill:"
+    Live_show_derived(Tr("LIVE", "Heat Index:"), r.HeatIndexDisp,
                       HeatStressCalc(Live_station_no, r.TempF, r.HumidityDisp));
 }
 
 void Live_show_time_and_wind(const StationRecord& r) {
     char text[160];
-    std::snprintf(text, sizeof text, "Updated at: %s %s", r.TimeText, r.DateText);
-    SetCtrlVal(PanelLive, LIVE_UPDATED, text);
+    //: %1 is the observation's time, %2 its date
+    SetCtrlVal(PanelLive, LIVE_UPDATED,
+               Fill_in(Tr("Live view", "Updated at: %1 %2"), {r.TimeText, r.DateText}));
     if (PanelBalloon) {
         std::snprintf(text, sizeof text, "%s, %s...%s", City, State, Cconds);
         SetCtrlVal(PanelBalloon, BALLOON_CONDITIONS, text);
         SetCtrlVal(PanelBalloon, BALLOON_TIME, r.TimeText);
     }
+    const std::string direction = Wind_direction_text(r.WindDir);
     SetCtrlVal(PanelLive, LIVE_WIND_DIAL, static_cast<double>(r.WindDirOctant));
-    SetCtrlVal(PanelLive, LIVE_WIND_DIR, r.WindDir);
+    SetCtrlVal(PanelLive, LIVE_WIND_DIR, direction);
     if (PanelBalloon) {
         // A missing speed reads "---" like every other missing value, not -999.
         if (r.WindDisp <= kMissingValue)
-            std::snprintf(text, sizeof text, "Winds from the %s @ ---", r.WindDir);
+            Copy_text(text, "---");
         else
-            std::snprintf(text, sizeof text, "Winds from the %s @ %0.*f%s", r.WindDir,
-                          Units_decimals(PARAM_WIND_SPEED), static_cast<double>(r.WindDisp),
-                          Units_label(PARAM_WIND_SPEED));
-        SetCtrlVal(PanelBalloon, BALLOON_WIND, text);
+            std::snprintf(text, sizeof text, "%0.*f%s", Units_decimals(PARAM_WIND_SPEED),
+                          static_cast<double>(r.WindDisp), Units_label(PARAM_WIND_SPEED));
+        //: %1 is a wind direction ("North", "NNE"), %2 the speed with its unit
+        SetCtrlVal(PanelBalloon, BALLOON_WIND,
+                   Fill_in(Tr("Balloon", "Winds from the %1 @ %2"), {direction, text}));
     }
 }
 

@@ -1,7 +1,7 @@
 // Stale live values: a station that stopped reporting, or a feed that could
 // not be refreshed, leaves values on screen that look current. Like the
 // table's stale rows, the live view greys them and tells their age.
-#include <cstdio>
+#include <string>
 
 #include "branding/branding.h"
 #include "core/options.h"
@@ -10,6 +10,7 @@
 #include "feed/stations.h"
 #include "live/live_display.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
 #include "platform/ui/ui.h"
 
 int Live_stale_shown; // 1 while the live values are greyed as stale
@@ -29,12 +30,13 @@ long Live_observation_age() {
     return static_cast<long>(at_read) + static_cast<long>(CurrentTime() - Feed_read_time);
 }
 
-void Live_age_text(long seconds, char (&text)[80]) {
+std::string Live_age_text(long seconds) {
     const long minutes = seconds / 60;
+    //: The tooltip of a live value that has not been observed anew; %n is a number, 2 or more
     if (minutes < 120)
-        std::snprintf(text, sizeof text, "Observed %ld minutes ago", minutes);
-    else
-        std::snprintf(text, sizeof text, "Observed %ld hours ago", minutes / 60);
+        return Tr_n("Live view", "Observed %n minutes ago", nullptr, int(minutes));
+    //: The tooltip of a live value that has not been observed anew; %n is a number, 2 or more
+    return Tr_n("Live view", "Observed %n hours ago", nullptr, int(minutes / 60));
 }
 
 } // namespace
@@ -46,12 +48,11 @@ void Live_mark_stale_values() {
     const long age = Live_observation_age();
     const bool stale = age > limit;
     if (!stale && !Live_stale_shown) return; // the real-time highlight owns the colours
-    char tooltip[80] = "";
-    if (stale) Live_age_text(age, tooltip);
+    const std::string tooltip = stale ? Live_age_text(age) : std::string();
     for (int control : kAgingControls) {
         SetCtrlAttribute(PanelLive, control, CtrlAttr::TextColor,
                          stale ? kStaleColor : BrandData.font_textcolor);
-        SetCtrlAttribute(PanelLive, control, CtrlAttr::Tooltip, std::string(tooltip));
+        SetCtrlAttribute(PanelLive, control, CtrlAttr::Tooltip, tooltip);
     }
     Live_stale_shown = stale ? 1 : 0;
 }

@@ -55,7 +55,8 @@ void Update_title() {
     const StationRecord& r = MesoData[Live_station_no];
     char title[120];
     std::snprintf(title, sizeof title, "%s\xC2\xB0 %s%% %s@%s", Whole(r.TempDisp).c_str(),
-                  Whole(r.HumidityDisp).c_str(), r.WindDir, Whole(r.WindDisp).c_str());
+                  Whole(r.HumidityDisp).c_str(), Wind_direction_text(r.WindDir).c_str(),
+                  Whole(r.WindDisp).c_str());
     SetPanelAttribute(PanelMenu, PanelAttr::Title, title);
 }
 

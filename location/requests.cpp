@@ -10,10 +10,10 @@
 #include "fetch/fetch.h"
 #include "location/location.h"
 #include "platform/os/translate.h"
+#include "platform/os/url_encoding.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
-#include "platform/os/url_encoding.h"
 
 namespace {
 
@@ -101,9 +101,11 @@ void Update_location_callback() {
 
 int Get_weather(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    PromptPopup("Find Weather",
-                "Find the Weather for any\nCity, State or ZIP Code, or\nAirport Code or Country\n"
-                "Examples:\nPhoenix, AZ\n85048\nKPHX\nUnited Kingdom",
+    PromptPopup(Tr("Search", "Find Weather"),
+                //: The examples are what a user types; the search service reads English
+                //: names, so keep "Phoenix, AZ", "85048", "KPHX" and "United Kingdom"
+                Tr("Search", "Find the Weather for any\nCity, State or ZIP Code, or\nAirport Code "
+                             "or Country\nExamples:\nPhoenix, AZ\n85048\nKPHX\nUnited Kingdom"),
                 Search_location, sizeof Search_location - 1);
     Update_location_callback();
     return 0;

@@ -6,6 +6,7 @@
 #include "core/panels.h"
 #include "core/settings_store.h"
 #include "location/location.h"
+#include "platform/os/translate.h"
 #include "platform/ui/panel_state.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
@@ -80,7 +81,9 @@ int Close_settings(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     Get_location_settings();
     if (!City[0] && !Zip[0] && !International[0]) {
-        MessagePopup("Home Location", "Home location not defined. Please enter a location.");
+        MessagePopup(
+            Tr("Location settings", "Home Location"),
+            Tr("Location settings", "Home location not defined. Please enter a location."));
         return -1;
     }
     SavePanelState(PanelSettings, Settings_file(), STATE_SETTINGS);
@@ -95,11 +98,12 @@ int Lock_callback(int, int, int event, void*, int, int) {
 
 int Lock_help(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    MessagePopup("Lock Long/Lat",
-                 "Locking the Longitude and Latitude allows you to enter your exact longitude and "
-                 "latitude. Otherwise, the program will calculate it for you.\nEntering a zip code "
-                 "provides a more accurate long. and lat. then entering a city and state, since "
-                 "cities can contain several zip codes.");
+    MessagePopup(Tr("Location settings", "Lock Long/Lat"),
+                 Tr("Location settings",
+                    "Locking the Longitude and Latitude allows you to enter your exact longitude "
+                    "and latitude. Otherwise, the program will calculate it for you.\nEntering a "
+                    "zip code provides a more accurate long. and lat. then entering a city and "
+                    "state, since cities can contain several zip codes."));
     return 0;
 }
 

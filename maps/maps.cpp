@@ -10,6 +10,7 @@
 #include "core/settings_store.h"
 #include "location/location.h"
 #include "maps/links.h"
+#include "platform/os/translate.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
@@ -32,24 +33,25 @@ struct Map_type {
     bool us, other_country, region, alaska;
 };
 
-// All four lists keep this order.
+// All four lists keep this order. The labels are the panel file's items of
+// the United States list, translated in the same context.
 constexpr Map_type kMapTypes[] = {
-    {"Temperature", "st", true, true, true, true},
-    {"Windchill", "wc", true, true, true, true},
-    {"Heat Index", "hi", true, true, true, true},
-    {"Humidity", "rh", true, true, true, true},
-    {"Dew Point", "dp", true, true, true, true},
-    {"UV", "uv", true, false, true, true},
-    {"Wind", "ws", true, true, true, true},
-    {"Jet Stream", "jt", true, true, true, true},
-    {"Radar", "rd", true, false, true, false},
-    {"Visibility", "vs", true, true, true, true},
-    {"Visibility Sat", "vi", true, false, true, true},
-    {"Infrared Sat", "ir", true, false, false, false},
-    {"Fronts", "sf", true, false, true, false},
-    {"Snow", "snow", true, false, true, true},
-    {"Air Quality", "ozone", true, false, true, false},
-    {"Flu", "flu", true, false, true, false},
+    {TR_NOOP("MAPS", "Temperature"), "st", true, true, true, true},
+    {TR_NOOP("MAPS", "Windchill"), "wc", true, true, true, true},
+    {TR_NOOP("MAPS", "Heat Index"), "hi", true, true, true, true},
+    {TR_NOOP("MAPS", "Humidity"), "rh", true, true, true, true},
+    {TR_NOOP("MAPS", "Dew Point"), "dp", true, true, true, true},
+    {TR_NOOP("MAPS", "UV"), "uv", true, false, true, true},
+    {TR_NOOP("MAPS", "Wind"), "ws", true, true, true, true},
+    {TR_NOOP("MAPS", "Jet Stream"), "jt", true, true, true, true},
+    {TR_NOOP("MAPS", "Radar"), "rd", true, false, true, false},
+    {TR_NOOP("MAPS", "Visibility"), "vs", true, true, true, true},
+    {TR_NOOP("MAPS", "Visibility Sat"), "vi", true, false, true, true},
+    {TR_NOOP("MAPS", "Infrared Sat"), "ir", true, false, false, false},
+    {TR_NOOP("MAPS", "Fronts"), "sf", true, false, true, false},
+    {TR_NOOP("MAPS", "Snow"), "snow", true, false, true, true},
+    {TR_NOOP("MAPS", "Air Quality"), "ozone", true, false, true, false},
+    {TR_NOOP("MAPS", "Flu"), "flu", true, false, true, false},
 };
 
 enum class Map_list { UnitedStates, OtherCountry, Region, Alaska };
@@ -71,7 +73,8 @@ bool In_list(const Map_type& t, Map_list list) {
 void Fill_map_type_list(Map_list list) {
     ClearListCtrl(PanelMaps, MAPS_MAP_TYPE);
     for (const Map_type& t : kMapTypes)
-        if (In_list(t, list)) InsertListItem(PanelMaps, MAPS_MAP_TYPE, -1, t.label, t.code);
+        if (In_list(t, list))
+            InsertListItem(PanelMaps, MAPS_MAP_TYPE, -1, Tr_text("MAPS", t.label), t.code);
 }
 
 // Maps without an animated form: some everywhere, some outside the United States.
@@ -158,7 +161,8 @@ int Map_callback(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
     Get_map();
     if (Animate_maps && Animation_refused()) {
-        MessagePopup("Animation", "Animation Feature not available");
+        //: A message's title
+        MessagePopup(Tr("Maps", "Animation"), Tr("Maps", "Animation Feature not available"));
         Animate_maps = 0;
         SetCtrlVal(PanelMaps, MAPS_ANIMATE, 0);
     }
@@ -198,9 +202,14 @@ static void Name_web_image(const std::string& name) {
 void Update_map(int refresh) {
     if (!Main_window_visible()) return;
     Update_web_image(refresh, Map_url());
+    // The region ring's "us" is the whole country: the country names the map.
     std::string place = Chosen_label(PanelMaps, MAPS_REGION);
-    if (place.empty() || place == "Whole country") place = Chosen_label(PanelMaps, MAPS_COUNTRY);
-    Name_web_image(Chosen_label(PanelMaps, MAPS_MAP_TYPE) + " map, " + place);
+    if (place.empty() || std::strcmp(Region, "us") == 0)
+        place = Chosen_label(PanelMaps, MAPS_COUNTRY);
+    //: A map picture's name for screen readers: %1 is its kind ("Temperature"), %2 the
+    //: country or region
+    Name_web_image(
+        Fill_in(Tr("Maps", "%1 map, %2"), {Chosen_label(PanelMaps, MAPS_MAP_TYPE), place}));
 }
 
 void Update_nexrad(int refresh) {

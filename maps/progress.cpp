@@ -4,6 +4,7 @@
 
 #include "core/panels.h"
 #include "maps/maps.h"
+#include "platform/os/translate.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/webview.h"
 
@@ -21,7 +22,9 @@ void Show_webmap_view() {
 void Show_picture_credit() {
     std::string credit;
     GetWebViewCredit(PanelWebmap, WebmapHandle, credit);
-    SetCtrlVal(PanelWebmap, WEBMAP_CREDIT, credit.empty() ? credit : "Picture: " + credit);
+    //: Under a map picture; %1 names who made it, as the data service names it
+    SetCtrlVal(PanelWebmap, WEBMAP_CREDIT,
+               credit.empty() ? credit : Fill_in(Tr("Maps", "Picture: %1"), {credit}));
 }
 
 } // namespace

@@ -99,7 +99,7 @@ void Neighborhood_fill_row(int row, const StationRecord& s) {
     Neighborhood_value(row, COL_HUMIDITY, s.HumidityDisp > 0, s.HumidityDisp,
                        Units_decimals(PARAM_HUMIDITY), s.HumidityDisp);
     // The wind direction is left without a colour of its own.
-    Neighborhood_text(row, COL_WIND_DIR, s.WindDir);
+    Neighborhood_text(row, COL_WIND_DIR, Wind_direction_text(s.WindDir).c_str());
     const int wind_decimals = Units_decimals(PARAM_WIND_SPEED);
     Neighborhood_value(row, COL_WIND, s.WindMPH > kMissingValue, s.WindDisp, wind_decimals,
                        2.5 * s.WindMPH);

@@ -59,6 +59,10 @@ std::string Tr(const char* context, const char* text) {
     return QCoreApplication::translate(context, text).toStdString();
 }
 
+std::string Tr_n(const char* context, const char* text, const char* disambiguation, int n) {
+    return QCoreApplication::translate(context, text, disambiguation, n).toStdString();
+}
+
 std::string Tr_text(const char* context, const std::string& text) {
     return QCoreApplication::translate(context, text.c_str()).toStdString();
 }

@@ -15,6 +15,12 @@
 // of the program for translators ("Status strip", "Alarms", ...).
 std::string Tr(const char* context, const char* text);
 
+// A text with a count in it, written with %n ("%n minutes ago"): each
+// language gives its plural forms ("2 minuty", "5 minut"). English has no
+// catalogue, so its source is the plural and the program writes it only for
+// counts of 2 and more.
+std::string Tr_n(const char* context, const char* text, const char* disambiguation, int n);
+
 // Marks a text kept in a table for the catalogues; the table's reader
 // translates it with Tr_text(context, text).
 #define TR_NOOP(context, text) text

@@ -98,6 +98,23 @@ TEST_F(MapsTest, TheMapTypeListFollowsCountryAndAlaska) {
     EXPECT_EQ(index, 3) << "leaving Alaska refills the list once only";
 }
 
+// A screen reader hears the country for the whole-country region, whatever
+// the region ring's label reads in the program's language.
+TEST_F(MapsTest, TheMapsSpokenNameFollowsTheRegionsValueNotItsLabel) {
+    CallMenuItem(MenuHandle, 16);
+    DeleteListItem(PanelMaps, MAPS_REGION, 0, 1);
+    InsertListItem(PanelMaps, MAPS_REGION, 0, "(the whole country, translated)", std::string("us"));
+    auto spoken = [](const char* region) {
+        SetCtrlVal(PanelMaps, MAPS_REGION, region);
+        Commit(PanelMaps, MAPS_REGION);
+        std::string name;
+        GetCtrlAttribute(PanelWebmap, WEBMAP_VIEW, CtrlAttr::AccessibleName, name);
+        return name;
+    };
+    EXPECT_EQ(spoken("us"), "Temperature map, United States");
+    EXPECT_EQ(spoken("ne"), "Temperature map, Northeast");
+}
+
 TEST_F(MapsTest, TheSavedMapTypeListComesBackWithItsCountry) {
     SetCtrlVal(PanelMaps, MAPS_REGION, "ak");
     Commit(PanelMaps, MAPS_REGION);

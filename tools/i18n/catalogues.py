@@ -29,7 +29,7 @@ SOURCE_FOLDERS = [
     "app", "shell", "core", "fetch", "feed", "platform", "location", "alarms", "astro",
     "branding", "about", "hourly", "maps", "neighborhood", "advisories", "favorites", "live",
 ]
-ALIASES = "translate+=Tr,QT_TRANSLATE_NOOP+=TR_NOOP"
+ALIASES = "translate+=Tr,translate+=Tr_n,QT_TRANSLATE_NOOP+=TR_NOOP"
 PLACEHOLDER = re.compile(r"%[1-9]")
 
 
@@ -80,6 +80,37 @@ def catalogue_files():
                   if f.startswith("pelu_") and f.endswith(".ts"))
 
 
+def mnemonics(text):
+    """The access keys of a menu or button text: "&" before a letter ("&&" is an "&")."""
+    return len(re.findall(r"(?<!&)&(?!&)", text.replace("&&", "")))
+
+
+def translated_text(translation):
+    """The translation's text; of a text with a count, its last plural form,
+    or "" while any form is empty."""
+    if translation is None:
+        return ""
+    forms = [f.text or "" for f in translation.iter("numerusform")]
+    if not forms:
+        return translation.text or ""
+    return forms[-1] if all(f.strip() for f in forms) else ""
+
+
+def fault(source, translation):
+    """Why one entry is not done, or None."""
+    kind = translation.get("type", "") if translation is not None else ""
+    text = translated_text(translation)
+    if kind in ("vanished", "obsolete"):
+        return "is no longer in the program"
+    if kind == "unfinished" or not text.strip():
+        return "is not translated"
+    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+        return f"has the translation {text!r}, whose placeholders differ"
+    if mnemonics(source) != mnemonics(text):
+        return f"has the translation {text!r}, whose access keys (&) differ"
+    return None
+
+
 def faults(path):
     """What keeps a catalogue from being complete, one line each."""
     found = []
@@ -87,16 +118,9 @@ def faults(path):
         name = context.findtext("name")
         for message in context.iter("message"):
             source = message.findtext("source") or ""
-            translation = message.find("translation")
-            kind = translation.get("type", "") if translation is not None else "missing"
-            text = (translation.text or "") if translation is not None else ""
-            where = f"{name}: {source!r}"
-            if kind in ("vanished", "obsolete"):
-                found.append(f"{where} is no longer in the program")
-            elif kind == "unfinished" or not text.strip():
-                found.append(f"{where} is not translated")
-            elif sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
-                found.append(f"{where}: the translation {text!r} changes the placeholders")
+            why = fault(source, message.find("translation"))
+            if why:
+                found.append(f"{name}: {source!r} {why}")
     return found
 
 
