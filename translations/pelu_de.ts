@@ -596,6 +596,183 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>Advisories</name>
+    <message>
+        <source>Special Weather Statement</source>
+        <extracomment>The name of a kind of weather advisory, in the status strip and the notification</extracomment>
+        <translation>Besonderer Wetterhinweis</translation>
+    </message>
+    <message>
+        <source>Winter Weather Statement</source>
+        <translation>Winterwetterhinweis</translation>
+    </message>
+    <message>
+        <source>Tornado Warning</source>
+        <translation>Tornadowarnung</translation>
+    </message>
+    <message>
+        <source>Tornado Watch</source>
+        <translation>Tornado-Vorwarnung</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Watch</source>
+        <translation>Vorwarnung vor schweren Gewittern</translation>
+    </message>
+    <message>
+        <source>Flood Warning</source>
+        <translation>Hochwasserwarnung</translation>
+    </message>
+    <message>
+        <source>Severe Weather Statement</source>
+        <translation>Unwetterhinweis</translation>
+    </message>
+    <message>
+        <source>Local Storm Report</source>
+        <translation>Lokale Unwettermeldung</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Warning</source>
+        <translation>Warnung vor schweren Gewittern</translation>
+    </message>
+    <message>
+        <source>Local Hurricane Statement</source>
+        <translation>Lokaler Hurrikanhinweis</translation>
+    </message>
+    <message>
+        <source>Dense Fog Advisory</source>
+        <translation>Warnung vor dichtem Nebel</translation>
+    </message>
+    <message>
+        <source>High Wind Advisory</source>
+        <translation>Warnung vor starkem Wind</translation>
+    </message>
+    <message>
+        <source>Flood Watch / Flood Statement</source>
+        <translation>Hochwasser-Vorwarnung / Hochwasserhinweis</translation>
+    </message>
+    <message>
+        <source>Heat Advisory</source>
+        <translation>Hitzewarnung</translation>
+    </message>
+    <message>
+        <source>Fire Weather Advisory</source>
+        <translation>Waldbrandwarnung</translation>
+    </message>
+    <message>
+        <source>Small Hail</source>
+        <translation>Kleiner Hagel</translation>
+    </message>
+    <message>
+        <source>Big Hail</source>
+        <translation>Großer Hagel</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Blitzschlag</translation>
+    </message>
+    <message>
+        <source>Deaths or Injuries</source>
+        <translation>Tote oder Verletzte</translation>
+    </message>
+    <message>
+        <source>Heavy Snow</source>
+        <translation>Starker Schneefall</translation>
+    </message>
+    <message>
+        <source>Tornado</source>
+        <translation>Tornado</translation>
+    </message>
+    <message>
+        <source>Flooding</source>
+        <translation>Überschwemmung</translation>
+    </message>
+    <message>
+        <source>Wind Damage</source>
+        <translation>Windschäden</translation>
+    </message>
+    <message>
+        <source>Record Report</source>
+        <translation>Rekordmeldung</translation>
+    </message>
+    <message>
+        <source>Warning Message:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Meldung:</translation>
+    </message>
+    <message>
+        <source>Warning Description:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Warning Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Warning Summary:</source>
+        <translation>Zusammenfassung:</translation>
+    </message>
+    <message>
+        <source>No Advisories</source>
+        <extracomment>The advisories&apos; summary in the status strip when there are none</extracomment>
+        <translation>Keine Warnungen</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Wind Speed</source>
+        <extracomment>A quantity an alarm watches, in the alarm rows and the status strip</extracomment>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Wind Gust</source>
+        <translation>Böen</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message>
+        <source>Rain Rate</source>
+        <translation>Regenrate</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>Wind Chill</source>
+        <translation>Windchill</translation>
+    </message>
+    <message>
+        <source>Heat Index</source>
+        <translation>Hitzeindex</translation>
+    </message>
+    <message>
+        <source>wav file</source>
+        <extracomment>The title of the dialog that chooses an alarm&apos;s sound</extracomment>
+        <translation>WAV-Datei</translation>
+    </message>
+    <message>
+        <source>No Alarms</source>
+        <translation>Keine Alarme</translation>
+    </message>
+    <message>
+        <source>Alarms: %1</source>
+        <extracomment>%1 names the quantities in alarm (&quot;Temperature, Humidity&quot;)</extracomment>
+        <translation>Alarme: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppStream</name>
     <message>
         <source>Neighborhood weather on the desktop</source>
@@ -685,6 +862,14 @@ ALARM.W_TEST_4 label</extracomment>
         <source>Brand icon</source>
         <extracomment>BRANDICON.VIEW spoken</extracomment>
         <translation>Markensymbol</translation>
+    </message>
+</context>
+<context>
+    <name>Balloon</name>
+    <message>
+        <source>Winds from the %1 @ %2</source>
+        <extracomment>%1 is a wind direction (&quot;North&quot;, &quot;NNE&quot;), %2 the speed with its unit</extracomment>
+        <translation>Wind aus %1 mit %2</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1038,13 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
 </context>
 <context>
+    <name>CSV data log</name>
+    <message>
+        <source>Save text file to (file path directory)</source>
+        <translation>Ordner für die Textdatei wählen</translation>
+    </message>
+</context>
+<context>
     <name>Desktop entry</name>
     <message>
         <source>Pelu</source>
@@ -873,6 +1065,37 @@ CONVERSION.DIST_MM label</extracomment>
         <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
         <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
         <translation>Wetter;Vorhersage;Wettervorhersage;Temperatur;Radar;Station;Wetterstation;Warnung;Unwetter;Alarm;Infobereich;</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <source>Add Favorite</source>
+        <translation>Favorit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Favorite</source>
+        <translation>Favorit entfernen</translation>
+    </message>
+    <message>
+        <source>Add Station</source>
+        <translation>Station hinzufügen</translation>
+    </message>
+    <message>
+        <source>There is no station shown yet to add as a favourite.</source>
+        <translation>Es wird noch keine Station angezeigt, die als Favorit hinzugefügt werden könnte.</translation>
+    </message>
+    <message>
+        <source>This location has no zip code, city and state, or international station to request the station&apos;s feed by.</source>
+        <translation>Für diesen Ort gibt es weder Postleitzahl noch Ort mit Bundesstaat noch internationale Station, über die der Feed der Station abgefragt werden kann.</translation>
+    </message>
+    <message>
+        <source>Remove Station</source>
+        <translation>Station entfernen</translation>
+    </message>
+    <message>
+        <source>Select station to remove first</source>
+        <translation>Wählen Sie zuerst die Station, die entfernt werden soll.</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1134,100 @@ CONVERSION.DIST_MM label</extracomment>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
         <translation>Wind (Pfeil: wohin er weht)</translation>
+    </message>
+</context>
+<context>
+    <name>Hourly forecast</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>A short weekday name (Sunday) under the chart&apos;s hours</extracomment>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Marks the present moment on the chart</extracomment>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>, feels like %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>, gefühlt %1</translation>
+    </message>
+    <message>
+        <source>; precipitation %1</source>
+        <extracomment>%1 is the chance of precipitation (&quot;20 %&quot;)</extracomment>
+        <translation>; Niederschlagsrisiko %1</translation>
+    </message>
+    <message>
+        <source>; wind %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>; Wind %1</translation>
+    </message>
+    <message>
+        <source> from the %1</source>
+        <extracomment>%1 is an abbreviated wind direction (&quot;NW&quot;)</extracomment>
+        <translation> aus %1</translation>
+    </message>
+    <message>
+        <source>, gusts %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>, Böen %1</translation>
+    </message>
+    <message>
+        <source>; dew point %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>; Taupunkt %1</translation>
+    </message>
+    <message>
+        <source>, humidity %1</source>
+        <extracomment>%1 is the relative humidity (&quot;43 %&quot;)</extracomment>
+        <translation>, Luftfeuchte %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours for %1</source>
+        <extracomment>%1 is the place (&quot;Boston, MA&quot;)</extracomment>
+        <translation>Nächste 48 Stunden für %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours</source>
+        <translation>Nächste 48 Stunden</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <extracomment>%1 names where the forecast comes from, as the data service names it</extracomment>
+        <translation>Quelle: %1</translation>
+    </message>
+    <message>
+        <source>No hourly forecast has arrived yet.</source>
+        <translation>Es ist noch keine stündliche Vorhersage eingetroffen.</translation>
+    </message>
+    <message>
+        <source>Hourly forecast chart: temperature and feels-like lines, chance and amount of precipitation as bars, wind speed and direction. The left and right arrow keys choose an hour.</source>
+        <translation>Diagramm der stündlichen Vorhersage: Linien für Temperatur und gefühlte Temperatur, Balken für Niederschlagsrisiko und Niederschlagsmenge, Windgeschwindigkeit und Windrichtung. Die Pfeiltasten nach links und rechts wählen eine Stunde.</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1525,11 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <extracomment>LIVE.BUY label</extracomment>
         <translation>Shop</translation>
     </message>
+    <message>
+        <source>Heat Index:</source>
+        <extracomment>LIVE.CHILL_HEAT_LABEL value from 65 °F on, in the place of &quot;Wind Chill:&quot;</extracomment>
+        <translation>Hitzeindex:</translation>
+    </message>
 </context>
 <context>
     <name>LOGO</name>
@@ -1215,6 +1537,66 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Logo</source>
         <extracomment>LOGO.VIEW spoken</extracomment>
         <translation>Logo</translation>
+    </message>
+</context>
+<context>
+    <name>Live view</name>
+    <message>
+        <source>Almanac: %1</source>
+        <extracomment>%1 names where the almanac&apos;s values come from (&quot;ERA5 reanalysis&quot;)</extracomment>
+        <translation>Almanach: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>A sunrise, sunset, moonrise or moonset that does not happen on this day</extracomment>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <extracomment>The wind speed when there is no wind</extracomment>
+        <translation>Windstill</translation>
+    </message>
+    <message>
+        <source>Updated at: %1 %2</source>
+        <extracomment>%1 is the observation&apos;s time, %2 its date</extracomment>
+        <translation>Aktualisiert: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Observed %n minutes ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Gemessen vor %n Minute</numerusform>
+            <numerusform>Gemessen vor %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Observed %n hours ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>Gemessen vor %n Stunde</numerusform>
+            <numerusform>Gemessen vor %n Stunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Location settings</name>
+    <message>
+        <source>Home Location</source>
+        <translation>Heimatort</translation>
+    </message>
+    <message>
+        <source>Home location not defined. Please enter a location.</source>
+        <translation>Kein Heimatort festgelegt. Bitte geben Sie einen Ort ein.</translation>
+    </message>
+    <message>
+        <source>Lock Long/Lat</source>
+        <translation>Längen-/Breitengrad fixieren</translation>
+    </message>
+    <message>
+        <source>Locking the Longitude and Latitude allows you to enter your exact longitude and latitude. Otherwise, the program will calculate it for you.
+Entering a zip code provides a more accurate long. and lat. then entering a city and state, since cities can contain several zip codes.</source>
+        <translation>Wenn Sie Längen- und Breitengrad fixieren, können Sie Ihre genaue Position selbst eingeben. Andernfalls berechnet das Programm sie für Sie.
+Eine Postleitzahl ergibt genauere Koordinaten als Ort und Bundesstaat, da eine Stadt mehrere Postleitzahlen haben kann.</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1943,28 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Visit &amp;skyledger.example</source>
         <extracomment>MENU menu item SKYLEDGER</extracomment>
         <translation>&amp;skyledger.example besuchen</translation>
+    </message>
+</context>
+<context>
+    <name>Maps</name>
+    <message>
+        <source>Animation</source>
+        <extracomment>A message&apos;s title</extracomment>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Animation Feature not available</source>
+        <translation>Animation nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 map, %2</source>
+        <extracomment>A map picture&apos;s name for screen readers: %1 is its kind (&quot;Temperature&quot;), %2 the country or region</extracomment>
+        <translation>Karte: %1, %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <extracomment>Under a map picture; %1 names who made it, as the data service names it</extracomment>
+        <translation>Bild: %1</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2336,197 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>Find Weather</source>
+        <translation>Wetter suchen</translation>
+    </message>
+    <message>
+        <source>Find the Weather for any
+City, State or ZIP Code, or
+Airport Code or Country
+Examples:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</source>
+        <extracomment>The examples are what a user types; the search service reads English names, so keep &quot;Phoenix, AZ&quot;, &quot;85048&quot;, &quot;KPHX&quot; and &quot;United Kingdom&quot;</extracomment>
+        <translation>Suchen Sie das Wetter für eine
+Stadt mit Bundesstaat, eine Postleitzahl,
+einen Flughafencode oder ein Land
+Beispiele:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</translation>
+    </message>
+</context>
+<context>
+    <name>Status strip</name>
+    <message>
+        <source>the data service cannot be reached</source>
+        <extracomment>Why an update failed, in &quot;Updates failing since %1 (%2)&quot;</extracomment>
+        <translation>der Datendienst ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the downloaded file cannot be saved</source>
+        <translation>die heruntergeladene Datei kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer is too large</source>
+        <translation>die Antwort des Datendienstes ist zu groß</translation>
+    </message>
+    <message>
+        <source>the data service does not answer</source>
+        <translation>der Datendienst antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the data service sent an empty answer</source>
+        <translation>der Datendienst hat eine leere Antwort gesendet</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer was cut off</source>
+        <translation>die Antwort des Datendienstes wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the data service answered with error %1</source>
+        <extracomment>%1 is the HTTP status code (404, 500, ...)</extracomment>
+        <translation>der Datendienst antwortete mit Fehler %1</translation>
+    </message>
+    <message>
+        <source>no address to download</source>
+        <translation>keine Adresse zum Herunterladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n minutes ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, vor %n Minute</numerusform>
+            <numerusform>, vor %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The weather data service could not start: %1</source>
+        <extracomment>%1 is the reason, as the system gives it (often in English)</extracomment>
+        <translation>Der Wetterdatendienst konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <extracomment>Why the updates fail: this computer has no network</extracomment>
+        <translation>kein Netzwerk</translation>
+    </message>
+    <message>
+        <source>Offline since %1</source>
+        <extracomment>%1 is the time of the first failure</extracomment>
+        <translation>Offline seit %1</translation>
+    </message>
+    <message>
+        <source>Updates failing since %1 (%2)</source>
+        <extracomment>%1 is the time of the first failure, %2 why the updates fail</extracomment>
+        <translation>Aktualisierung schlägt seit %1 fehl (%2)</translation>
+    </message>
+    <message>
+        <source>, showing data from %1</source>
+        <extracomment>Added to &quot;Offline since %1&quot; and the like; %1 is the time of the last update</extracomment>
+        <translation>, Daten von %1</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <extracomment>%1 is the time of the last update</extracomment>
+        <translation>Aktualisiert um %1</translation>
+    </message>
+    <message>
+        <source>Alarm on</source>
+        <extracomment>The alarm indicator&apos;s name for screen readers</extracomment>
+        <translation>Alarm aktiv</translation>
+    </message>
+    <message>
+        <source>No alarm</source>
+        <translation>Kein Alarm</translation>
+    </message>
+    <message>
+        <source>Advisory level %1</source>
+        <extracomment>The advisory indicator&apos;s name for screen readers; %1 is the level, 1 to 4</extracomment>
+        <translation>Warnstufe %1</translation>
+    </message>
+    <message>
+        <source>No advisories</source>
+        <translation>Keine Warnungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n hours ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, vor %n Stunde</numerusform>
+            <numerusform>, vor %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n days ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, vor %n Tag</numerusform>
+            <numerusform>, vor %n Tagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Rain</source>
+        <extracomment>What falls, at the start of the tray&apos;s outlook (&quot;Snow from 3 PM&quot;)</extracomment>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>Sleet</source>
+        <translation>Schneeregen</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Gewitter</translation>
+    </message>
+    <message>
+        <source>No precipitation expected in the next hour</source>
+        <extracomment>The tray&apos;s outlook of the next hours</extracomment>
+        <translation>Kein Niederschlag in der nächsten Stunde erwartet</translation>
+    </message>
+    <message numerus="yes">
+        <source>No precipitation expected in the next %n hours</source>
+        <extracomment>The tray&apos;s outlook of the next hours; %n is a number of hours, 2 to 12</extracomment>
+        <translation>
+            <numerusform>Kein Niederschlag in der nächsten Stunde erwartet</numerusform>
+            <numerusform>Kein Niederschlag in den nächsten %n Stunden erwartet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it starts (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 ab %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it stops (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 for the next hour</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;)</extracomment>
+        <translation>%1 in der nächsten Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for the next %n hours</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %n a number of hours, 2 to 48</extracomment>
+        <translation>
+            <numerusform>%1 in der nächsten Stunde</numerusform>
+            <numerusform>%1 in den nächsten %n Stunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WARNING</name>
     <message>
         <source>Local Weather Advisories (US)</source>
@@ -1965,6 +2560,99 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Karte wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>Wind direction</name>
+    <message>
+        <source>North</source>
+        <extracomment>A wind direction; keep the abbreviations (NNE, ...) as short as these</extracomment>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNO</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>OSO</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSW</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>WSW</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>WNW</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNW</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>Windstill</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Umlaufend</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>An abbreviated wind direction (north)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
     </message>
 </context>
 </TS>

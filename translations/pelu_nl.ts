@@ -596,6 +596,183 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>Advisories</name>
+    <message>
+        <source>Special Weather Statement</source>
+        <extracomment>The name of a kind of weather advisory, in the status strip and the notification</extracomment>
+        <translation>Speciaal weerbericht</translation>
+    </message>
+    <message>
+        <source>Winter Weather Statement</source>
+        <translation>Winterweerbericht</translation>
+    </message>
+    <message>
+        <source>Tornado Warning</source>
+        <translation>Tornadowaarschuwing</translation>
+    </message>
+    <message>
+        <source>Tornado Watch</source>
+        <translation>Tornadovoorwaarschuwing</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Watch</source>
+        <translation>Voorwaarschuwing zware onweersbuien</translation>
+    </message>
+    <message>
+        <source>Flood Warning</source>
+        <translation>Overstromingswaarschuwing</translation>
+    </message>
+    <message>
+        <source>Severe Weather Statement</source>
+        <translation>Bericht zwaar weer</translation>
+    </message>
+    <message>
+        <source>Local Storm Report</source>
+        <translation>Lokale stormmelding</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorm Warning</source>
+        <translation>Waarschuwing zware onweersbuien</translation>
+    </message>
+    <message>
+        <source>Local Hurricane Statement</source>
+        <translation>Lokaal orkaanbericht</translation>
+    </message>
+    <message>
+        <source>Dense Fog Advisory</source>
+        <translation>Waarschuwing dichte mist</translation>
+    </message>
+    <message>
+        <source>High Wind Advisory</source>
+        <translation>Waarschuwing harde wind</translation>
+    </message>
+    <message>
+        <source>Flood Watch / Flood Statement</source>
+        <translation>Voorwaarschuwing / bericht overstroming</translation>
+    </message>
+    <message>
+        <source>Heat Advisory</source>
+        <translation>Hittewaarschuwing</translation>
+    </message>
+    <message>
+        <source>Fire Weather Advisory</source>
+        <translation>Waarschuwing natuurbrandgevaar</translation>
+    </message>
+    <message>
+        <source>Small Hail</source>
+        <translation>Kleine hagel</translation>
+    </message>
+    <message>
+        <source>Big Hail</source>
+        <translation>Grote hagel</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Bliksem</translation>
+    </message>
+    <message>
+        <source>Deaths or Injuries</source>
+        <translation>Doden of gewonden</translation>
+    </message>
+    <message>
+        <source>Heavy Snow</source>
+        <translation>Zware sneeuwval</translation>
+    </message>
+    <message>
+        <source>Tornado</source>
+        <translation>Tornado</translation>
+    </message>
+    <message>
+        <source>Flooding</source>
+        <translation>Overstroming</translation>
+    </message>
+    <message>
+        <source>Wind Damage</source>
+        <translation>Windschade</translation>
+    </message>
+    <message>
+        <source>Record Report</source>
+        <translation>Recordmelding</translation>
+    </message>
+    <message>
+        <source>Warning Message:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Melding:</translation>
+    </message>
+    <message>
+        <source>Warning Description:</source>
+        <extracomment>A caption in the advisory view; the source&apos;s own text follows it</extracomment>
+        <translation>Beschrijving:</translation>
+    </message>
+    <message>
+        <source>Warning Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Warning Summary:</source>
+        <translation>Samenvatting:</translation>
+    </message>
+    <message>
+        <source>No Advisories</source>
+        <extracomment>The advisories&apos; summary in the status strip when there are none</extracomment>
+        <translation>Geen waarschuwingen</translation>
+    </message>
+</context>
+<context>
+    <name>Alarms</name>
+    <message>
+        <source>Wind Speed</source>
+        <extracomment>A quantity an alarm watches, in the alarm rows and the status strip</extracomment>
+        <translation>Windsnelheid</translation>
+    </message>
+    <message>
+        <source>Wind Gust</source>
+        <translation>Windstoten</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Vochtigheid</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Luchtdruk</translation>
+    </message>
+    <message>
+        <source>Rain Rate</source>
+        <translation>Regen per uur</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation>Dauwpunt</translation>
+    </message>
+    <message>
+        <source>Wind Chill</source>
+        <translation>Windchill</translation>
+    </message>
+    <message>
+        <source>Heat Index</source>
+        <translation>Hitte-index</translation>
+    </message>
+    <message>
+        <source>wav file</source>
+        <extracomment>The title of the dialog that chooses an alarm&apos;s sound</extracomment>
+        <translation>WAV-bestand</translation>
+    </message>
+    <message>
+        <source>No Alarms</source>
+        <translation>Geen alarmen</translation>
+    </message>
+    <message>
+        <source>Alarms: %1</source>
+        <extracomment>%1 names the quantities in alarm (&quot;Temperature, Humidity&quot;)</extracomment>
+        <translation>Alarmen: %1</translation>
+    </message>
+</context>
+<context>
     <name>AppStream</name>
     <message>
         <source>Neighborhood weather on the desktop</source>
@@ -685,6 +862,14 @@ ALARM.W_TEST_4 label</extracomment>
         <source>Brand icon</source>
         <extracomment>BRANDICON.VIEW spoken</extracomment>
         <translation>Merkpictogram</translation>
+    </message>
+</context>
+<context>
+    <name>Balloon</name>
+    <message>
+        <source>Winds from the %1 @ %2</source>
+        <extracomment>%1 is a wind direction (&quot;North&quot;, &quot;NNE&quot;), %2 the speed with its unit</extracomment>
+        <translation>Wind uit %1, %2</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1038,13 @@ CONVERSION.DIST_MM label</extracomment>
     </message>
 </context>
 <context>
+    <name>CSV data log</name>
+    <message>
+        <source>Save text file to (file path directory)</source>
+        <translation>Map voor het tekstbestand kiezen</translation>
+    </message>
+</context>
+<context>
     <name>Desktop entry</name>
     <message>
         <source>Pelu</source>
@@ -873,6 +1065,37 @@ CONVERSION.DIST_MM label</extracomment>
         <source>weather;forecast;temperature;radar;station;advisory;alarm;tray;</source>
         <extracomment>desktop entry Keywords: search words for the application menu, each ending in &apos;;&apos; (keep the &apos;;&apos;)</extracomment>
         <translation>weer;weerbericht;verwachting;temperatuur;radar;station;weerstation;waarschuwing;alarm;systeemvak;</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <source>Add Favorite</source>
+        <translation>Favoriet toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove Favorite</source>
+        <translation>Favoriet verwijderen</translation>
+    </message>
+    <message>
+        <source>Add Station</source>
+        <translation>Station toevoegen</translation>
+    </message>
+    <message>
+        <source>There is no station shown yet to add as a favourite.</source>
+        <translation>Er wordt nog geen station getoond om als favoriet toe te voegen.</translation>
+    </message>
+    <message>
+        <source>This location has no zip code, city and state, or international station to request the station&apos;s feed by.</source>
+        <translation>Deze locatie heeft geen postcode, plaats en staat of internationaal station waarmee de feed van het station kan worden opgevraagd.</translation>
+    </message>
+    <message>
+        <source>Remove Station</source>
+        <translation>Station verwijderen</translation>
+    </message>
+    <message>
+        <source>Select station to remove first</source>
+        <translation>Kies eerst het station dat u wilt verwijderen.</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1134,100 @@ CONVERSION.DIST_MM label</extracomment>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
         <translation>Wind (pijl: waarheen hij waait)</translation>
+    </message>
+</context>
+<context>
+    <name>Hourly forecast</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>A short weekday name (Sunday) under the chart&apos;s hours</extracomment>
+        <translation>Zo</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Za</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <extracomment>Marks the present moment on the chart</extracomment>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>, feels like %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>, voelt als %1</translation>
+    </message>
+    <message>
+        <source>; precipitation %1</source>
+        <extracomment>%1 is the chance of precipitation (&quot;20 %&quot;)</extracomment>
+        <translation>; kans op neerslag %1</translation>
+    </message>
+    <message>
+        <source>; wind %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>; wind %1</translation>
+    </message>
+    <message>
+        <source> from the %1</source>
+        <extracomment>%1 is an abbreviated wind direction (&quot;NW&quot;)</extracomment>
+        <translation> uit %1</translation>
+    </message>
+    <message>
+        <source>, gusts %1</source>
+        <extracomment>%1 is a wind speed with its unit</extracomment>
+        <translation>, windstoten %1</translation>
+    </message>
+    <message>
+        <source>; dew point %1</source>
+        <extracomment>%1 is a temperature with its unit</extracomment>
+        <translation>; dauwpunt %1</translation>
+    </message>
+    <message>
+        <source>, humidity %1</source>
+        <extracomment>%1 is the relative humidity (&quot;43 %&quot;)</extracomment>
+        <translation>, vochtigheid %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours for %1</source>
+        <extracomment>%1 is the place (&quot;Boston, MA&quot;)</extracomment>
+        <translation>Komende 48 uur voor %1</translation>
+    </message>
+    <message>
+        <source>Next 48 hours</source>
+        <translation>Komende 48 uur</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <extracomment>%1 names where the forecast comes from, as the data service names it</extracomment>
+        <translation>Bron: %1</translation>
+    </message>
+    <message>
+        <source>No hourly forecast has arrived yet.</source>
+        <translation>Er is nog geen verwachting per uur binnengekomen.</translation>
+    </message>
+    <message>
+        <source>Hourly forecast chart: temperature and feels-like lines, chance and amount of precipitation as bars, wind speed and direction. The left and right arrow keys choose an hour.</source>
+        <translation>Grafiek van de verwachting per uur: lijnen voor temperatuur en gevoelstemperatuur, staven voor kans op neerslag en hoeveelheid neerslag, windsnelheid en windrichting. De pijltoetsen links en rechts kiezen een uur.</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1525,11 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <extracomment>LIVE.BUY label</extracomment>
         <translation>Winkel</translation>
     </message>
+    <message>
+        <source>Heat Index:</source>
+        <extracomment>LIVE.CHILL_HEAT_LABEL value from 65 °F on, in the place of &quot;Wind Chill:&quot;</extracomment>
+        <translation>Hitte-index:</translation>
+    </message>
 </context>
 <context>
     <name>LOGO</name>
@@ -1215,6 +1537,66 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Logo</source>
         <extracomment>LOGO.VIEW spoken</extracomment>
         <translation>Logo</translation>
+    </message>
+</context>
+<context>
+    <name>Live view</name>
+    <message>
+        <source>Almanac: %1</source>
+        <extracomment>%1 names where the almanac&apos;s values come from (&quot;ERA5 reanalysis&quot;)</extracomment>
+        <translation>Almanak: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>A sunrise, sunset, moonrise or moonset that does not happen on this day</extracomment>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <extracomment>The wind speed when there is no wind</extracomment>
+        <translation>Windstil</translation>
+    </message>
+    <message>
+        <source>Updated at: %1 %2</source>
+        <extracomment>%1 is the observation&apos;s time, %2 its date</extracomment>
+        <translation>Bijgewerkt: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Observed %n minutes ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>%n minuut geleden gemeten</numerusform>
+            <numerusform>%n minuten geleden gemeten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Observed %n hours ago</source>
+        <extracomment>The tooltip of a live value that has not been observed anew; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>%n uur geleden gemeten</numerusform>
+            <numerusform>%n uur geleden gemeten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Location settings</name>
+    <message>
+        <source>Home Location</source>
+        <translation>Thuislocatie</translation>
+    </message>
+    <message>
+        <source>Home location not defined. Please enter a location.</source>
+        <translation>Er is geen thuislocatie ingesteld. Voer een locatie in.</translation>
+    </message>
+    <message>
+        <source>Lock Long/Lat</source>
+        <translation>Lengte-/breedtegraad vastzetten</translation>
+    </message>
+    <message>
+        <source>Locking the Longitude and Latitude allows you to enter your exact longitude and latitude. Otherwise, the program will calculate it for you.
+Entering a zip code provides a more accurate long. and lat. then entering a city and state, since cities can contain several zip codes.</source>
+        <translation>Met vastgezette lengte- en breedtegraad kunt u uw exacte positie zelf invoeren. Anders berekent het programma die voor u.
+Een postcode geeft een nauwkeuriger lengte- en breedtegraad dan een plaats en staat, omdat een plaats meerdere postcodes kan hebben.</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1943,28 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Visit &amp;skyledger.example</source>
         <extracomment>MENU menu item SKYLEDGER</extracomment>
         <translation>&amp;skyledger.example bezoeken</translation>
+    </message>
+</context>
+<context>
+    <name>Maps</name>
+    <message>
+        <source>Animation</source>
+        <extracomment>A message&apos;s title</extracomment>
+        <translation>Animatie</translation>
+    </message>
+    <message>
+        <source>Animation Feature not available</source>
+        <translation>Animatie niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>%1 map, %2</source>
+        <extracomment>A map picture&apos;s name for screen readers: %1 is its kind (&quot;Temperature&quot;), %2 the country or region</extracomment>
+        <translation>Kaart: %1, %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <extracomment>Under a map picture; %1 names who made it, as the data service names it</extracomment>
+        <translation>Afbeelding: %1</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2336,197 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>Find Weather</source>
+        <translation>Weer zoeken</translation>
+    </message>
+    <message>
+        <source>Find the Weather for any
+City, State or ZIP Code, or
+Airport Code or Country
+Examples:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</source>
+        <extracomment>The examples are what a user types; the search service reads English names, so keep &quot;Phoenix, AZ&quot;, &quot;85048&quot;, &quot;KPHX&quot; and &quot;United Kingdom&quot;</extracomment>
+        <translation>Zoek het weer voor een
+plaats en staat, een postcode,
+een luchthavencode of een land
+Voorbeelden:
+Phoenix, AZ
+85048
+KPHX
+United Kingdom</translation>
+    </message>
+</context>
+<context>
+    <name>Status strip</name>
+    <message>
+        <source>the data service cannot be reached</source>
+        <extracomment>Why an update failed, in &quot;Updates failing since %1 (%2)&quot;</extracomment>
+        <translation>de gegevensdienst is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>the downloaded file cannot be saved</source>
+        <translation>het gedownloade bestand kan niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer is too large</source>
+        <translation>het antwoord van de gegevensdienst is te groot</translation>
+    </message>
+    <message>
+        <source>the data service does not answer</source>
+        <translation>de gegevensdienst antwoordt niet</translation>
+    </message>
+    <message>
+        <source>the data service sent an empty answer</source>
+        <translation>de gegevensdienst stuurde een leeg antwoord</translation>
+    </message>
+    <message>
+        <source>the data service&apos;s answer was cut off</source>
+        <translation>het antwoord van de gegevensdienst is afgebroken</translation>
+    </message>
+    <message>
+        <source>the data service answered with error %1</source>
+        <extracomment>%1 is the HTTP status code (404, 500, ...)</extracomment>
+        <translation>de gegevensdienst antwoordde met fout %1</translation>
+    </message>
+    <message>
+        <source>no address to download</source>
+        <translation>geen adres om te downloaden</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n minutes ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n minuut geleden</numerusform>
+            <numerusform>, %n minuten geleden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The weather data service could not start: %1</source>
+        <extracomment>%1 is the reason, as the system gives it (often in English)</extracomment>
+        <translation>De weergegevensdienst kon niet starten: %1</translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <extracomment>Why the updates fail: this computer has no network</extracomment>
+        <translation>geen netwerk</translation>
+    </message>
+    <message>
+        <source>Offline since %1</source>
+        <extracomment>%1 is the time of the first failure</extracomment>
+        <translation>Offline sinds %1</translation>
+    </message>
+    <message>
+        <source>Updates failing since %1 (%2)</source>
+        <extracomment>%1 is the time of the first failure, %2 why the updates fail</extracomment>
+        <translation>Bijwerken mislukt sinds %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, showing data from %1</source>
+        <extracomment>Added to &quot;Offline since %1&quot; and the like; %1 is the time of the last update</extracomment>
+        <translation>, gegevens van %1</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <extracomment>%1 is the time of the last update</extracomment>
+        <translation>Bijgewerkt om %1</translation>
+    </message>
+    <message>
+        <source>Alarm on</source>
+        <extracomment>The alarm indicator&apos;s name for screen readers</extracomment>
+        <translation>Alarm actief</translation>
+    </message>
+    <message>
+        <source>No alarm</source>
+        <translation>Geen alarm</translation>
+    </message>
+    <message>
+        <source>Advisory level %1</source>
+        <extracomment>The advisory indicator&apos;s name for screen readers; %1 is the level, 1 to 4</extracomment>
+        <translation>Waarschuwingsniveau %1</translation>
+    </message>
+    <message>
+        <source>No advisories</source>
+        <translation>Geen waarschuwingen</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n hours ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n uur geleden</numerusform>
+            <numerusform>, %n uur geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n days ago</source>
+        <extracomment>Added to &quot;Updated 14:05&quot; and the like; %n is a number, 2 or more</extracomment>
+        <translation>
+            <numerusform>, %n dag geleden</numerusform>
+            <numerusform>, %n dagen geleden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Rain</source>
+        <extracomment>What falls, at the start of the tray&apos;s outlook (&quot;Snow from 3 PM&quot;)</extracomment>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Sneeuw</translation>
+    </message>
+    <message>
+        <source>Sleet</source>
+        <translation>Natte sneeuw</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Onweer</translation>
+    </message>
+    <message>
+        <source>No precipitation expected in the next hour</source>
+        <extracomment>The tray&apos;s outlook of the next hours</extracomment>
+        <translation>Geen neerslag verwacht in het komende uur</translation>
+    </message>
+    <message numerus="yes">
+        <source>No precipitation expected in the next %n hours</source>
+        <extracomment>The tray&apos;s outlook of the next hours; %n is a number of hours, 2 to 12</extracomment>
+        <translation>
+            <numerusform>Geen neerslag verwacht in het komende uur</numerusform>
+            <numerusform>Geen neerslag verwacht in de komende %n uur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it starts (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 vanaf %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %2 the hour it stops (&quot;3 PM&quot;)</extracomment>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1 for the next hour</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;)</extracomment>
+        <translation>%1 in het komende uur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for the next %n hours</source>
+        <extracomment>%1 is what falls (&quot;Rain&quot;), %n a number of hours, 2 to 48</extracomment>
+        <translation>
+            <numerusform>%1 in het komende uur</numerusform>
+            <numerusform>%1 in de komende %n uur</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WARNING</name>
     <message>
         <source>Local Weather Advisories (US)</source>
@@ -1965,6 +2560,99 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Kaart wordt geladen</translation>
+    </message>
+</context>
+<context>
+    <name>Wind direction</name>
+    <message>
+        <source>North</source>
+        <extracomment>A wind direction; keep the abbreviations (NNE, ...) as short as these</extracomment>
+        <translation>Noord</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNO</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Oost</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>OZO</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>ZO</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>ZZO</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Zuid</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>ZZW</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>ZW</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>WZW</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>WNW</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNW</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>Windstil</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Veranderlijk</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>An abbreviated wind direction (north)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
     </message>
 </context>
 </TS>
