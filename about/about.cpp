@@ -15,6 +15,7 @@
 #include "core/panels.h"
 #include "pelu_version.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 
@@ -33,9 +34,10 @@ std::string About_field_word(const std::string& field) {
 }
 
 std::string About_notice() {
-    char text[64];
-    std::snprintf(text, sizeof text, "Version %g is available", static_cast<double>(Latest));
-    return text;
+    char number[32];
+    std::snprintf(number, sizeof number, "%g", static_cast<double>(Latest));
+    //: %1 is a version number
+    return Fill_in(Tr("About", "Version %1 is available"), {number});
 }
 
 void About_show_notice_on(int panel, int control) {
@@ -100,10 +102,12 @@ int Load_about_panel() {
     const int panel = LoadPanel(0, kPanelFile, PNL_ABOUT);
     if (panel <= 0) return panel;
     SetCtrlVal(panel, ABOUT_VERSION, static_cast<double>(PELU_VERSION_NUMBER));
-    SetCtrlVal(panel, ABOUT_VERSION_TEXT, std::string("Version ") + PELU_VERSION);
+    //: %1 is a version number
+    SetCtrlVal(panel, ABOUT_VERSION_TEXT, Fill_in(Tr("About", "Version %1"), {PELU_VERSION}));
     SetCtrlVal(panel, ABOUT_NAME, BrandData.application_title);
-    SetCtrlVal(panel, ABOUT_SITE, std::string("Web site: ") + Maker_site);
-    SetPanelAttribute(panel, PanelAttr::Title, std::string("About ") + BrandData.application_title);
+    //: %1 is a web address
+    SetCtrlVal(panel, ABOUT_SITE, Fill_in(Tr("About", "Web site: %1"), {Maker_site}));
+    SetPanelAttribute(panel, PanelAttr::Title, About_title());
     return panel;
 }
 

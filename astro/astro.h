@@ -86,7 +86,7 @@ const char* Get_am_pm(int hour);
 int Get_ampm_hour(int hour);
 
 // The clock text of an hour and minute: "%i:%02i" when time_format is non-zero,
-// else "%i:%02i %s" with Get_ampm_hour and Get_am_pm. Writes at most 20 bytes.
+// else the locale's short time ("1:07 PM" in en_US). Writes at most 20 bytes.
 void Astro_clock_text(char* out, int hour, int minute, int time_format);
 
 // The clock text of an event t hours after local midnight (t already holds the

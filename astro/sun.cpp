@@ -2,6 +2,7 @@
 // search shared with the Moon.
 #include "astro/astro.h"
 #include "astro/astro_internal.h"
+#include "platform/os/screen_forms.h"
 
 #include <cmath>
 #include <cstdio>
@@ -127,7 +128,7 @@ void Astro_clock_text(char* out, int hour, int minute, int time_format) {
     if (time_format != 0)
         std::snprintf(out, 20, "%i:%02i", hour, minute);
     else
-        std::snprintf(out, 20, "%i:%02i %s", Get_ampm_hour(hour), minute, Get_am_pm(hour));
+        std::snprintf(out, 20, "%s", Screen_time(hour, minute).c_str());
 }
 
 void Astro_event_text(char* out, float t, int time_format) {

@@ -134,7 +134,7 @@ void Brand_title(const char* line) {
     Copy_text(BrandData.application_title, Trim_text(Brand_rest(line, "File.application.title=")));
     SetPanelAttribute(PanelMenu, PanelAttr::Title, BrandData.application_title);
     SetMenuBarAttribute(GetPanelMenuBar(PanelMenu), MENU_ITEM_ABOUT, MenuAttr::ItemName,
-                        std::string("About ") + BrandData.application_title);
+                        About_title());
 }
 
 void Brand_buy_button(const char* line) {

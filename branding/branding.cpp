@@ -8,6 +8,7 @@
 #include "branding/branding_internal.h"
 #include "core/folders.h"
 #include "core/options.h"
+#include "platform/os/translate.h"
 #include "platform/os/url_encoding.h"
 #include "platform/ui/text.h"
 
@@ -53,6 +54,11 @@ void Initialize_brand_links() {
     Copy_text(BrandData.advertisement_buybuttonurl, maker + "/inwestpa.html");
     Copy_text(BrandData.url_upgrade, feed + "/autoasp/downloads/upgrade.html");
     Copy_text(BrandData.application_title, "Pelu");
+}
+
+std::string About_title() {
+    //: %1 is the program's name
+    return Fill_in(Tr("About", "About %1"), {BrandData.application_title});
 }
 
 // The brand code may carry the line end of sponsor.dat: it is sent encoded,

@@ -24,6 +24,8 @@ void Read_sponsor_code();
 void Process_branding_data();
 // The same parse of any file (pelu-inspect names the file).
 void Process_branding_file(const char* path);
+// "About" and the brand's title: the About panel's title and its menu item.
+std::string About_title();
 // The brand file's address for the brand code.
 std::string Brand_request_url();
 // The buy button of the live view opens the brand's shop page.

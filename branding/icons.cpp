@@ -10,6 +10,7 @@
 #include "core/folders.h"
 #include "core/panels.h"
 #include "core/units.h"
+#include "feed/condition_words.h"
 #include "feed/feed.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
@@ -55,7 +56,7 @@ void Icons_day_texts(int day, bool have_forecast) {
     std::snprintf(hilo, sizeof hilo, "%s%s | %s%s", Fhi[day], unit, Flo[day], unit);
     SetCtrlVal(PanelLive, c.name, Fday[day]);
     SetCtrlVal(PanelLive, c.hilo, hilo);
-    SetCtrlVal(PanelLive, c.text, Fconds[day]);
+    SetCtrlVal(PanelLive, c.text, Feed_condition_words(Fconds[day]));
 }
 
 } // namespace
@@ -68,18 +69,18 @@ std::string Condition_icon_file(const char* icon) {
 }
 
 void Update_icons(int forecast_days) {
-    SetCtrlVal(PanelLive, LIVE_CONDITION, Cconds);
+    const std::string now_words = Feed_condition_words(Cconds);
+    SetCtrlVal(PanelLive, LIVE_CONDITION, now_words);
     for (int day = 1; day <= 5; ++day)
         Icons_day_texts(day, forecast_days != 0);
     Icons_show(LIVE_CONDITION_PICTURE, Cicon, Shown_cicon);
     for (int day = 1; day <= 5; ++day)
         Icons_show(kDays[day].picture, Ficon[day], Shown_ficon[day]);
     // A listener hears what each picture shows: its condition's words.
-    SetCtrlAttribute(PanelLive, LIVE_CONDITION_PICTURE, CtrlAttr::AccessibleName,
-                     std::string(Cconds));
+    SetCtrlAttribute(PanelLive, LIVE_CONDITION_PICTURE, CtrlAttr::AccessibleName, now_words);
     for (int day = 1; day <= 5; ++day)
         SetCtrlAttribute(PanelLive, kDays[day].picture, CtrlAttr::AccessibleName,
-                         std::string(Fday[day]) + ": " + Fconds[day]);
+                         std::string(Fday[day]) + ": " + Feed_condition_words(Fconds[day]));
     const bool now = Cicon[0] != '\0';
     for (int control : {LIVE_CONDITION_PICTURE, LIVE_CONDITION_CAPTION, LIVE_CONDITION})
         Icons_visible(control, now);

@@ -13,6 +13,7 @@
 #include "favorites/favorites.h"
 #include "feed/stations.h"
 #include "neighborhood/neighborhood.h"
+#include "platform/os/screen_forms.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 
@@ -147,15 +148,13 @@ void Update_fav_display(int i) {
     if (i < 1 || i > kMaxFavorites) return;
     const StationRecord& r = FavData[i];
     char part[260];
-    std::snprintf(part, sizeof part, "%0.*f\xC2\xB0 %0.0f%% %s@%0.*f",
-                  Units_decimals(PARAM_TEMPERATURE), static_cast<double>(r.TempDisp),
+    std::snprintf(part, sizeof part, "%s\xC2\xB0 %0.0f%% %s@%s",
+                  Screen_number(r.TempDisp, Units_decimals(PARAM_TEMPERATURE)).c_str(),
                   static_cast<double>(r.HumidityDisp), Wind_direction_text(r.WindDir).c_str(),
-                  Units_decimals(PARAM_WIND_SPEED), static_cast<double>(r.WindDisp));
+                  Screen_number(r.WindDisp, Units_decimals(PARAM_WIND_SPEED)).c_str());
     std::string text = part;
     if (r.PrecipRateDisp > 0) {
-        std::snprintf(part, sizeof part, " %0.*f", Units_decimals(PARAM_RAIN_RATE),
-                      static_cast<double>(r.PrecipRateDisp));
-        text += part;
+        text += " " + Screen_number(r.PrecipRateDisp, Units_decimals(PARAM_RAIN_RATE));
     }
     Copy_text(Fav_data[i], text);
     SetCtrlVal(PanelLive, Live_data_display[i], Fav_data[i]);

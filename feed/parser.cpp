@@ -11,6 +11,7 @@
 #include "feed/feed_internal.h"
 #include "feed/feed_sections.h"
 #include "feed/hourly.h"
+#include "platform/os/screen_forms.h"
 #include "platform/os/system.h"
 #include "platform/os/translate.h"
 
@@ -107,8 +108,9 @@ template <size_t N> bool Feed_year(const char* line, const char (&key)[N], int& 
     return true;
 }
 
+// A value converted to the user's unit, as the screen shows it.
 template <size_t N> void Feed_format(char (&text)[N], int param, float value) {
-    std::snprintf(text, N, "%0.*f", Units_decimals(param), Units_convert(param, value));
+    Feed_copy(text, Screen_number(Units_convert(param, value), Units_decimals(param)).c_str());
 }
 
 // ---- Error pages --------------------------------------------------------------

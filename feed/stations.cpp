@@ -8,6 +8,7 @@
 #include "core/units.h"
 #include "feed/feed_internal.h"
 #include "feed/stations.h"
+#include "platform/os/screen_forms.h"
 #include "platform/os/translate.h"
 
 StationRecord MesoData[kMaxStations + 1]; // records 1 to No_rows: the last feed's stations
@@ -206,6 +207,7 @@ void Feed_observation_time(StationRecord& r, int key, const char* value,
         if (t == static_cast<time_t>(-1) || !localtime_r(&t, &local)) return;
     }
     r.AgeHours = static_cast<float>(static_cast<double>(state.now - t) / 3600.0);
+    r.Observed = t;
     Feed_time_texts(local, r.DateText, r.TimeText);
     if (&r == &MesoData[No_rows] && No_rows == state.input->live_station_no) Feed_csv_texts(local);
 }
@@ -364,4 +366,16 @@ std::string Wind_direction_text(const char* feed_text) {
     for (const char* word : kFeedUndirectedWinds)
         if (std::strcmp(word, feed_text) == 0) return Tr_text("Wind direction", word);
     return feed_text;
+}
+
+std::string Observation_time_text(const StationRecord& r) {
+    struct tm local;
+    if (Time_format || r.Observed == 0 || !localtime_r(&r.Observed, &local)) return r.TimeText;
+    return Screen_time(local.tm_hour, local.tm_min);
+}
+
+std::string Observation_date_text(const StationRecord& r) {
+    struct tm local;
+    if (Date_format || r.Observed == 0 || !localtime_r(&r.Observed, &local)) return r.DateText;
+    return Screen_date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }

@@ -2,6 +2,7 @@
 // airport station first, then the personal stations around the location.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 // A value the feed marks as missing (or a pressure out of range) is stored as
@@ -14,6 +15,7 @@ struct StationRecord {
     char StationID[20]; // station identifier; "----" for an empty "Station:" line
     char DateText[20];  // observation date, formatted by Date_format
     char TimeText[20];  // observation time, formatted by Time_format
+    time_t Observed;    // the moment those two texts show, UTC seconds; 0: none
     char City[250];     // city or area name
     char Neighborhood[250];
     char URL[260];        // the station's web page
@@ -56,3 +58,9 @@ float Distance(float lat1, float lon1, float lat2, float lon2);
 // A station's wind direction as the user reads it: the feeds' fixed English
 // words in the program's language, any other text as the feed wrote it.
 std::string Wind_direction_text(const char* feed_text);
+// A station's observation time and date as the screen shows them: its texts
+// in the forms the user chose in the units dialog (the 24-hour clock, day
+// first), else the locale's short forms ("22:13" and "14.11.23" in de_DE,
+// "10:13 PM" and "11/14/23" in en_US).
+std::string Observation_time_text(const StationRecord& r);
+std::string Observation_date_text(const StationRecord& r);

@@ -6,7 +6,9 @@
 
 #include "core/options.h"
 #include "core/panels.h"
+#include "core/units.h"
 #include "fetch/fetch.h"
+#include "platform/os/screen_forms.h"
 #include "platform/os/system.h"
 #include "platform/os/translate.h"
 #include "platform/ui/text.h"
@@ -20,10 +22,15 @@ char Data_service_error[300]; // why the program's own data service could not st
 
 namespace {
 
-void Status_clock(time_t when, char (&text)[8]) {
+// The clock time of `when`: the 24-hour "%02d:%02d" the user chose in the
+// units dialog, else the locale's short form.
+void Status_clock(time_t when, char (&text)[24]) {
     struct tm t;
     localtime_r(&when, &t);
-    std::snprintf(text, sizeof text, "%02d:%02d", t.tm_hour % 24, t.tm_min % 60);
+    if (Time_format)
+        std::snprintf(text, sizeof text, "%02d:%02d", t.tm_hour % 24, t.tm_min % 60);
+    else
+        std::snprintf(text, sizeof text, "%s", Screen_time(t.tm_hour % 24, t.tm_min % 60).c_str());
 }
 
 // How old data from `when` is, once it is older than the refresh interval
@@ -32,15 +39,14 @@ std::string Status_age(time_t when) {
     const long interval = 60L * (Update_timer > 0 ? Update_timer : 1);
     const long age = static_cast<long>(CurrentTime() - when);
     if (age <= interval + 60) return {};
-    const long minutes = age / 60;
+    // The counts are plain names: the catalogue tool reads the calls' words.
+    const int minutes = int(age / 60), hours = minutes / 60, days = hours / 24;
     //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
-    if (minutes < 120)
-        return Tr_n("Status strip", ", %n minutes ago", nullptr, int(minutes));
+    if (minutes < 120) return Tr_n("Status strip", ", %n minutes ago", nullptr, minutes);
     //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
-    if (minutes < 48 * 60)
-        return Tr_n("Status strip", ", %n hours ago", nullptr, int(minutes / 60));
+    if (hours < 48) return Tr_n("Status strip", ", %n hours ago", nullptr, hours);
     //: Added to "Updated 14:05" and the like; %n is a number, 2 or more
-    return Tr_n("Status strip", ", %n days ago", nullptr, int(minutes / (24 * 60)));
+    return Tr_n("Status strip", ", %n days ago", nullptr, days);
 }
 
 std::string g_shown; // the text the strip shows now
@@ -83,7 +89,7 @@ void Update_status_offline() {
 void Update_status_text(char* text, int size) {
     if (size <= 0) return;
     text[0] = '\0';
-    char since[8], from[8];
+    char since[24], from[24];
     Status_clock(Failing_since, since);
     Status_clock(Last_update_time, from);
     const std::string age = Status_age(Last_update_time);

@@ -27,7 +27,8 @@ void Update_hourly_view();
 // icon's tooltip ("Rain from 15:00, 60 %"; "No precipitation expected in the
 // next 12 hours"); empty without hours to tell about.
 void Hourly_outlook_text(time_t now, char* text, size_t size);
-// The clock text of an hour's start in the user's time format ("15:00", "3 PM").
+// The clock text of an hour's start in the user's time format, else the
+// locale's ("15:00", "3 PM").
 void Hourly_clock_text(int hour, char* text, size_t size);
 
 // The callbacks the view's panel names.

@@ -11,6 +11,7 @@
 #include "feed/stations.h"
 #include "hourly/hourly.h"
 #include "location/location.h"
+#include "platform/os/screen_forms.h"
 #include "platform/os/translate.h"
 #include "platform/os/url_encoding.h"
 #include "platform/ui/text.h"
@@ -107,8 +108,7 @@ void Hourly_clock_text(int hour, char* text, size_t size) {
     if (Time_format)
         std::snprintf(text, size, "%02d:00", hour);
     else
-        std::snprintf(text, size, "%d %s", hour % 12 == 0 ? 12 : hour % 12,
-                      hour < 12 ? "AM" : "PM");
+        std::snprintf(text, size, "%s", Screen_hour(hour).c_str());
 }
 
 void Hourly_outlook_text(time_t now, char* text, size_t size) {
@@ -148,8 +148,9 @@ void Hourly_outlook_text(time_t now, char* text, size_t size) {
         //: %1 is what falls ("Rain")
         outlook = Fill_in(Tr("Tray", "%1 for the next hour"), {kind});
     } else {
+        const int hours = dry - first;
         //: %1 is what falls ("Rain"), %n a number of hours, 2 to 48
-        outlook = Fill_in(Tr_n("Tray", "%1 for the next %n hours", nullptr, dry - first), {kind});
+        outlook = Fill_in(Tr_n("Tray", "%1 for the next %n hours", nullptr, hours), {kind});
     }
     Copy_text(text, size, outlook + Hourly_peak_chance(wet, dry));
 }

@@ -16,10 +16,12 @@
 #include "core/folders.h"
 #include "core/panels.h"
 #include "core/units.h"
+#include "feed/condition_words.h"
 #include "feed/hourly.h"
 #include "feed/stations.h"
 #include "hourly/hourly.h"
 #include "location/location.h"
+#include "platform/os/screen_forms.h"
 #include "platform/os/system.h"
 #include "platform/os/translate.h"
 #include "platform/ui/canvas.h"
@@ -114,9 +116,7 @@ void Text(float x, float y, float w, float h, const std::string& text, int color
 }
 
 std::string Number_text(float v, int param) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", Units_decimals(param), v);
-    return text;
+    return Screen_number(v, Units_decimals(param));
 }
 
 // Amounts of an hour are small: millimetres get a decimal too.
@@ -213,7 +213,7 @@ void Draw_precipitation(const Hourly_layout& l, const Hourly_palette& c) {
         }
     }
     char scale[40];
-    std::snprintf(scale, sizeof scale, "%.*f %s", Amount_decimals(), top,
+    std::snprintf(scale, sizeof scale, "%s %s", Screen_number(top, Amount_decimals()).c_str(),
                   Units_label(PARAM_RAINFALL));
     Text(0, l.precip_top + 2, l.left - 4, 14, scale, c.amount, CanvasAlign::Right, 7);
 }
@@ -301,15 +301,16 @@ std::string Hourly_readout(int i) {
     if (Present(r.FeelsDisp))
         out += Fill_in(Tr("Hourly forecast", ", feels like %1"),
                        {With_unit(r.FeelsDisp, PARAM_TEMPERATURE)});
-    out += std::string("; ") + Feed_condition_text(r.Icon);
+    out += "; " + Feed_condition_words(Feed_condition_text(r.Icon));
     //: %1 is the chance of precipitation ("20 %")
     if (Present(r.PrecipChance))
         out += Fill_in(Tr("Hourly forecast", "; precipitation %1"),
                        {std::to_string(static_cast<int>(r.PrecipChance)) + " %"});
     if (Present(r.PrecipDisp)) {
         char amount[32];
-        std::snprintf(amount, sizeof amount, "%s%.*f %s", Present(r.PrecipChance) ? ", " : "; ",
-                      Amount_decimals(), r.PrecipDisp, Units_label(PARAM_RAINFALL));
+        std::snprintf(amount, sizeof amount, "%s%s %s", Present(r.PrecipChance) ? ", " : "; ",
+                      Screen_number(r.PrecipDisp, Amount_decimals()).c_str(),
+                      Units_label(PARAM_RAINFALL));
         out += amount;
     }
     if (Present(r.WindDisp)) {

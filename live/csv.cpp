@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "core/clock.h"
 #include "core/folders.h"
@@ -40,38 +41,17 @@ bool Csv_set_path(const char* folder) {
     return false;
 }
 
-bool Csv_parse_date(const char* text, int& year, int& month, int& day) {
-    int first = 0, second = 0, year2 = 0;
-    if (std::sscanf(text, "%2d/%2d/%2d", &first, &second, &year2) != 3) return false;
-    month = Date_format ? second : first;
-    day = Date_format ? first : second;
-    year = year2 < 70 ? 2000 + year2 : 1900 + year2;
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
-
-// "hh:mm:ss AM" or the 24-hour "HH:MM:SS".
-bool Csv_parse_time(const char* text, int& hour, int& minute, int& second) {
-    char half[3] = "";
-    const int n = std::sscanf(text, "%2d:%2d:%2d %2s", &hour, &minute, &second, half);
-    if (n < 3) return false;
-    if (std::strcmp(half, "PM") == 0 && hour < 12) hour += 12;
-    if (std::strcmp(half, "AM") == 0 && hour == 12) hour = 0;
-    return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 61;
-}
-
-// Columns 2 to 7 from the record's own observation time (its date and time
-// texts), so that they always belong to the station whose values follow.
-// A record without a readable time gives -999 in all six.
+// Columns 2 to 7 from the record's own observation time, so that they always
+// belong to the station whose values follow, in the file's fixed form
+// whatever the screen shows. A record without a time gives -999 in all six.
 void Csv_observation(const StationRecord& r, char (&date)[20], char (&time)[20]) {
-    int year, month, day, hour, minute, second;
-    if (Csv_parse_date(r.DateText, year, month, day) &&
-        Csv_parse_time(r.TimeText, hour, minute, second)) {
-        std::snprintf(date, sizeof date, "%04d,%02d,%02d", year, month, day);
-        std::snprintf(time, sizeof time, "%02d,%02d,%02d", hour, minute, second);
-    } else {
-        std::snprintf(date, sizeof date, "-999,-999,-999");
-        std::snprintf(time, sizeof time, "-999,-999,-999");
-    }
+    struct tm t;
+    if (r.Observed != 0 && localtime_r(&r.Observed, &t) &&
+        std::strftime(date, sizeof date, "%Y,%m,%d", &t) &&
+        std::strftime(time, sizeof time, "%H,%M,%S", &t))
+        return;
+    std::snprintf(date, sizeof date, "-999,-999,-999");
+    std::snprintf(time, sizeof time, "-999,-999,-999");
 }
 
 bool Csv_due() {

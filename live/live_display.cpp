@@ -13,10 +13,12 @@
 #include "core/panels.h"
 #include "core/place.h"
 #include "core/units.h"
+#include "feed/condition_words.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "live/csv.h"
 #include "live/realtime.h"
+#include "platform/os/screen_forms.h"
 #include "platform/os/system.h"
 #include "platform/os/translate.h"
 #include "platform/ui/text.h"
@@ -37,12 +39,9 @@ template <size_t N> void Live_copy(char (&to)[N], const char* from) {
     std::snprintf(to, N, "%s", from);
 }
 
-// "%0.*f %s": the value with `decimals`, a blank and the parameter's label.
+// The value with `decimals`, a blank and the parameter's label.
 std::string Live_format(float value, int decimals, int param) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%0.*f %s", decimals, static_cast<double>(value),
-                  Units_label(param));
-    return text;
+    return Screen_number(value, decimals) + " " + Units_label(param);
 }
 
 std::string Live_format(float value, int param) {
@@ -139,11 +138,13 @@ void Live_show_time_and_wind(const StationRecord& r) {
     char text[160];
     //: %1 is the observation's time, %2 its date
     SetCtrlVal(PanelLive, LIVE_UPDATED,
-               Fill_in(Tr("Live view", "Updated at: %1 %2"), {r.TimeText, r.DateText}));
+               Fill_in(Tr("Live view", "Updated at: %1 %2"),
+                       {Observation_time_text(r), Observation_date_text(r)}));
     if (PanelBalloon) {
-        std::snprintf(text, sizeof text, "%s, %s...%s", City, State, Cconds);
+        std::snprintf(text, sizeof text, "%s, %s...%s", City, State,
+                      Feed_condition_words(Cconds).c_str());
         SetCtrlVal(PanelBalloon, BALLOON_CONDITIONS, text);
-        SetCtrlVal(PanelBalloon, BALLOON_TIME, r.TimeText);
+        SetCtrlVal(PanelBalloon, BALLOON_TIME, Observation_time_text(r));
     }
     const std::string direction = Wind_direction_text(r.WindDir);
     SetCtrlVal(PanelLive, LIVE_WIND_DIAL, static_cast<double>(r.WindDirOctant));
@@ -153,8 +154,9 @@ void Live_show_time_and_wind(const StationRecord& r) {
         if (r.WindDisp <= kMissingValue)
             Copy_text(text, "---");
         else
-            std::snprintf(text, sizeof text, "%0.*f%s", Units_decimals(PARAM_WIND_SPEED),
-                          static_cast<double>(r.WindDisp), Units_label(PARAM_WIND_SPEED));
+            std::snprintf(text, sizeof text, "%s%s",
+                          Screen_number(r.WindDisp, Units_decimals(PARAM_WIND_SPEED)).c_str(),
+                          Units_label(PARAM_WIND_SPEED));
         //: %1 is a wind direction ("North", "NNE"), %2 the speed with its unit
         SetCtrlVal(PanelBalloon, BALLOON_WIND,
                    Fill_in(Tr("Balloon", "Winds from the %1 @ %2"), {direction, text}));
@@ -200,8 +202,8 @@ void Update_station_list() {
         StationRecord& r = MesoData[i];
         if (r.City[0] == '\0') Live_copy(r.City, r.Neighborhood);
         char text[700];
-        std::snprintf(text, sizeof text, "%s: %s %0.*f %s (%s)", r.City, r.Neighborhood, decimals,
-                      static_cast<double>(r.DistanceDisp), Units_label(PARAM_DISTANCE),
+        std::snprintf(text, sizeof text, "%s: %s %s %s (%s)", r.City, r.Neighborhood,
+                      Screen_number(r.DistanceDisp, decimals).c_str(), Units_label(PARAM_DISTANCE),
                       r.StationID);
         InsertListItem(PanelLive, LIVE_STATION_LIST, -1, text, i);
     }

@@ -31,12 +31,12 @@ long Live_observation_age() {
 }
 
 std::string Live_age_text(long seconds) {
-    const long minutes = seconds / 60;
+    // The counts are plain names: the catalogue tool reads the calls' words.
+    const int minutes = int(seconds / 60), hours = minutes / 60;
     //: The tooltip of a live value that has not been observed anew; %n is a number, 2 or more
-    if (minutes < 120)
-        return Tr_n("Live view", "Observed %n minutes ago", nullptr, int(minutes));
+    if (minutes < 120) return Tr_n("Live view", "Observed %n minutes ago", nullptr, minutes);
     //: The tooltip of a live value that has not been observed anew; %n is a number, 2 or more
-    return Tr_n("Live view", "Observed %n hours ago", nullptr, int(minutes / 60));
+    return Tr_n("Live view", "Observed %n hours ago", nullptr, hours);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/panels.h"
 #include "core/units.h"
 #include "feed/stations.h"
+#include "platform/os/screen_forms.h"
 #include "platform/os/system.h"
 #include "platform/ui/ui.h"
 #include "platform/os/url_encoding.h"
@@ -77,14 +78,14 @@ void Neighborhood_tint(int row, int column, double score, int grey) {
 void Neighborhood_value(int row, int column, bool present, float value, int decimals,
                         double score) {
     char text[48] = "---";
-    if (present) std::snprintf(text, sizeof text, "%0.*f", decimals, static_cast<double>(value));
+    if (present) std::snprintf(text, sizeof text, "%s", Screen_number(value, decimals).c_str());
     Neighborhood_text(row, column, text);
     Neighborhood_tint(row, column, score, 0);
 }
 
 void Neighborhood_fill_row(int row, const StationRecord& s) {
     Neighborhood_text(row, COL_STATION, s.StationID);
-    Neighborhood_text(row, COL_TIME, s.TimeText);
+    Neighborhood_text(row, COL_TIME, Observation_time_text(s).c_str());
     Neighborhood_tint(row, COL_TIME, 100.0 * s.AgeHours / 0.25, 1);
     Neighborhood_text(row, COL_CITY, s.City);
     SetTableCellVal(PanelNet, NET_TABLE, row, COL_DISTANCE, static_cast<double>(s.DistanceDisp));

@@ -15,6 +15,7 @@
 #include "location/results_list.h"
 #include "maps/maps.h"
 #include "neighborhood/neighborhood.h"
+#include "platform/os/translate.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
@@ -57,14 +58,15 @@ void Conditions_location(const Feed_location& l) {
     if (Conditions_text(l.Radregion, Radregion) || nexrad) Show_radar_location();
 }
 
-int Conditions_search_error(const char* title, const char* text) {
+int Conditions_search_error(const std::string& title, const std::string& text) {
     MessagePopup(title, text);
     Go_home_function();
     return -1;
 }
 
 int Conditions_server_error() {
-    SetCtrlVal(PanelStatus, STATUS_MESSAGE, "Server Error. Please try again later.");
+    SetCtrlVal(PanelStatus, STATUS_MESSAGE,
+               Tr("Status strip", "Server Error. Please try again later."));
     Go_home_function();
     return -1;
 }
@@ -143,10 +145,12 @@ int Process_metar_file(const char* path, const Conditions_request& asked) {
     case Feed_answer::Missing:
         return 0;
     case Feed_answer::City_not_found:
-        return Conditions_search_error("City Error", "Location not found. Select another city...");
+        return Conditions_search_error(Tr("Search", "City Error"),
+                                       Tr("Search", "Location not found. Select another city..."));
     case Feed_answer::Region_too_wide:
         return Conditions_search_error(
-            "Region Error", "Location not specific enough for search. Select a specific city...");
+            Tr("Search", "Region Error"),
+            Tr("Search", "Location not specific enough for search. Select a specific city..."));
     case Feed_answer::Server_error:
         return Conditions_server_error();
     case Feed_answer::Candidate_list:

@@ -1,8 +1,11 @@
 #include "shell/desktop.h"
 
+#include <string>
+
 #include "core/options.h"
 #include "core/panels.h"
 #include "fetch/fetch.h"
+#include "platform/os/translate.h"
 #include "platform/ui/desktop_session.h"
 #include "platform/ui/tray.h"
 #include "platform/ui/ui.h"
@@ -19,6 +22,27 @@ bool g_minimized_for_tray; // the window was minimised because there was no tray
 void Minimize_main_window() {
     SetPanelAttribute(PanelMenu, PanelAttr::Minimized, 1);
     g_minimized_for_tray = true;
+}
+
+// What closing the window does now, under the choice of the program options.
+std::string Close_way_text() {
+    const bool tray = SystemTrayAvailable();
+    switch (Close_way_now()) {
+    case CLOSE_TO_TRAY:
+        return Tr("Program options",
+                  "A system tray is present: closing the window keeps Pelu in the tray.");
+    case CLOSE_MINIMIZES:
+        return tray ? Tr("Program options", "Closing the window minimizes Pelu.")
+                    : Tr("Program options", "No system tray: closing the window minimizes Pelu.");
+    case CLOSE_ENDS:
+        break;
+    }
+    if (Close_action == 2)
+        //: "File > Exit" names the main window's File menu and its Exit item
+        return Tr("Program options", "Closing the window ends Pelu (as File > Exit does).");
+    //: "File > Exit" names the main window's File menu and its Exit item
+    return Tr("Program options", "No system tray, and this desktop keeps no minimized windows: "
+                                 "closing the window ends Pelu (as File > Exit does).");
 }
 
 } // namespace
@@ -80,16 +104,7 @@ void Follow_the_tray() {
 
 void Show_close_way() {
     if (PanelProgram <= 0) return;
-    const bool tray = SystemTrayAvailable();
-    const char* text = "A system tray is present: closing the window keeps Pelu in the tray.";
-    if (Close_way_now() == CLOSE_MINIMIZES)
-        text = tray ? "Closing the window minimizes Pelu."
-                    : "No system tray: closing the window minimizes Pelu.";
-    else if (Close_way_now() == CLOSE_ENDS)
-        text = Close_action == 2 ? "Closing the window ends Pelu (as File > Exit does)."
-                                 : "No system tray, and this desktop keeps no minimized windows: "
-                                   "closing the window ends Pelu (as File > Exit does).";
-    SetCtrlVal(PanelProgram, PROGRAM_CLOSE_NOW, text);
+    SetCtrlVal(PanelProgram, PROGRAM_CLOSE_NOW, Close_way_text());
 }
 
 int Close_action_changed(int, int, int event, void*, int, int) {

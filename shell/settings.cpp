@@ -229,15 +229,16 @@ int Lauch_startup(int, int, int event, void*, int, int) {
 
 int Restore_defaults(int, int, int event, void*, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    if (!ConfirmPopup(
-            "Restore Default Settings",
-            "Are you sure you wish to restore your default settings\n(you will lose all of "
-            "your settings)?"))
+    if (!ConfirmPopup(Tr("Messages", "Restore Default Settings"),
+                      Tr("Messages", "Are you sure you wish to restore your default settings\n(you "
+                                     "will lose all of your settings)?")))
         return 0;
     DeleteFile(Settings_file());
-    MessagePopup("Program Shutdown",
-                 std::string(BrandData.application_title) +
-                     " will now close.\nPlease restart for changes to take effect");
+    MessagePopup(Tr("Messages", "Program Shutdown"),
+                 //: %1 is the program's name
+                 Fill_in(Tr("Messages", "%1 will now close.\nPlease restart for changes to take "
+                                        "effect"),
+                         {BrandData.application_title}));
     // The loop ends without saving the panels, so the file stays deleted and
     // the next start copies the defaults again.
     Quit = 1;

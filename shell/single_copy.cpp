@@ -3,9 +3,11 @@
 #include "core/panels.h"
 #include "platform/os/single_instance.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/ui.h"
 #include "shell/refresh.h"
+#include "shell/startup.h"
 #include "shell/tray_image.h"
 
 namespace {
@@ -23,8 +25,8 @@ void Show_for_later_start(const InstanceRequest& request) {
 } // namespace
 
 int Claim_single_copy(bool hidden) {
-    std::string why;
-    switch (ClaimSingleInstance(UserDataFolder(), ThisStartRequest(hidden), why)) {
+    InstanceFault fault;
+    switch (ClaimSingleInstance(UserDataFolder(), ThisStartRequest(hidden), fault)) {
     case InstanceClaim::First:
         return -1;
     case InstanceClaim::HandedOver:
@@ -33,7 +35,10 @@ int Claim_single_copy(bool hidden) {
         break;
     }
     InitUserInterface(0, nullptr);
-    MessagePopup("Pelu Is Already Running", why);
+    // The message speaks the language of the settings the running copy uses.
+    Find_folders();
+    Load_chosen_language();
+    MessagePopup(Tr("Single copy", "Pelu Is Already Running"), InstanceFaultText(fault));
     return 1;
 }
 

@@ -62,13 +62,19 @@ bool Holds_panel_file(const std::string& folder) {
 
 std::string Support_file_error() {
     std::string looked = Directory_name;
-    if (!Holds_panel_file(looked)) looked += " and " + Installed_support_folder(Directory_name);
-    return "The support files can not be found. Pelu needs menu.uir and the data, icons and "
-           "sounds folders either in the folder of its executable (as in the build folder) or "
-           "in " PELU_SUPPORT_FROM_BINDIR " relative to that folder, where an installed Pelu finds "
-           "them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, "
-           "or run it from the build folder.\n\nLooked in " +
-           looked + ".";
+    if (!Holds_panel_file(looked))
+        //: %1 and %2 are folders
+        looked = Fill_in(Tr("Messages", "%1 and %2"),
+                         {looked, Installed_support_folder(Directory_name)});
+    //: %1 is the support folder's place relative to the program's folder ("../share/pelu"),
+    //: %2 the folders looked in
+    return Fill_in(Tr("Messages",
+                      "The support files can not be found. Pelu needs menu.uir and the data, "
+                      "icons and sounds folders either in the folder of its executable (as in the "
+                      "build folder) or in %1 relative to that folder, where an installed Pelu "
+                      "finds them by itself (for example /usr/share/pelu for /usr/bin/pelu). "
+                      "Install Pelu again, or run it from the build folder.\n\nLooked in %2."),
+                   {PELU_SUPPORT_FROM_BINDIR, looked});
 }
 
 int Load_child(int number) {
@@ -156,7 +162,8 @@ void Finish_start_after_drawing(void*) {
 
 void Ask_for_first_location() {
     if (First_time_err == UI_ERR_STATE_MISSING) {
-        MessagePopup("Station Location", "Enter your location information");
+        MessagePopup(Tr("Location settings", "Station Location"),
+                     Tr("Location settings", "Enter your location information"));
         DisplayPanel(PanelSettings);
     } else {
         PanelSettings = DiscardPanel(PanelSettings);
@@ -172,25 +179,33 @@ void Read_dialog_settings() {
     Get_program();
 }
 
+void Find_folders() {
+    Make_data_folders();
+    if (Directory_name.empty()) Directory_name = Find_support_folder(GetProjectDir());
+    SetPanelFileFolder(Directory_name);
+}
+
+void Load_chosen_language() {
+    Load_translations(Translations_folder(), Chosen_language());
+}
+
 // The first half of the start builds what the first window shows; the rest
 // waits until that window is on screen.
 int Start_program() {
     Start_trace("main: user interface ready");
     g_start_finished = false;
-    Make_data_folders();
-    if (Directory_name.empty()) Directory_name = Find_support_folder(GetProjectDir());
-    SetPanelFileFolder(Directory_name);
+    Find_folders();
     Register_all_callbacks();
 
     std::string settings = Settings_file();
     if (!FileExists(settings)) CopyFile(Directory_name + "/data/setup.bin", settings);
-    Load_translations(Translations_folder(), Chosen_language());
+    Load_chosen_language();
     Start_trace("folders and callbacks");
 
     PanelMenu = LoadPanel(0, kPanelFile, PNL_MENU);
     if (PanelMenu < 0) {
         PanelMenu = 0;
-        MessagePopup("Support File Error", Support_file_error());
+        MessagePopup(Tr("Messages", "Support File Error"), Support_file_error());
         Quit = 1;
         QuitUserInterface(0);
         return -1;

@@ -20,6 +20,13 @@ int Pelu_main(int argc, char** argv);
 // neither holds it, `programFolder`, and loading the panels reports the error.
 std::string Find_support_folder(const std::string& programFolder);
 
+// The user's data folders and the program's support folder, found and set
+// for the panels; then the catalogue of the language the program options
+// chose (the desktop's by default). A start loads the language before it
+// shows any text.
+void Find_folders();
+void Load_chosen_language();
+
 // Start-up steps up to the event loop; returns 0, or -1 when the panel file
 // cannot be loaded. Tests run it without entering the loop.
 int Start_program();

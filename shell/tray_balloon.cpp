@@ -10,6 +10,7 @@
 #include "core/settings_store.h"
 #include "feed/stations.h"
 #include "live/live_display.h"
+#include "platform/os/translate.h"
 #include "platform/ui/panel_state.h"
 #include "platform/ui/tray.h"
 #include "platform/ui/ui.h"
@@ -64,24 +65,30 @@ void Move_balloon(int by) {
 
 void Install_tray_icon() {
     const char* title = BrandData.application_title;
-    InstallSysTrayIcon("", std::string("Click - ") + title, TaskbarIconCB, TrayIconHandle2);
+    //: %1 is the program's name
+    InstallSysTrayIcon("", Fill_in(Tr("Tray", "Click - %1"), {title}), TaskbarIconCB,
+                       TrayIconHandle2);
     SetTrayIconAttr(TrayIconHandle2, TrayAttr::Image, Branding_icon);
     AttachTrayIconMenu(TrayIconHandle2);
-    const char* items[] = {"Exit %s",
-                           "View Alarms",
-                           "View US Advisories",
-                           "View Local Advisories",
-                           "View Local Radar",
-                           "View Maps",
-                           "View Neighborhood Corvana",
-                           "View Neighborhood Weather Live!",
-                           "Hide %s",
-                           "View %s",
-                           "Hide Menu"};
-    for (std::string item : items) {
-        if (const auto at = item.find("%s"); at != std::string::npos) item.replace(at, 2, title);
+    // The items in the order of their numbers (1 ends the program, 2 to 8 the views).
+    const std::string items[] = {
+        //: %1 is the program's name
+        Fill_in(Tr("Tray", "Exit %1"), {title}),
+        Tr("Tray", "View Alarms"),
+        Tr("Tray", "View US Advisories"),
+        Tr("Tray", "View Local Advisories"),
+        Tr("Tray", "View Local Radar"),
+        Tr("Tray", "View Maps"),
+        Tr("Tray", "View Neighborhood Corvana"),
+        Tr("Tray", "View Neighborhood Weather Live!"),
+        //: %1 is the program's name: hides its window
+        Fill_in(Tr("Tray", "Hide %1"), {title}),
+        //: %1 is the program's name: shows its window
+        Fill_in(Tr("Tray", "View %1"), {title}),
+        Tr("Tray", "Hide Menu"),
+    };
+    for (const std::string& item : items)
         InsertTrayIconMenuItem(TrayIconHandle2, item, MenuItemIndex);
-    }
 }
 
 int TaskbarIconCB(int, int event, int eventData) {

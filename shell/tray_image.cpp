@@ -11,6 +11,7 @@
 #include "alarms/alarms.h"
 #include "core/folders.h"
 #include "core/panels.h"
+#include "feed/condition_words.h"
 #include "feed/feed.h"
 #include "feed/stations.h"
 #include "hourly/hourly.h"
@@ -196,7 +197,8 @@ void Tray_show_temperature() {
     IconFile_Dispose(file);
     const StationRecord& r = Tray_station();
     char tip[400];
-    std::snprintf(tip, sizeof tip, "%s %s, %s...%s", r.TimeText, City, State, Cconds);
+    std::snprintf(tip, sizeof tip, "%s %s, %s...%s", Observation_time_text(r).c_str(), City, State,
+                  Feed_condition_words(Cconds).c_str());
     // The next hours in one line below: what a glance at the tray should tell.
     char outlook[120];
     Hourly_outlook_text(CurrentTime(), outlook, sizeof outlook);

@@ -1,11 +1,12 @@
 #include "shell/views.h"
 
-#include <cstdio>
+#include <string>
 
 #include "core/folders.h"
 #include "core/panels.h"
 #include "hourly/hourly.h"
 #include "maps/maps.h"
+#include "platform/os/translate.h"
 #include "platform/ui/tray.h"
 #include "platform/ui/ui.h"
 #include "shell/startup.h"
@@ -29,29 +30,30 @@ struct ToolbarEntry {
     const char* icon;
 };
 
-// "Visit ..." entries carry the web addresses of the maker and the data
-// service, filled in when the toolbar is built.
+// The tooltips, translated as the toolbar is built; "Visit %1" is filled
+// with the web address of the maker or of the data service.
 const ToolbarEntry kToolbar[] = {
-    {"Your Location", 7, "location"},
+    {TR_NOOP("Toolbar", "Your Location"), 7, "location"},
     {nullptr, 0, nullptr},
-    {"Refresh", 12, "refresh"},
+    {TR_NOOP("Toolbar", "Refresh"), 12, "refresh"},
     {nullptr, 0, nullptr},
-    {"Neighborhood Weather Live!", 14, "nlv"},
-    {"Neighborhood Corvana", 15, "davar"},
+    {TR_NOOP("Toolbar", "Neighborhood Weather Live!"), 14, "nlv"},
+    {TR_NOOP("Toolbar", "Neighborhood Corvana"), 15, "davar"},
     {nullptr, 0, nullptr},
-    {"Maps", 16, "maps"},
-    {"Local Radar Maps (US)", 17, "radar"},
+    {TR_NOOP("Toolbar", "Maps"), 16, "maps"},
+    {TR_NOOP("Toolbar", "Local Radar Maps (US)"), 17, "radar"},
     {nullptr, 0, nullptr},
-    {"Local Weather Advisories (US)", 18, "warning"},
+    {TR_NOOP("Toolbar", "Local Weather Advisories (US)"), 18, "warning"},
     {nullptr, 0, nullptr},
-    {"Weather Advisories (US)", 19, "usa"},
-    {"Alarms", 20, "alert"},
-    {"Hourly Forecast", 21, "hourly"},
+    {TR_NOOP("Toolbar", "Weather Advisories (US)"), 19, "usa"},
+    {TR_NOOP("Toolbar", "Alarms"), 20, "alert"},
+    {TR_NOOP("Toolbar", "Hourly Forecast"), 21, "hourly"},
     {nullptr, 0, nullptr},
-    {"About", 22, "assist"},
+    {TR_NOOP("Toolbar", "About"), 22, "assist"},
     {nullptr, 0, nullptr},
-    {"Visit", 23, "korvale"},
-    {"Visit", 24, "tovik"},
+    //: %1 is a web address
+    {TR_NOOP("Toolbar", "Visit %1"), 23, "korvale"},
+    {TR_NOOP("Toolbar", "Visit %1"), 24, "tovik"},
 };
 
 const char* kMakerAddress = "www.korvale.example";
@@ -166,12 +168,10 @@ void ConstructToolbar() {
             Toolbar_InsertItem(ToolbarHandle, ToolbarItemKind::Separator, 1, "", 0, "");
             continue;
         }
-        char description[120];
         const char* address = e.menu_item == 23   ? kMakerAddress
                               : e.menu_item == 24 ? kServiceAddress
                                                   : "";
-        std::snprintf(description, sizeof description, "%s%s%s", e.description, *address ? " " : "",
-                      address);
+        const std::string description = Fill_in(Tr_text("Toolbar", e.description), {address});
         const std::string icon = Directory_name + "/icons/" + e.icon + ".ico";
         Toolbar_InsertItem(ToolbarHandle, ToolbarItemKind::Button, 1, description, e.menu_item,
                            icon);

@@ -17,6 +17,7 @@
 #include "live/realtime.h"
 #include "location/location.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/ui.h"
 #include "shell/conditions.h"
@@ -31,10 +32,12 @@ namespace {
 // The old files stay and are shown until saving works again: the user hears
 // of it once per run.
 void Tell_write_failure(const std::string& folder) {
-    MessagePopup("File Error",
-                 "Pelu could not save its files in " + folder +
-                     ". The disk may be full or the folder read-only. The last saved files are "
-                     "kept and shown until saving works again.");
+    MessagePopup(Tr("Messages", "File Error"),
+                 //: %1 is a folder
+                 Fill_in(Tr("Messages", "Pelu could not save its files in %1. The disk may be "
+                                        "full or the folder read-only. The last saved files are "
+                                        "kept and shown until saving works again."),
+                         {folder}));
 }
 
 void Switch_view(int view) {

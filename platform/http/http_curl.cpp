@@ -3,6 +3,7 @@
 
 #include "platform/http/curl_library.h"
 #include "platform/http/http_engines.h"
+#include "platform/os/translate.h"
 
 namespace platform::http {
 namespace {
@@ -106,7 +107,8 @@ HttpGetResult Get_with_curl(const std::string& url, const HttpGetLimits& limits,
     const CurlLibrary* lib = Curl_library();
     CURL* curl = lib ? lib->easy_init() : nullptr;
     if (!curl) {
-        r.reason = "the download library did not start";
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
+        r.reason = Tr("Web view", "the download library did not start");
         return r;
     }
     Transfer t{*lib, curl, limits, cancel, onChunk};

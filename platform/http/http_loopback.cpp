@@ -14,6 +14,7 @@
 #include <strings.h>
 
 #include "platform/http/http_engines.h"
+#include "platform/os/translate.h"
 
 namespace platform::http {
 namespace {
@@ -263,7 +264,8 @@ HttpGetResult Get_from_loopback(const Address& first, const HttpGetLimits& limit
         if (!Split_loopback_address(next, at)) return Get_with_curl(next, limits, cancel, onChunk);
     }
     result.failure = HttpFailure::Other;
-    result.reason = "too many redirects";
+    //: Why a web view's page did not load ("Could not load the page from HOST: ...")
+    result.reason = Tr("Web view", "too many redirects");
     return result;
 }
 

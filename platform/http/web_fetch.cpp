@@ -1,33 +1,42 @@
 #include "platform/http/web_fetch.h"
 
-#include <cstdio>
+#include <string>
 
 #include "platform/http/download_hold.h"
 #include "platform/http/http_get.h"
+#include "platform/os/translate.h"
 
 namespace platform::web {
 namespace {
 
+// Why a page did not load, as its web view says after "Could not load the
+// page from HOST: ".
 std::string Reason_of(const HttpGetResult& r, long max_bytes) {
     switch (r.failure) {
     case HttpFailure::UnknownHost:
-        return "the host name is unknown";
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
+        return Tr("Web view", "the host name is unknown");
     case HttpFailure::Refused:
-        return "no answer (connection refused)";
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
+        return Tr("Web view", "no answer (connection refused)");
     case HttpFailure::TimedOut:
-        return "no answer in time";
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
+        return Tr("Web view", "no answer in time");
     case HttpFailure::Dropped:
-        return "the connection was dropped";
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
+        return Tr("Web view", "the connection was dropped");
     case HttpFailure::BadAddress:
-        return "the address is not a web address";
-    case HttpFailure::TooLarge: {
-        if (max_bytes < 1024 * 1024) return "larger than the size limit";
-        char text[80];
-        std::snprintf(text, sizeof text, "larger than %ld MB", max_bytes / (1024 * 1024));
-        return text;
-    }
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
+        return Tr("Web view", "the address is not a web address");
+    case HttpFailure::TooLarge:
+        //: Why a web view's page did not load ("Could not load the page from HOST: ...")
+        if (max_bytes < 1024 * 1024) return Tr("Web view", "larger than the size limit");
+        //: Why a web view's page did not load; %1 is a whole number of megabytes
+        return Fill_in(Tr("Web view", "larger than %1 MB"),
+                       {std::to_string(max_bytes / (1024 * 1024))});
     case HttpFailure::Stopped:
-        return "stopped";
+        //: Why a web view's page did not load: its load was stopped
+        return Tr("Web view", "stopped");
     default:
         return r.reason;
     }
@@ -58,11 +67,13 @@ FetchResult Fetch(const std::string& url, const FetchLimits& limits,
     r.credit = got.credit;
     if (cancel) {
         r.cancelled = true;
-        r.reason = "stopped";
+        //: Why a web view's page did not load: its load was stopped
+        r.reason = Tr("Web view", "stopped");
     } else if (got.failure != HttpFailure::None) {
         r.reason = Reason_of(got, limits.max_bytes);
     } else if (r.status >= 400) {
-        r.reason = "HTTP error " + std::to_string(r.status);
+        //: Why a web view's page did not load; %1 is the web server's status code (404)
+        r.reason = Fill_in(Tr("Web view", "HTTP error %1"), {std::to_string(r.status)});
     } else {
         r.ok = true;
     }

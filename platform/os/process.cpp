@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/os/translate.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -91,12 +93,15 @@ int LaunchChildProcess(const std::string& program, const std::vector<std::string
                        int& output, std::string& error) {
     output = -1;
     if (access(program.c_str(), X_OK) != 0) {
-        error = program + " was not found";
+        //: Why the weather data service did not start. %1 is the service's program file
+        error = Fill_in(Tr("Status strip", "%1 was not found"), {program});
         return 0;
     }
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
-        error = std::string("no pipe: ") + std::strerror(errno);
+        const std::string why = std::strerror(errno); // before other calls may set errno
+        //: Why the weather data service did not start. %1 is the system's reason
+        error = Fill_in(Tr("Status strip", "no pipe: %1"), {why});
         return 0;
     }
     int null_in = open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -112,8 +117,10 @@ int LaunchChildProcess(const std::string& program, const std::vector<std::string
     close(fds[1]);
     if (null_in >= 0) close(null_in);
     if (pid < 0) {
+        const std::string why = std::strerror(errno); // before other calls may set errno
         close(fds[0]);
-        error = std::string("cannot start a process: ") + std::strerror(errno);
+        //: Why the weather data service did not start. %1 is the system's reason
+        error = Fill_in(Tr("Status strip", "cannot start a process: %1"), {why});
         return 0;
     }
     output = fds[0];
@@ -127,10 +134,16 @@ bool AwaitChildReady(int output, const std::string& readyPrefix, int timeoutMs,
     // The child's later log lines find no reader and are dropped.
     close(output);
     if (result == Wait_result::Ready) return true;
-    error = result == Wait_result::Timeout ? "it did not begin to answer within " +
-                                                 std::to_string(timeoutMs / 1000) + " seconds"
-                                           : Last_line(text);
-    if (error.empty()) error = "it ended at once";
+    if (result == Wait_result::Timeout) {
+        const int seconds = timeoutMs / 1000; // lupdate misses a count worked out in the call
+        //: Why the weather data service did not start. %n is a number of seconds
+        error = Tr_n("Status strip", "it did not begin to answer within %n seconds", nullptr,
+                     seconds);
+    } else {
+        error = Last_line(text);
+    }
+    //: Why the weather data service did not start
+    if (error.empty()) error = Tr("Status strip", "it ended at once");
     return false;
 }
 

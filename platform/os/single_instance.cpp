@@ -26,7 +26,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
+
+#include "platform/os/translate.h"
 
 namespace {
 
@@ -126,27 +129,39 @@ bool Wait_for(int fd, short events, int timeout_ms) {
     return r > 0;
 }
 
+void Set_reason(InstanceFault& fault, const char* reason, std::string value1 = {},
+                std::string value2 = {}) {
+    fault.reason = reason;
+    fault.reason_values[0] = std::move(value1);
+    fault.reason_values[1] = std::move(value2);
+}
+
 // Sends the request to a copy listening on `path` and waits for its "ok".
-bool Hand_over(const std::string& path, const InstanceRequest& request, std::string& why) {
+bool Hand_over(const std::string& path, const InstanceRequest& request, InstanceFault& fault) {
     sockaddr_un address;
     if (!Fill_address(path, address)) {
-        why = "no private runtime folder for its socket";
+        Set_reason(fault, TR_NOOP("Single copy", "no private runtime folder for its socket"));
         return false;
     }
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     bool ok = false;
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        why = std::string("its socket ") + path + ": " + std::strerror(errno);
+        //: %1 is the socket's file, %2 the system's reason
+        Set_reason(fault, TR_NOOP("Single copy", "its socket %1: %2"), path, std::strerror(errno));
     } else {
         const std::string line = Request_line(request);
         char answer[4] = {};
         if (send(fd, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size()))
-            why = std::string("sending the request: ") + std::strerror(errno);
+            //: %1 is the system's reason
+            Set_reason(fault, TR_NOOP("Single copy", "sending the request: %1"),
+                       std::strerror(errno));
         else if (!Wait_for(fd, POLLIN, kAnswerWaitMs))
-            why = "it did not answer within " + std::to_string(kAnswerWaitMs / 1000) + " seconds";
+            //: %1 is a number of seconds (5)
+            Set_reason(fault, TR_NOOP("Single copy", "it did not answer within %1 seconds"),
+                       std::to_string(kAnswerWaitMs / 1000));
         else if (recv(fd, answer, 3, 0) != 3 || std::strcmp(answer, "ok\n") != 0)
-            why = "it refused the request";
+            Set_reason(fault, TR_NOOP("Single copy", "it refused the request"));
         else
             ok = true;
     }
@@ -288,29 +303,45 @@ std::string SingleInstanceSocketPath(const std::string& dataFolder) {
 }
 
 InstanceClaim ClaimSingleInstance(const std::string& dataFolder, const InstanceRequest& request,
-                                  std::string& why) {
+                                  InstanceFault& fault) {
     const std::string path = SingleInstanceSocketPath(dataFolder);
-    std::string reason;
-    if (Hand_over(path, request, reason)) return InstanceClaim::HandedOver;
+    fault = {};
+    if (Hand_over(path, request, fault)) return InstanceClaim::HandedOver;
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
-    std::string holder;
     // Two starts at once: one gets the lock; the other finds its socket open
     // a moment later.
-    for (int waited = 0; !Take_lock(dataFolder, holder); waited += 100) {
-        if (Hand_over(path, request, reason)) return InstanceClaim::HandedOver;
+    for (int waited = 0; !Take_lock(dataFolder, fault.holder); waited += 100) {
+        if (Hand_over(path, request, fault)) return InstanceClaim::HandedOver;
         if (waited >= kLockedRetryMs) {
-            why = "Pelu is already running for the data folder " + dataFolder +
-                  (holder.empty() ? "" : " (process " + holder + ")") +
-                  ", but this start could not reach it: " + reason +
-                  ".\n\nTwo copies must not write the same settings and files: this one ends. "
-                  "Use the running Pelu, or end it and start Pelu again.";
+            fault.data_folder = dataFolder;
             return InstanceClaim::Unreachable;
         }
         usleep(100 * 1000);
     }
     Open_socket(path);
     return InstanceClaim::First;
+}
+
+std::string InstanceFaultText(const InstanceFault& fault) {
+    const std::string reason = Fill_in(Tr_text("Single copy", fault.reason),
+                                       {fault.reason_values[0], fault.reason_values[1]});
+    if (fault.holder.empty())
+        //: %1 is the data folder, %2 why the running copy could not be reached
+        return Fill_in(Tr("Single copy",
+                          "Pelu is already running for the data folder %1, but this start could "
+                          "not reach it: %2.\n\nTwo copies must not write the same settings and "
+                          "files: this one ends. Use the running Pelu, or end it and start Pelu "
+                          "again."),
+                       {fault.data_folder, reason});
+    //: %1 is the data folder, %2 the running copy's process number, %3 why it could not be
+    //: reached
+    return Fill_in(Tr("Single copy",
+                      "Pelu is already running for the data folder %1 (process %2), but this "
+                      "start could not reach it: %3.\n\nTwo copies must not write the same "
+                      "settings and files: this one ends. Use the running Pelu, or end it and "
+                      "start Pelu again."),
+                   {fault.data_folder, fault.holder, reason});
 }
 
 void ListenForLaterStarts(InstanceRequestFn handler) {

@@ -20,8 +20,20 @@ struct InstanceRequest {
 enum class InstanceClaim {
     First,      // this process runs the program; the lock is held
     HandedOver, // a running copy took the request; end with status 0
-    Unreachable // a copy holds the lock but could not be reached; `why` says so
+    Unreachable // a copy holds the lock but could not be reached; the fault says why
 };
+
+// Why a copy that holds the lock could not be reached. A later start finds
+// it before any catalogue is loaded, so it is worded only when shown.
+struct InstanceFault {
+    std::string data_folder;
+    std::string holder;      // the running copy's process id, "" when unknown
+    const char* reason = ""; // a catalogue text (TR_NOOP) with %1 and %2 from below
+    std::string reason_values[2];
+};
+
+// The message of an unreachable copy, in the program's language.
+std::string InstanceFaultText(const InstanceFault& fault);
 
 // The request of this start, from its command line and environment.
 InstanceRequest ThisStartRequest(bool hidden);
@@ -30,7 +42,7 @@ InstanceRequest ThisStartRequest(bool hidden);
 // `dataFolder`, or takes the folder's lock and opens the socket for later
 // starts. Creates the folder when it is missing.
 InstanceClaim ClaimSingleInstance(const std::string& dataFolder, const InstanceRequest& request,
-                                  std::string& why);
+                                  InstanceFault& fault);
 
 // Once the user interface exists: every request of a later start reaches
 // `handler` on the user-interface thread (after the running copy has

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/os/translate.h"
 #include "platform/ui/accessibility.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/qt_text.h"
@@ -144,7 +145,11 @@ class PaintedAccessible : public QAccessibleWidget, public QAccessibleValueInter
         if (t == QAccessible::Name && Kind() == "led") {
             Control* c = Control_behind(object());
             bool lit = c && To_int(c->value()) != 0;
-            text = (text.isEmpty() ? QString() : text + ", ") + (lit ? "on" : "off");
+            //: What a screen reader says after the name of a lamp that is lit
+            const QString on = Qt_text(Tr("Screen reader", "on"));
+            //: What a screen reader says after the name of a lamp that is not lit
+            const QString off = Qt_text(Tr("Screen reader", "off"));
+            text = (text.isEmpty() ? QString() : text + ", ") + (lit ? on : off);
         }
         if (t == QAccessible::Value && has_value_) text = currentValue().toString();
         return text;

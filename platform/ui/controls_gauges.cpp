@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/os/translate.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/qt_text.h"
 
 namespace platform {
 namespace {
@@ -75,7 +77,16 @@ class Indicator : public QWidget {
         QFont f = font();
         f.setPixelSize(std::max(8, static_cast<int>(d / 9)));
         p.setFont(f);
-        const char* marks[] = {"N", "E", "S", "W"};
+        const QString marks[] = {
+            //: The north mark on the wind direction dial: one letter
+            Qt_text(Tr("Wind dial", "N")),
+            //: The east mark on the wind direction dial: one letter
+            Qt_text(Tr("Wind dial", "E")),
+            //: The south mark on the wind direction dial: one letter
+            Qt_text(Tr("Wind dial", "S")),
+            //: The west mark on the wind direction dial: one letter
+            Qt_text(Tr("Wind dial", "W")),
+        };
         for (int i = 0; i < 4; ++i) {
             double a = i * M_PI / 2;
             QPointF at = c + QPointF(std::sin(a), -std::cos(a)) * (d / 2 - f.pixelSize());

@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 
+#include "platform/os/screen_forms.h"
 #include "platform/ui/contrast.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/qt_text.h"
@@ -167,7 +168,7 @@ class TableControl : public Control {
     void Set_number(int row, int col, double v) {
         QTableWidgetItem* it = Item(row, col);
         it->setData(kNumberRole, v);
-        it->setText(QString::number(v, 'f', precision_));
+        it->setText(platform::Qt_text(Screen_number(v, precision_)));
     }
     std::string Text(int row, int col) const {
         QTableWidgetItem* it = table_->item(row - 1, col - 1);

@@ -29,8 +29,9 @@ void InitUserInterface(int argc, char** argv) {
         g_argv[0] = argv[0];
     }
     g_app = new QApplication(g_argc, g_argv);
-    // Qt takes the locale from the environment; numbers in feeds, files and
-    // on screen are always written with a decimal point.
+    // Qt takes the locale from the environment; numbers in feeds and files
+    // are always written with a decimal point (the screen's follow the
+    // locale through platform/os/screen_forms.h).
     std::setlocale(LC_NUMERIC, "C");
     // The program lives in the tray: hiding its last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

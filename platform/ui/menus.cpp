@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "platform/os/translate.h"
 #include "platform/ui/hidpi.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/qt_text.h"
@@ -174,10 +175,12 @@ int Toolbar_New(int panel, int menuBar) {
     tb.bar = new QToolBar(p->frame);
     tb.bar->setIconSize(QSize(24, 24));
     tb.bar->setMovable(false);
-    tb.bar->setAccessibleName("Toolbar");
+    //: What a screen reader calls the toolbar
+    tb.bar->setAccessibleName(Qt_text(Tr("Toolbar", "Toolbar")));
     // The button that shows the tools a narrow window has no room for.
     if (auto* more = tb.bar->findChild<QWidget*>("qt_toolbar_ext_button"))
-        more->setAccessibleName("More tools");
+        //: What a screen reader calls the toolbar's button for the tools with no room
+        more->setAccessibleName(Qt_text(Tr("Toolbar", "More tools")));
     tb.bar->hide();
     p->frame_layout->insertWidget(0, tb.bar);
     int handle = g_next_toolbar++;

@@ -231,7 +231,7 @@ int LoadPanel(int parent, const std::string& file, int panelNumber) {
     p->callback =
         def->attr("callback").empty() ? nullptr : Lookup_panel_callback(def->attr("callback"));
     Build_frame(*p, parent_panel);
-    for (const auto& cdef : def->controls) {
+    for (const auto& cdef : p->shown.controls) {
         std::string error;
         auto c = Make_control(*p, cdef, error);
         if (!c) {

@@ -238,6 +238,21 @@ static bool Has_letter(const std::string& text) {
     return false;
 }
 
+// Each column header of a table's "A|B|..." on its own, written back in place.
+template <class Fn> static void Each_header(std::string& headers, Fn fn) {
+    std::string out;
+    for (size_t start = 0;;) {
+        const size_t bar = headers.find('|', start);
+        std::string header = headers.substr(start, bar - start);
+        fn(header);
+        out += header;
+        if (bar == std::string::npos) break;
+        out += '|';
+        start = bar + 1;
+    }
+    headers = out;
+}
+
 void For_each_shown_text(PanelDef& panel, const Shown_text_visitor& visit) {
     auto visit_words = [&](std::string& text, const std::string& where) {
         if (Has_letter(text)) visit(text, where);
@@ -254,6 +269,9 @@ void For_each_shown_text(PanelDef& panel, const Shown_text_visitor& visit) {
         // Only a static text's value is the program's own words; an edit
         // field's value is a setting (an address, a city).
         if (c.kind == "textmsg") shown(c.attrs, "value", where);
+        if (auto headers = c.attrs.find("headers"); headers != c.attrs.end())
+            Each_header(headers->second,
+                        [&](std::string& header) { visit_words(header, where + " column"); });
         for (Choice& choice : c.choices)
             if (choice.translate) visit_words(choice.label, where + " item");
     }

@@ -79,10 +79,10 @@ struct File {
 };
 
 // Every text of a panel that the user reads: its title, the controls'
-// labels, static texts, list items, tooltips and screen-reader names, and its
-// menus. `where` names the place for translators ("LIVE.STATION_LIST
-// tooltip"). A list item marked translate=0 is left out: it is a name
-// written in its own language.
+// labels, static texts, list items, tooltips and screen-reader names, a
+// table's column headers (each alone), and its menus. `where` names the
+// place for translators ("LIVE.STATION_LIST tooltip"). A list item marked
+// translate=0 is left out: it is a name written in its own language.
 using Shown_text_visitor = std::function<void(std::string& text, const std::string& where)>;
 void For_each_shown_text(PanelDef& panel, const Shown_text_visitor& visit);
 

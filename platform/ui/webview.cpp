@@ -21,6 +21,7 @@
 #include "platform/http/web_cache.h"
 #include "platform/http/web_loader.h"
 #include "platform/os/system.h"
+#include "platform/os/translate.h"
 #include "platform/os/ui_queue.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/qt_text.h"
@@ -272,8 +273,9 @@ class WebView : public QWidget {
         Clear_picture();
         QString host = QUrl(QString::fromStdString(url_)).host();
         if (host.isEmpty()) host = QString::fromStdString(url_);
-        message_->setText(QString("Could not load the page from %1: %2.")
-                              .arg(host, QString::fromStdString(reason)));
+        //: %1 is the web server's name, %2 why the page did not load
+        message_->setText(Qt_text(Fill_in(Tr("Web view", "Could not load the page from %1: %2."),
+                                          {host.toStdString(), reason})));
         content_ = "message";
         content_size_ = QSize();
         stack_->setCurrentWidget(message_);
@@ -282,7 +284,8 @@ class WebView : public QWidget {
         if (!r.main.ok) return Show_message(r.main.reason);
         page_url_ = r.main.effective_url.empty() ? url_ : r.main.effective_url;
         if (Show_picture(r.main.body)) return;
-        if (!web::Looks_like_html(r.main)) return Show_message("not a picture or a web page");
+        if (!web::Looks_like_html(r.main))
+            return Show_message(Tr("Web view", "not a picture or a web page"));
         Clear_picture();
         QTextDocument* doc = browser_->document();
         doc->clear();

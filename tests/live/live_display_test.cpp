@@ -26,7 +26,7 @@ TEST_F(LiveTest, ShowsEachValueWithItsUnitAndItsMissingLimit) {
         {"KSPI", LIVE_WIND, "Calm"},
         {"KSPI", LIVE_GUST, "---"},
         {"KSPI", LIVE_PRESSURE, "29.92 in"},
-        {"KSPI", LIVE_UPDATED, "Updated at: 10:13:20 PM 11/14/23"},
+        {"KSPI", LIVE_UPDATED, "Updated at: 10:13 PM 11/14/23"},
         {"KSPI", LIVE_WIND_DIR, "North"},
         {"KSPI", LIVE_STATION_ID, "KSPI"},
         {"KCOLD1", LIVE_HUMIDITY, "50 %"},
@@ -175,7 +175,7 @@ TEST_F(LiveTest, BalloonShowsTheLiveValuesWhenLoaded) {
     EXPECT_EQ(Text(BALLOON_PRESSURE, PanelBalloon), "30.10 in");
     EXPECT_EQ(Text(BALLOON_RAIN_RATE, PanelBalloon), "0.02 in/h");
     EXPECT_EQ(Text(BALLOON_WIND, PanelBalloon), "Winds from the NE @ 10mph");
-    EXPECT_EQ(Text(BALLOON_TIME, PanelBalloon), "10:18:20 PM");
+    EXPECT_EQ(Text(BALLOON_TIME, PanelBalloon), "10:18 PM");
     EXPECT_EQ(Text(BALLOON_CONDITIONS, PanelBalloon), std::string("Springfield, IL...") + Cconds);
     Show("KMISS1"); // no wind speed
     EXPECT_EQ(Text(BALLOON_WIND, PanelBalloon).find("-999"), std::string::npos);

@@ -22,7 +22,7 @@ TEST(LiveInspectTest, ShowsTheChosenStationAndItsCsvLine) {
     for (const char* part :
          {"\"live\": {\"location\": \"Springfield, IL, US\"",
           "\"chill_heat_label\": \"Wind Chill:\"", "\"wind\": \"10 mph\"", "\"gust\": \"15 mph\"",
-          "\"humidity\": \"50 %\"", "\"updated\": \"Updated at: 10:18:20 PM 11/14/23\"",
+          "\"humidity\": \"50 %\"", "\"updated\": \"Updated at: 10:18 PM 11/14/23\"",
           "\"wind_dir\": \"NE\"", "\"RecordLowYear\": \"1933\"", "\"YearToDatePrecip\": \"---\"",
           "\"Riverside Park: Riverside Park ", "\"csv\": \"1.01,2023,11,14,22,18,20,10,15,45,"})
         EXPECT_NE(out.find(part), std::string::npos) << part << "\n" << out;

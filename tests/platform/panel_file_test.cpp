@@ -58,6 +58,36 @@ TEST(PanelFile, ControlsAreNumberedInFileOrderAndKeepTheirChoices) {
     EXPECT_EQ(p->control("B")->choices[0].label, "x y");
 }
 
+// The texts a translation replaces: the words the user reads, each table
+// header alone; never a setting, a text without a letter or a name kept in
+// its own language.
+TEST(PanelFile, TheShownTextsAreVisitedOneByOne) {
+    std::string error;
+    auto f = uir::Parse("panel 7 P title=\"Units\"\n"
+                        "  control T table columns=3 headers=\"Station|Temp|--\"\n"
+                        "  control S string value=\"Boston\" tooltip=\"City\"\n"
+                        "  control M textmsg value=\"Wind\"\n"
+                        "  control R ring\n"
+                        "    choice \"Off\" 0\n"
+                        "    choice \"Deutsch\" 1 translate=0\n",
+                        error);
+    ASSERT_TRUE(f) << error;
+    uir::PanelDef p = *f->panel(7);
+    std::vector<std::string> places;
+    uir::For_each_shown_text(p, [&](std::string& text, const std::string& where) {
+        text += "!";
+        places.push_back(where);
+    });
+    EXPECT_EQ(p.attr("title"), "Units!");
+    EXPECT_EQ(p.control("T")->attr("headers"), "Station!|Temp!|--");
+    EXPECT_EQ(p.control("S")->attr("value"), "Boston");
+    EXPECT_EQ(p.control("S")->attr("tooltip"), "City!");
+    EXPECT_EQ(p.control("M")->attr("value"), "Wind!");
+    EXPECT_EQ(p.control("R")->choices[0].label, "Off!");
+    EXPECT_EQ(p.control("R")->choices[1].label, "Deutsch");
+    EXPECT_EQ(places[1], "P.T column");
+}
+
 TEST_F(ProgramPanelFile, EveryPanelOfTheProgramLoads) {
     Register_all_callbacks();
     for (int number = 1; number <= 24; ++number) {

@@ -79,8 +79,8 @@ void Receive(const InstanceRequest& r) {
 }
 
 TEST_F(SingleInstanceTest, ALaterStartHandsItsRequestToTheRunningCopy) {
-    std::string why;
-    ASSERT_EQ(ClaimSingleInstance(folder_, ThisStartRequest(false), why), InstanceClaim::First);
+    InstanceFault fault;
+    ASSERT_EQ(ClaimSingleInstance(folder_, ThisStartRequest(false), fault), InstanceClaim::First);
     ListenForLaterStarts(Receive);
     g_requests = 0;
     const std::string folder = folder_;
@@ -92,8 +92,8 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsRequestToTheRunningCopy) {
             r.show = !hidden;
             r.activation_token = "token\t42"; // a tab may not split the request
             r.startup_id = "id_TIME7";
-            std::string reason;
-            _exit(ClaimSingleInstance(folder, r, reason) == InstanceClaim::HandedOver ? 0 : 1);
+            InstanceFault unused;
+            _exit(ClaimSingleInstance(folder, r, unused) == InstanceClaim::HandedOver ? 0 : 1);
         }
         const int before = g_requests;
         Wait_for([&] { return g_requests != before; }, 5s);
@@ -110,8 +110,8 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsRequestToTheRunningCopy) {
 TEST_F(SingleInstanceTest, ALockLeftByACopyThatDiedIsTakenOver) {
     const std::string folder = folder_;
     Child([folder](int ready) {
-        std::string why;
-        if (ClaimSingleInstance(folder, ThisStartRequest(false), why) != InstanceClaim::First)
+        InstanceFault fault;
+        if (ClaimSingleInstance(folder, ThisStartRequest(false), fault) != InstanceClaim::First)
             return 1;
         (void)!write(ready, "x", 1);
         pause();
@@ -120,8 +120,8 @@ TEST_F(SingleInstanceTest, ALockLeftByACopyThatDiedIsTakenOver) {
     kill(child_, SIGKILL); // a crash: no clean-up runs, the socket file stays
     waitpid(child_, nullptr, 0);
     child_ = 0;
-    std::string why;
-    EXPECT_EQ(ClaimSingleInstance(folder_, ThisStartRequest(false), why), InstanceClaim::First);
+    InstanceFault fault;
+    EXPECT_EQ(ClaimSingleInstance(folder_, ThisStartRequest(false), fault), InstanceClaim::First);
 }
 
 TEST_F(SingleInstanceTest, AHolderThatCannotBeReachedIsNamed) {
@@ -135,9 +135,12 @@ TEST_F(SingleInstanceTest, AHolderThatCannotBeReachedIsNamed) {
         pause();
         return 0;
     });
-    std::string why;
-    EXPECT_EQ(ClaimSingleInstance(folder_, ThisStartRequest(false), why),
+    InstanceFault fault;
+    EXPECT_EQ(ClaimSingleInstance(folder_, ThisStartRequest(false), fault),
               InstanceClaim::Unreachable);
+    // No socket was opened: the message names the copy and why it was not reached.
+    const std::string why = InstanceFaultText(fault);
+    EXPECT_NE(why.find("could not reach it: its socket "), std::string::npos) << why;
     EXPECT_NE(why.find("(process " + std::to_string(child_) + ")"), std::string::npos) << why;
     EXPECT_NE(why.find(folder_), std::string::npos) << why;
 }

@@ -69,15 +69,16 @@ TEST_F(HonestStateTest, TheStatusStripSaysWhenTheDataArrivedOrSinceWhenUpdatesFa
         const Fetch_outcome* download; // nullptr: a tick without network
         const char* shown;
     } steps[] = {
-        {10, 38, &refused, "Offline since 10:38"}, // nothing has arrived yet
-        {10, 40, &ok, "Updated 10:40"},
-        {10, 42, &refused, "Offline since 10:42, showing data from 10:40"},
-        {10, 45, nullptr, "Offline since 10:42, showing data from 10:40"}, // still since 10:42
-        {10, 50, &ok, "Updated 10:50"},
+        {10, 38, &refused, "Offline since 10:38 AM"}, // nothing has arrived yet
+        {10, 40, &ok, "Updated 10:40 AM"},
+        {10, 42, &refused, "Offline since 10:42 AM, showing data from 10:40 AM"},
+        {10, 45, nullptr,
+         "Offline since 10:42 AM, showing data from 10:40 AM"}, // still since 10:42
+        {10, 50, &ok, "Updated 10:50 AM"},
         {10, 53, &error500,
-         "Updates failing since 10:53 (the data service answered with error 500), showing data "
-         "from 10:50"},
-        {10, 56, nullptr, "Offline since 10:53, showing data from 10:50"},
+         "Updates failing since 10:53 AM (the data service answered with error 500), showing data "
+         "from 10:50 AM"},
+        {10, 56, nullptr, "Offline since 10:53 AM, showing data from 10:50 AM"},
     };
     for (const Step& s : steps) {
         g_now = At(s.h, s.m);
@@ -101,10 +102,10 @@ TEST_F(HonestStateTest, DataOlderThanTheIntervalShowsItsAge) {
     g_now = At(10, 40);
     Update_status_download(ok);
     const std::pair<time_t, const char*> steps[] = {
-        {At(10, 51), "Updated 10:40"}, // within the interval and a minute
-        {At(10, 52), "Updated 10:40, 12 minutes ago"},
-        {At(14, 0), "Updated 10:40, 3 hours ago"},
-        {At(10, 40) + 3 * 86400, "Updated 10:40, 3 days ago"},
+        {At(10, 51), "Updated 10:40 AM"}, // within the interval and a minute
+        {At(10, 52), "Updated 10:40 AM, 12 minutes ago"},
+        {At(14, 0), "Updated 10:40 AM, 3 hours ago"},
+        {At(10, 40) + 3 * 86400, "Updated 10:40 AM, 3 days ago"},
     };
     for (const auto& [when, shown] : steps) {
         g_now = when;

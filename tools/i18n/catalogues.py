@@ -71,7 +71,13 @@ def run_lupdate(build, catalogues, keep_vanished):
                "-tr-function-alias", ALIASES]
     if not keep_vanished:
         command.append("-no-obsolete")
-    subprocess.run(command + sources(build) + ["-ts"] + catalogues, check=True)
+    try:
+        subprocess.run(command + sources(build) + ["-ts"] + catalogues, check=True, timeout=600)
+    except subprocess.TimeoutExpired:
+        # lupdate loops on some expressions inside a call (a count worked out
+        # in Tr_n's arguments): give the count a name before the call.
+        sys.exit("catalogues: lupdate did not finish; look for a Tr or Tr_n call with an "
+                 "expression among its arguments")
 
 
 def catalogue_files():
