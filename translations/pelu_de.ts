@@ -596,6 +596,29 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>About</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Version %1 ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Website: %1</translation>
+    </message>
+</context>
+<context>
     <name>Advisories</name>
     <message>
         <source>Special Weather Statement</source>
@@ -1042,6 +1065,159 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Save text file to (file path directory)</source>
         <translation>Ordner für die Textdatei wählen</translation>
+    </message>
+</context>
+<context>
+    <name>Condition</name>
+    <message>
+        <source>Chance T-storms</source>
+        <translation>Gewitter möglich</translation>
+    </message>
+    <message>
+        <source>Chance Flurries</source>
+        <translation>Schneegestöber möglich</translation>
+    </message>
+    <message>
+        <source>Chance Rain</source>
+        <translation>Regen möglich</translation>
+    </message>
+    <message>
+        <source>Chance Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Schneeregen möglich</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>Bewölkt</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>Flurries</source>
+        <translation>Schneegestöber</translation>
+    </message>
+    <message>
+        <source>Hazy</source>
+        <translation>Dunstig</translation>
+    </message>
+    <message>
+        <source>Mostly Cloudy</source>
+        <translation>Überwiegend bewölkt</translation>
+    </message>
+    <message>
+        <source>Mostly Sunny</source>
+        <translation>Überwiegend sonnig</translation>
+    </message>
+    <message>
+        <source>Partly Cloudy</source>
+        <translation>Teilweise bewölkt</translation>
+    </message>
+    <message>
+        <source>Partly Sunny</source>
+        <translation>Teilweise sonnig</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Schneeregen</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>Sunny</source>
+        <translation>Sonnig</translation>
+    </message>
+    <message>
+        <source>T-storms</source>
+        <extracomment>thunderstorms</extracomment>
+        <translation>Gewitter</translation>
+    </message>
+    <message>
+        <source>Chance Snow</source>
+        <translation>Schnee möglich</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>the current condition of a word the program does not know</extracomment>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>the forecast of a word the program does not know</extracomment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Mostly Clear</source>
+        <translation>Überwiegend klar</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Schauer</translation>
+    </message>
+    <message>
+        <source>Rain Showers</source>
+        <translation>Regenschauer</translation>
+    </message>
+    <message>
+        <source>Snow Showers</source>
+        <translation>Schneeschauer</translation>
+    </message>
+    <message>
+        <source>Showers in Vicinity</source>
+        <translation>Schauer in der Nähe</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Gewitter</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Gewitter</translation>
+    </message>
+    <message>
+        <source>Light Rain</source>
+        <translation>Leichter Regen</translation>
+    </message>
+    <message>
+        <source>Light Snow</source>
+        <translation>Leichter Schneefall</translation>
+    </message>
+    <message>
+        <source>%1 then %2</source>
+        <extracomment>one condition, then another (&quot;Cloudy then Rain&quot;)</extracomment>
+        <translation>%1, dann %2</translation>
+    </message>
+    <message>
+        <source>Slight Chance %1</source>
+        <extracomment>a small chance (about 20 %) of a condition (&quot;Slight Chance Rain Showers&quot;)</extracomment>
+        <translation>%1 wenig wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>Chance %1</source>
+        <extracomment>a chance (30 to 50 %) of a condition (&quot;Chance Rain Showers&quot;)</extracomment>
+        <translation>%1 möglich</translation>
+    </message>
+    <message>
+        <source>%1 Likely</source>
+        <extracomment>a condition that is likely (60 or 70 %) (&quot;Rain Showers Likely&quot;)</extracomment>
+        <translation>%1 wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two conditions at once (&quot;Showers And Thunderstorms&quot;)</extracomment>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1774,14 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
         <translation>Wenn Sie Längen- und Breitengrad fixieren, können Sie Ihre genaue Position selbst eingeben. Andernfalls berechnet das Programm sie für Sie.
 Eine Postleitzahl ergibt genauere Koordinaten als Ort und Bundesstaat, da eine Stadt mehrere Postleitzahlen haben kann.</translation>
     </message>
+    <message>
+        <source>Station Location</source>
+        <translation>Standort der Station</translation>
+    </message>
+    <message>
+        <source>Enter your location information</source>
+        <translation>Bitte geben Sie Ihren Standort ein.</translation>
+    </message>
 </context>
 <context>
     <name>MAPS</name>
@@ -1968,6 +2152,57 @@ Eine Postleitzahl ergibt genauere Koordinaten als Ort und Bundesstaat, da eine S
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Standardeinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to restore your default settings
+(you will lose all of your settings)?</source>
+        <translation>Möchten Sie wirklich die Standardeinstellungen wiederherstellen?
+(Alle Ihre Einstellungen gehen verloren.)</translation>
+    </message>
+    <message>
+        <source>Program Shutdown</source>
+        <translation>Programm wird beendet</translation>
+    </message>
+    <message>
+        <source>%1 will now close.
+Please restart for changes to take effect</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 wird jetzt beendet.
+Starten Sie das Programm neu, damit die Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>%1 and %2 are folders</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The support files can not be found. Pelu needs menu.uir and the data, icons and sounds folders either in the folder of its executable (as in the build folder) or in %1 relative to that folder, where an installed Pelu finds them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, or run it from the build folder.
+
+Looked in %2.</source>
+        <extracomment>%1 is the support folder&apos;s place relative to the program&apos;s folder (&quot;../share/pelu&quot;), %2 the folders looked in</extracomment>
+        <translation>Die Programmdateien wurden nicht gefunden. Pelu braucht menu.uir und die Ordner data, icons und sounds entweder im Ordner seiner ausführbaren Datei (wie im Build-Ordner) oder in %1 relativ zu diesem Ordner, wo ein installiertes Pelu sie selbst findet (zum Beispiel /usr/share/pelu für /usr/bin/pelu). Installieren Sie Pelu erneut oder starten Sie es aus dem Build-Ordner.
+
+Gesucht in %2.</translation>
+    </message>
+    <message>
+        <source>Support File Error</source>
+        <translation>Fehler bei den Programmdateien</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>Pelu could not save its files in %1. The disk may be full or the folder read-only. The last saved files are kept and shown until saving works again.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>Pelu konnte seine Dateien nicht in %1 speichern. Der Datenträger ist vielleicht voll oder der Ordner schreibgeschützt. Die zuletzt gespeicherten Dateien bleiben erhalten und werden angezeigt, bis das Speichern wieder gelingt.</translation>
+    </message>
+</context>
+<context>
     <name>NET</name>
     <message>
         <source>Neighborhood stations</source>
@@ -1978,6 +2213,66 @@ Eine Postleitzahl ergibt genauere Koordinaten als Ort und Bundesstaat, da eine S
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
         <translation>Stationstabelle wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Dew Pt</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>Wind Dir</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Gust</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Böen</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Regen</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2454,31 @@ Eine Postleitzahl ergibt genauere Koordinaten als Ort und Bundesstaat, da eine S
     </message>
 </context>
 <context>
+    <name>Program options</name>
+    <message>
+        <source>A system tray is present: closing the window keeps Pelu in the tray.</source>
+        <translation>Ein Infobereich ist vorhanden: Beim Schließen des Fensters bleibt Pelu im Infobereich.</translation>
+    </message>
+    <message>
+        <source>Closing the window minimizes Pelu.</source>
+        <translation>Beim Schließen des Fensters wird Pelu minimiert.</translation>
+    </message>
+    <message>
+        <source>No system tray: closing the window minimizes Pelu.</source>
+        <translation>Kein Infobereich: Beim Schließen des Fensters wird Pelu minimiert.</translation>
+    </message>
+    <message>
+        <source>Closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Beim Schließen des Fensters wird Pelu beendet (wie mit Datei &gt; Beenden).</translation>
+    </message>
+    <message>
+        <source>No system tray, and this desktop keeps no minimized windows: closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Kein Infobereich, und dieser Desktop behält keine minimierten Fenster: Beim Schließen des Fensters wird Pelu beendet (wie mit Datei &gt; Beenden).</translation>
+    </message>
+</context>
+<context>
     <name>RADAR</name>
     <message>
         <source>Local Radar</source>
@@ -2336,6 +2656,19 @@ Eine Postleitzahl ergibt genauere Koordinaten als Ort und Bundesstaat, da eine S
     </message>
 </context>
 <context>
+    <name>Screen reader</name>
+    <message>
+        <source>on</source>
+        <extracomment>What a screen reader says after the name of a lamp that is lit</extracomment>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>What a screen reader says after the name of a lamp that is not lit</extracomment>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Find Weather</source>
@@ -2359,6 +2692,70 @@ Phoenix, AZ
 85048
 KPHX
 United Kingdom</translation>
+    </message>
+    <message>
+        <source>City Error</source>
+        <translation>Ort unbekannt</translation>
+    </message>
+    <message>
+        <source>Location not found. Select another city...</source>
+        <translation>Ort nicht gefunden. Bitte wählen Sie einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>Region Error</source>
+        <translation>Ungenauer Ort</translation>
+    </message>
+    <message>
+        <source>Location not specific enough for search. Select a specific city...</source>
+        <translation>Der Ort ist für die Suche nicht genau genug. Bitte wählen Sie eine bestimmte Stadt.</translation>
+    </message>
+</context>
+<context>
+    <name>Single copy</name>
+    <message>
+        <source>Pelu Is Already Running</source>
+        <translation>Pelu läuft bereits</translation>
+    </message>
+    <message>
+        <source>no private runtime folder for its socket</source>
+        <translation>kein privater Laufzeitordner für seinen Socket</translation>
+    </message>
+    <message>
+        <source>its socket %1: %2</source>
+        <extracomment>%1 is the socket&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>sein Socket %1: %2</translation>
+    </message>
+    <message>
+        <source>sending the request: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>beim Senden der Anfrage: %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <extracomment>%1 is a number of seconds (5)</extracomment>
+        <translation>keine Antwort innerhalb von %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>it refused the request</source>
+        <translation>Anfrage abgelehnt</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1, but this start could not reach it: %2.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 why the running copy could not be reached</extracomment>
+        <translation>Pelu läuft bereits für den Datenordner %1, aber dieser Start konnte es nicht erreichen: %2.
+
+Zwei Kopien dürfen nicht dieselben Einstellungen und Dateien schreiben: Diese wird beendet. Verwenden Sie das laufende Pelu oder beenden Sie es und starten Sie Pelu erneut.</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1 (process %2), but this start could not reach it: %3.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 the running copy&apos;s process number, %3 why it could not be reached</extracomment>
+        <translation>Pelu läuft bereits für den Datenordner %1 (Prozess %2), aber dieser Start konnte es nicht erreichen: %3.
+
+Zwei Kopien dürfen nicht dieselben Einstellungen und Dateien schreiben: Diese wird beendet. Verwenden Sie das laufende Pelu oder beenden Sie es und starten Sie Pelu erneut.</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2866,100 @@ United Kingdom</translation>
             <numerusform>, vor %n Tagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Server Error. Please try again later.</source>
+        <translation>Serverfehler. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <extracomment>Why the weather data service did not start. %1 is the service&apos;s program file</extracomment>
+        <translation>%1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>no pipe: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>keine Pipe: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>kein Prozess startbar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not begin to answer within %n seconds</source>
+        <extracomment>Why the weather data service did not start. %n is a number of seconds</extracomment>
+        <translation>
+            <numerusform>keine Antwort innerhalb von %n Sekunde</numerusform>
+            <numerusform>keine Antwort innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ended at once</source>
+        <extracomment>Why the weather data service did not start</extracomment>
+        <translation>sofort beendet</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Your Location</source>
+        <translation>Ihr Standort</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Neighborhood Weather Live!</source>
+        <translation>Nachbarschaftswetter live!</translation>
+    </message>
+    <message>
+        <source>Neighborhood Corvana</source>
+        <translation>Corvana-Nachbarschaft</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Local Radar Maps (US)</source>
+        <translation>Lokale Radarkarten (USA)</translation>
+    </message>
+    <message>
+        <source>Local Weather Advisories (US)</source>
+        <translation>Lokale Wetterwarnungen (USA)</translation>
+    </message>
+    <message>
+        <source>Weather Advisories (US)</source>
+        <translation>Wetterwarnungen (USA)</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation>Stündliche Vorhersage</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Pelu</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>%1 besuchen</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>What a screen reader calls the toolbar</extracomment>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <extracomment>What a screen reader calls the toolbar&apos;s button for the tools with no room</extracomment>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -2525,6 +3016,58 @@ United Kingdom</translation>
             <numerusform>%1 in den nächsten %n Stunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Click - %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 – klicken zum Anzeigen oder Ausblenden</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 beenden</translation>
+    </message>
+    <message>
+        <source>View Alarms</source>
+        <translation>Alarme anzeigen</translation>
+    </message>
+    <message>
+        <source>View US Advisories</source>
+        <translation>US-Warnungen anzeigen</translation>
+    </message>
+    <message>
+        <source>View Local Advisories</source>
+        <translation>Lokale Warnungen anzeigen</translation>
+    </message>
+    <message>
+        <source>View Local Radar</source>
+        <translation>Lokales Radar anzeigen</translation>
+    </message>
+    <message>
+        <source>View Maps</source>
+        <translation>Karten anzeigen</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Corvana</source>
+        <translation>Corvana-Nachbarschaft anzeigen</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Weather Live!</source>
+        <translation>Nachbarschaftswetter live anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name: hides its window</extracomment>
+        <translation>%1 ausblenden</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <extracomment>%1 is the program&apos;s name: shows its window</extracomment>
+        <translation>%1 anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation>Menü ausblenden</translation>
+    </message>
 </context>
 <context>
     <name>WARNING</name>
@@ -2560,6 +3103,96 @@ United Kingdom</translation>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Karte wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>Web view</name>
+    <message>
+        <source>the download library did not start</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>die Download-Bibliothek ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>zu viele Weiterleitungen</translation>
+    </message>
+    <message>
+        <source>the host name is unknown</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>der Hostname ist unbekannt</translation>
+    </message>
+    <message>
+        <source>no answer (connection refused)</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>keine Antwort (Verbindung abgelehnt)</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>keine rechtzeitige Antwort</translation>
+    </message>
+    <message>
+        <source>the connection was dropped</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>die Verbindung wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>the address is not a web address</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>die Adresse ist keine Webadresse</translation>
+    </message>
+    <message>
+        <source>larger than the size limit</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>größer als die Größenbeschränkung</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is a whole number of megabytes</extracomment>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>Why a web view&apos;s page did not load: its load was stopped</extracomment>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is the web server&apos;s status code (404)</extracomment>
+        <translation>HTTP-Fehler %1</translation>
+    </message>
+    <message>
+        <source>Could not load the page from %1: %2.</source>
+        <extracomment>%1 is the web server&apos;s name, %2 why the page did not load</extracomment>
+        <translation>Die Seite von %1 konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>not a picture or a web page</source>
+        <translation>weder Bild noch Webseite</translation>
+    </message>
+</context>
+<context>
+    <name>Wind dial</name>
+    <message>
+        <source>N</source>
+        <extracomment>The north mark on the wind direction dial: one letter</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The east mark on the wind direction dial: one letter</extracomment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The south mark on the wind direction dial: one letter</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The west mark on the wind direction dial: one letter</extracomment>
+        <translation>W</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,29 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
 </context>
 <context>
+    <name>About</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Over %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Versie %1 is beschikbaar</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a version number</extracomment>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>Website: %1</translation>
+    </message>
+</context>
+<context>
     <name>Advisories</name>
     <message>
         <source>Special Weather Statement</source>
@@ -1042,6 +1065,159 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Save text file to (file path directory)</source>
         <translation>Map voor het tekstbestand kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>Condition</name>
+    <message>
+        <source>Chance T-storms</source>
+        <translation>Onweer mogelijk</translation>
+    </message>
+    <message>
+        <source>Chance Flurries</source>
+        <translation>Sneeuwvlagen mogelijk</translation>
+    </message>
+    <message>
+        <source>Chance Rain</source>
+        <translation>Regen mogelijk</translation>
+    </message>
+    <message>
+        <source>Chance Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Natte sneeuw mogelijk</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Helder</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>Bewolkt</translation>
+    </message>
+    <message>
+        <source>Fog</source>
+        <translation>Mist</translation>
+    </message>
+    <message>
+        <source>Flurries</source>
+        <translation>Sneeuwvlagen</translation>
+    </message>
+    <message>
+        <source>Hazy</source>
+        <translation>Nevelig</translation>
+    </message>
+    <message>
+        <source>Mostly Cloudy</source>
+        <translation>Overwegend bewolkt</translation>
+    </message>
+    <message>
+        <source>Mostly Sunny</source>
+        <translation>Overwegend zonnig</translation>
+    </message>
+    <message>
+        <source>Partly Cloudy</source>
+        <translation>Half bewolkt</translation>
+    </message>
+    <message>
+        <source>Partly Sunny</source>
+        <translation>Deels zonnig</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>Sleat</source>
+        <extracomment>sleet (the feeds spell it &quot;Sleat&quot;)</extracomment>
+        <translation>Natte sneeuw</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Sneeuw</translation>
+    </message>
+    <message>
+        <source>Sunny</source>
+        <translation>Zonnig</translation>
+    </message>
+    <message>
+        <source>T-storms</source>
+        <extracomment>thunderstorms</extracomment>
+        <translation>Onweer</translation>
+    </message>
+    <message>
+        <source>Chance Snow</source>
+        <translation>Sneeuw mogelijk</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>the current condition of a word the program does not know</extracomment>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>the forecast of a word the program does not know</extracomment>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>Mostly Clear</source>
+        <translation>Overwegend helder</translation>
+    </message>
+    <message>
+        <source>Showers</source>
+        <translation>Buien</translation>
+    </message>
+    <message>
+        <source>Rain Showers</source>
+        <translation>Regenbuien</translation>
+    </message>
+    <message>
+        <source>Snow Showers</source>
+        <translation>Sneeuwbuien</translation>
+    </message>
+    <message>
+        <source>Showers in Vicinity</source>
+        <translation>Buien in de omgeving</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Onweersbui</translation>
+    </message>
+    <message>
+        <source>Thunderstorms</source>
+        <translation>Onweersbuien</translation>
+    </message>
+    <message>
+        <source>Light Rain</source>
+        <translation>Lichte regen</translation>
+    </message>
+    <message>
+        <source>Light Snow</source>
+        <translation>Lichte sneeuwval</translation>
+    </message>
+    <message>
+        <source>%1 then %2</source>
+        <extracomment>one condition, then another (&quot;Cloudy then Rain&quot;)</extracomment>
+        <translation>%1, daarna %2</translation>
+    </message>
+    <message>
+        <source>Slight Chance %1</source>
+        <extracomment>a small chance (about 20 %) of a condition (&quot;Slight Chance Rain Showers&quot;)</extracomment>
+        <translation>%1 niet uitgesloten</translation>
+    </message>
+    <message>
+        <source>Chance %1</source>
+        <extracomment>a chance (30 to 50 %) of a condition (&quot;Chance Rain Showers&quot;)</extracomment>
+        <translation>%1 mogelijk</translation>
+    </message>
+    <message>
+        <source>%1 Likely</source>
+        <extracomment>a condition that is likely (60 or 70 %) (&quot;Rain Showers Likely&quot;)</extracomment>
+        <translation>%1 waarschijnlijk</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two conditions at once (&quot;Showers And Thunderstorms&quot;)</extracomment>
+        <translation>%1 en %2</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1774,14 @@ Entering a zip code provides a more accurate long. and lat. then entering a city
         <translation>Met vastgezette lengte- en breedtegraad kunt u uw exacte positie zelf invoeren. Anders berekent het programma die voor u.
 Een postcode geeft een nauwkeuriger lengte- en breedtegraad dan een plaats en staat, omdat een plaats meerdere postcodes kan hebben.</translation>
     </message>
+    <message>
+        <source>Station Location</source>
+        <translation>Locatie van het station</translation>
+    </message>
+    <message>
+        <source>Enter your location information</source>
+        <translation>Voer uw locatie in.</translation>
+    </message>
 </context>
 <context>
     <name>MAPS</name>
@@ -1968,6 +2152,57 @@ Een postcode geeft een nauwkeuriger lengte- en breedtegraad dan een plaats en st
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Standaardinstellingen herstellen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to restore your default settings
+(you will lose all of your settings)?</source>
+        <translation>Weet u zeker dat u de standaardinstellingen wilt herstellen?
+(Al uw instellingen gaan verloren.)</translation>
+    </message>
+    <message>
+        <source>Program Shutdown</source>
+        <translation>Programma wordt afgesloten</translation>
+    </message>
+    <message>
+        <source>%1 will now close.
+Please restart for changes to take effect</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 wordt nu afgesloten.
+Start het programma opnieuw om de wijzigingen toe te passen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>%1 and %2 are folders</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>The support files can not be found. Pelu needs menu.uir and the data, icons and sounds folders either in the folder of its executable (as in the build folder) or in %1 relative to that folder, where an installed Pelu finds them by itself (for example /usr/share/pelu for /usr/bin/pelu). Install Pelu again, or run it from the build folder.
+
+Looked in %2.</source>
+        <extracomment>%1 is the support folder&apos;s place relative to the program&apos;s folder (&quot;../share/pelu&quot;), %2 the folders looked in</extracomment>
+        <translation>De programmabestanden zijn niet gevonden. Pelu heeft menu.uir en de mappen data, icons en sounds nodig, in de map van het programmabestand (zoals in de buildmap) of in %1 ten opzichte van die map, waar een geïnstalleerde Pelu ze zelf vindt (bijvoorbeeld /usr/share/pelu voor /usr/bin/pelu). Installeer Pelu opnieuw of start het vanuit de buildmap.
+
+Gezocht in %2.</translation>
+    </message>
+    <message>
+        <source>Support File Error</source>
+        <translation>Fout in programmabestanden</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Bestandsfout</translation>
+    </message>
+    <message>
+        <source>Pelu could not save its files in %1. The disk may be full or the folder read-only. The last saved files are kept and shown until saving works again.</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>Pelu kon zijn bestanden niet opslaan in %1. De schijf is misschien vol of de map is alleen-lezen. De laatst opgeslagen bestanden blijven bewaard en worden getoond tot het opslaan weer lukt.</translation>
+    </message>
+</context>
+<context>
     <name>NET</name>
     <message>
         <source>Neighborhood stations</source>
@@ -1978,6 +2213,66 @@ Een postcode geeft een nauwkeuriger lengte- en breedtegraad dan een plaats en st
         <source>Updating the station table...</source>
         <extracomment>NET.REBUILDING value</extracomment>
         <translation>Stationstabel wordt bijgewerkt...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Dew Pt</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Dauwpunt</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Vocht</translation>
+    </message>
+    <message>
+        <source>Wind Dir</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Richting</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Gust</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Stoten</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Druk</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <extracomment>NET.TABLE column</extracomment>
+        <translation>Regen</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2454,31 @@ Een postcode geeft een nauwkeuriger lengte- en breedtegraad dan een plaats en st
     </message>
 </context>
 <context>
+    <name>Program options</name>
+    <message>
+        <source>A system tray is present: closing the window keeps Pelu in the tray.</source>
+        <translation>Er is een systeemvak: bij het sluiten van het venster blijft Pelu in het systeemvak.</translation>
+    </message>
+    <message>
+        <source>Closing the window minimizes Pelu.</source>
+        <translation>Bij het sluiten van het venster wordt Pelu geminimaliseerd.</translation>
+    </message>
+    <message>
+        <source>No system tray: closing the window minimizes Pelu.</source>
+        <translation>Geen systeemvak: bij het sluiten van het venster wordt Pelu geminimaliseerd.</translation>
+    </message>
+    <message>
+        <source>Closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Bij het sluiten van het venster wordt Pelu afgesloten (zoals met Bestand &gt; Afsluiten).</translation>
+    </message>
+    <message>
+        <source>No system tray, and this desktop keeps no minimized windows: closing the window ends Pelu (as File &gt; Exit does).</source>
+        <extracomment>&quot;File &gt; Exit&quot; names the main window&apos;s File menu and its Exit item</extracomment>
+        <translation>Geen systeemvak en dit bureaublad bewaart geen geminimaliseerde vensters: bij het sluiten van het venster wordt Pelu afgesloten (zoals met Bestand &gt; Afsluiten).</translation>
+    </message>
+</context>
+<context>
     <name>RADAR</name>
     <message>
         <source>Local Radar</source>
@@ -2336,6 +2656,19 @@ Een postcode geeft een nauwkeuriger lengte- en breedtegraad dan een plaats en st
     </message>
 </context>
 <context>
+    <name>Screen reader</name>
+    <message>
+        <source>on</source>
+        <extracomment>What a screen reader says after the name of a lamp that is lit</extracomment>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>What a screen reader says after the name of a lamp that is not lit</extracomment>
+        <translation>uit</translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Find Weather</source>
@@ -2359,6 +2692,70 @@ Phoenix, AZ
 85048
 KPHX
 United Kingdom</translation>
+    </message>
+    <message>
+        <source>City Error</source>
+        <translation>Plaats onbekend</translation>
+    </message>
+    <message>
+        <source>Location not found. Select another city...</source>
+        <translation>Locatie niet gevonden. Kies een andere plaats.</translation>
+    </message>
+    <message>
+        <source>Region Error</source>
+        <translation>Onnauwkeurige locatie</translation>
+    </message>
+    <message>
+        <source>Location not specific enough for search. Select a specific city...</source>
+        <translation>De locatie is niet nauwkeurig genoeg om te zoeken. Kies een specifieke plaats.</translation>
+    </message>
+</context>
+<context>
+    <name>Single copy</name>
+    <message>
+        <source>Pelu Is Already Running</source>
+        <translation>Pelu draait al</translation>
+    </message>
+    <message>
+        <source>no private runtime folder for its socket</source>
+        <translation>geen eigen runtimemap voor de socket</translation>
+    </message>
+    <message>
+        <source>its socket %1: %2</source>
+        <extracomment>%1 is the socket&apos;s file, %2 the system&apos;s reason</extracomment>
+        <translation>de socket %1: %2</translation>
+    </message>
+    <message>
+        <source>sending the request: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>bij het versturen van het verzoek: %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <extracomment>%1 is a number of seconds (5)</extracomment>
+        <translation>geen antwoord binnen %1 seconden</translation>
+    </message>
+    <message>
+        <source>it refused the request</source>
+        <translation>verzoek geweigerd</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1, but this start could not reach it: %2.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 why the running copy could not be reached</extracomment>
+        <translation>Pelu draait al voor de gegevensmap %1, maar deze start kon die niet bereiken: %2.
+
+Twee exemplaren mogen niet dezelfde instellingen en bestanden schrijven: dit exemplaar stopt. Gebruik de draaiende Pelu, of sluit die af en start Pelu opnieuw.</translation>
+    </message>
+    <message>
+        <source>Pelu is already running for the data folder %1 (process %2), but this start could not reach it: %3.
+
+Two copies must not write the same settings and files: this one ends. Use the running Pelu, or end it and start Pelu again.</source>
+        <extracomment>%1 is the data folder, %2 the running copy&apos;s process number, %3 why it could not be reached</extracomment>
+        <translation>Pelu draait al voor de gegevensmap %1 (proces %2), maar deze start kon die niet bereiken: %3.
+
+Twee exemplaren mogen niet dezelfde instellingen en bestanden schrijven: dit exemplaar stopt. Gebruik de draaiende Pelu, of sluit die af en start Pelu opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2866,100 @@ United Kingdom</translation>
             <numerusform>, %n dagen geleden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Server Error. Please try again later.</source>
+        <translation>Serverfout. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <extracomment>Why the weather data service did not start. %1 is the service&apos;s program file</extracomment>
+        <translation>%1 is niet gevonden</translation>
+    </message>
+    <message>
+        <source>no pipe: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>geen pipe: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
+        <translation>kan geen proces starten: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not begin to answer within %n seconds</source>
+        <extracomment>Why the weather data service did not start. %n is a number of seconds</extracomment>
+        <translation>
+            <numerusform>geen antwoord binnen %n seconde</numerusform>
+            <numerusform>geen antwoord binnen %n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ended at once</source>
+        <extracomment>Why the weather data service did not start</extracomment>
+        <translation>meteen gestopt</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Your Location</source>
+        <translation>Uw locatie</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Neighborhood Weather Live!</source>
+        <translation>Buurtweer live!</translation>
+    </message>
+    <message>
+        <source>Neighborhood Corvana</source>
+        <translation>Corvana-buurt</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Kaarten</translation>
+    </message>
+    <message>
+        <source>Local Radar Maps (US)</source>
+        <translation>Lokale radarkaarten (VS)</translation>
+    </message>
+    <message>
+        <source>Local Weather Advisories (US)</source>
+        <translation>Lokale weerwaarschuwingen (VS)</translation>
+    </message>
+    <message>
+        <source>Weather Advisories (US)</source>
+        <translation>Weerwaarschuwingen (VS)</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmen</translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation>Verwachting per uur</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over Pelu</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is a web address</extracomment>
+        <translation>%1 bezoeken</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>What a screen reader calls the toolbar</extracomment>
+        <translation>Werkbalk</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <extracomment>What a screen reader calls the toolbar&apos;s button for the tools with no room</extracomment>
+        <translation>Meer hulpmiddelen</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
@@ -2525,6 +3016,58 @@ United Kingdom</translation>
             <numerusform>%1 in de komende %n uur</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Click - %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 – klik om te tonen of te verbergen</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 afsluiten</translation>
+    </message>
+    <message>
+        <source>View Alarms</source>
+        <translation>Alarmen tonen</translation>
+    </message>
+    <message>
+        <source>View US Advisories</source>
+        <translation>Waarschuwingen VS tonen</translation>
+    </message>
+    <message>
+        <source>View Local Advisories</source>
+        <translation>Lokale waarschuwingen tonen</translation>
+    </message>
+    <message>
+        <source>View Local Radar</source>
+        <translation>Lokale radar tonen</translation>
+    </message>
+    <message>
+        <source>View Maps</source>
+        <translation>Kaarten tonen</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Corvana</source>
+        <translation>Corvana-buurt tonen</translation>
+    </message>
+    <message>
+        <source>View Neighborhood Weather Live!</source>
+        <translation>Buurtweer live tonen</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name: hides its window</extracomment>
+        <translation>%1 verbergen</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <extracomment>%1 is the program&apos;s name: shows its window</extracomment>
+        <translation>%1 tonen</translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation>Menu verbergen</translation>
+    </message>
 </context>
 <context>
     <name>WARNING</name>
@@ -2560,6 +3103,96 @@ United Kingdom</translation>
         <source>Loading the map</source>
         <extracomment>WEBMAP.PAGE_PROGRESS spoken</extracomment>
         <translation>Kaart wordt geladen</translation>
+    </message>
+</context>
+<context>
+    <name>Web view</name>
+    <message>
+        <source>the download library did not start</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>de downloadbibliotheek is niet gestart</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>te veel omleidingen</translation>
+    </message>
+    <message>
+        <source>the host name is unknown</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>de hostnaam is onbekend</translation>
+    </message>
+    <message>
+        <source>no answer (connection refused)</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>geen antwoord (verbinding geweigerd)</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>geen antwoord op tijd</translation>
+    </message>
+    <message>
+        <source>the connection was dropped</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>de verbinding is verbroken</translation>
+    </message>
+    <message>
+        <source>the address is not a web address</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>het adres is geen webadres</translation>
+    </message>
+    <message>
+        <source>larger than the size limit</source>
+        <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
+        <translation>groter dan de maximale grootte</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is a whole number of megabytes</extracomment>
+        <translation>groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>Why a web view&apos;s page did not load: its load was stopped</extracomment>
+        <translation>gestopt</translation>
+    </message>
+    <message>
+        <source>HTTP error %1</source>
+        <extracomment>Why a web view&apos;s page did not load; %1 is the web server&apos;s status code (404)</extracomment>
+        <translation>HTTP-fout %1</translation>
+    </message>
+    <message>
+        <source>Could not load the page from %1: %2.</source>
+        <extracomment>%1 is the web server&apos;s name, %2 why the page did not load</extracomment>
+        <translation>Kan de pagina van %1 niet laden: %2.</translation>
+    </message>
+    <message>
+        <source>not a picture or a web page</source>
+        <translation>geen afbeelding of webpagina</translation>
+    </message>
+</context>
+<context>
+    <name>Wind dial</name>
+    <message>
+        <source>N</source>
+        <extracomment>The north mark on the wind direction dial: one letter</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The east mark on the wind direction dial: one letter</extracomment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The south mark on the wind direction dial: one letter</extracomment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The west mark on the wind direction dial: one letter</extracomment>
+        <translation>W</translation>
     </message>
 </context>
 <context>
