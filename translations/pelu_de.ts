@@ -2820,7 +2820,7 @@ Zwei Kopien dürfen nicht dieselben Einstellungen und Dateien schreiben: Diese w
     <message>
         <source>Updates failing since %1 (%2)</source>
         <extracomment>%1 is the time of the first failure, %2 why the updates fail</extracomment>
-        <translation>Aktualisierung schlägt seit %1 fehl (%2)</translation>
+        <translation>Aktualisierung scheitert seit %1 (%2)</translation>
     </message>
     <message>
         <source>, showing data from %1</source>

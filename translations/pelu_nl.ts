@@ -2242,7 +2242,7 @@ Gezocht in %2.</translation>
     <message>
         <source>Dew Pt</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Dauwpunt</translation>
+        <translation>Dauwpt.</translation>
     </message>
     <message>
         <source>Humidity</source>
