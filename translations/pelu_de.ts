@@ -2883,7 +2883,7 @@ Zwei Kopien dürfen nicht dieselben Einstellungen und Dateien schreiben: Diese w
     <message>
         <source>cannot start a process: %1</source>
         <extracomment>Why the weather data service did not start. %1 is the system&apos;s reason</extracomment>
-        <translation>kein Prozess startbar: %1</translation>
+        <translation>Prozess kann nicht gestartet werden: %1</translation>
     </message>
     <message numerus="yes">
         <source>it did not begin to answer within %n seconds</source>
