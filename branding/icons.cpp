@@ -54,7 +54,7 @@ void Icons_day_texts(int day, bool have_forecast) {
     const char* unit = Units_label(PARAM_TEMPERATURE);
     char hilo[100];
     std::snprintf(hilo, sizeof hilo, "%s%s | %s%s", Fhi[day], unit, Flo[day], unit);
-    SetCtrlVal(PanelLive, c.name, Fday[day]);
+    SetCtrlVal(PanelLive, c.name, Feed_day_name(Fday[day]));
     SetCtrlVal(PanelLive, c.hilo, hilo);
     SetCtrlVal(PanelLive, c.text, Feed_condition_words(Fconds[day]));
 }
@@ -80,7 +80,7 @@ void Update_icons(int forecast_days) {
     SetCtrlAttribute(PanelLive, LIVE_CONDITION_PICTURE, CtrlAttr::AccessibleName, now_words);
     for (int day = 1; day <= 5; ++day)
         SetCtrlAttribute(PanelLive, kDays[day].picture, CtrlAttr::AccessibleName,
-                         std::string(Fday[day]) + ": " + Feed_condition_words(Fconds[day]));
+                         Feed_day_name(Fday[day]) + ": " + Feed_condition_words(Fconds[day]));
     const bool now = Cicon[0] != '\0';
     for (int control : {LIVE_CONDITION_PICTURE, LIVE_CONDITION_CAPTION, LIVE_CONDITION})
         Icons_visible(control, now);

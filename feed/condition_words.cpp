@@ -51,6 +51,12 @@ const char* const kConditionPhrases[] = {
     TR_NOOP("Condition", "Light Snow"),
 };
 
+const char* const kDayNames[] = {
+    TR_NOOP("Day", "Sunday"),    TR_NOOP("Day", "Monday"),   TR_NOOP("Day", "Tuesday"),
+    TR_NOOP("Day", "Wednesday"), TR_NOOP("Day", "Thursday"), TR_NOOP("Day", "Friday"),
+    TR_NOOP("Day", "Saturday"),
+};
+
 bool Known(std::string_view phrase) {
     return std::any_of(std::begin(kConditionPhrases), std::end(kConditionPhrases),
                        [&](const char* known) { return phrase == known; });
@@ -113,4 +119,10 @@ std::string Feed_condition_words(std::string_view phrase) {
     // English is the phrases' own language: they show as the source wrote them.
     if (Program_language() == "en") return std::string(phrase);
     return Translated(phrase).value_or(std::string(phrase));
+}
+
+std::string Feed_day_name(std::string_view day) {
+    const bool known = std::any_of(std::begin(kDayNames), std::end(kDayNames),
+                                   [&](const char* name) { return day == name; });
+    return known ? Tr_text("Day", std::string(day)) : std::string(day);
 }

@@ -13,3 +13,7 @@
 #include <string_view>
 
 std::string Feed_condition_words(std::string_view phrase);
+
+// A forecast's day name ("Monday", as every feed writes it) in the reader's
+// language; any other text shows as written.
+std::string Feed_day_name(std::string_view day);

@@ -46,6 +46,9 @@ TEST_F(ConditionWordsTest, WholePhrasesByTheTableAndForecastPhrasesByTheirParts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Feed_condition_words(c.phrase), c.shown) << c.phrase;
+    // The forecast's day names likewise; another text as written.
+    EXPECT_EQ(Feed_day_name("Monday"), "Montag");
+    EXPECT_EQ(Feed_day_name("Tonight"), "Tonight");
 }
 
 } // namespace
