@@ -38,8 +38,7 @@ QString Caption_name(QString text) {
 }
 
 bool Is_caption(const Control& c) {
-    return c.kind() == "textmsg" && c.widget() &&
-           !c.widget()->property("text").toString().isEmpty();
+    return c.kind() == "textmsg" && c.widget() && !c.caption().isEmpty();
 }
 
 // A caption just left of the control on its line, or just above it in its
@@ -96,14 +95,13 @@ QString Name_of(Panel& p, Control& c, const uir::ControlDef& def) {
     if (!def.attr("spoken").empty()) return Qt_text(def.attr("spoken"));
     if (c.kind() == "toggle" && !def.attr("label").empty())
         if (Control* row = Row_caption(p, c))
-            return Caption_name(row->widget()->property("text").toString()) + " " +
-                   Qt_text(def.attr("label"));
+            return Caption_name(row->caption()) + " " + Qt_text(def.attr("label"));
     if (Shows_own_label(c) && !def.attr("label").empty()) return {};
     if (!def.attr("label").empty()) return Caption_name(Qt_text(def.attr("label")));
     if (Control* caption = Caption_of(p, c)) {
         auto* label = qobject_cast<QLabel*>(caption->widget());
         if (label) label->setBuddy(c.widget());
-        return Caption_name(caption->widget()->property("text").toString());
+        return Caption_name(caption->caption());
     }
     return Qt_text(def.attr("tooltip"));
 }
@@ -241,7 +239,7 @@ int Set_accessible_name(Control& c, const std::string& name) {
 int Get_accessible_name(const Control& c, std::string& name) {
     if (!c.widget()) return UI_ERR_BAD_ATTR;
     QString text = c.widget()->accessibleName();
-    if (text.isEmpty() && Shows_own_label(c)) text = c.widget()->property("text").toString();
+    if (text.isEmpty() && Shows_own_label(c)) text = c.caption();
     name = text.toStdString();
     return UI_OK;
 }

@@ -9,8 +9,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/accessibility.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/elided_label.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/text_fit.h"
 
 namespace platform {
 
@@ -75,8 +79,10 @@ void Control::adopt(QWidget* w, const uir::ControlDef& def) {
     const QSize hint = sized ? QSize() : w->sizeHint();
     int width = def.int_attr("width", hint.width());
     int height = def.int_attr("height", hint.height());
-    w->setGeometry(def.int_attr("left"), def.int_attr("top"), width, height);
-    if (!def.attr("tooltip").empty()) w->setToolTip(QString::fromStdString(def.attr("tooltip")));
+    base_ = QRect(def.int_attr("left"), def.int_attr("top"), width, height);
+    w->setGeometry(base_);
+    own_tip_ = QString::fromStdString(def.attr("tooltip"));
+    if (!own_tip_.isEmpty()) w->setToolTip(own_tip_);
     if (def.int_attr("dimmed", 0)) w->setEnabled(false);
     if (!def.attr("color").empty())
         set_attr(CtrlAttr::TextColor, std::stoi(def.attr("color"), nullptr, 16));
@@ -93,6 +99,60 @@ void Control::adopt(QWidget* w, const uir::ControlDef& def) {
 
 void Control::fire(int event, int data1, int data2) {
     if (callback_) callback_(panel_.handle, id_, event, nullptr, data1, data2);
+}
+
+QString Control::caption() const {
+    return qobject_cast<QAbstractButton*>(widget_.data()) ? Qt_text(label_) : QString();
+}
+
+void Control::fit_text(int needed) {
+    needed_ = needed;
+    fit_pending_ = false;
+    QRect place = base_;
+    if (needed > base_.width() && grows_) {
+        if (panel_.built)
+            place = Grown_rect(panel_, *this, base_, needed, text_align_);
+        else
+            fit_pending_ = true; // its neighbours are not all there yet
+    }
+    if (widget_->geometry() != place) widget_->setGeometry(place);
+    show_within();
+}
+
+void Control::fit_pending() {
+    if (fit_pending_) fit_text(needed_);
+}
+
+void Control::fit_label() {
+    auto* b = qobject_cast<QAbstractButton*>(widget_.data());
+    const QString whole = Qt_text(label_);
+    if (b->text() != whole) b->setText(whole);
+    fit_text(whole.isEmpty() ? 0 : Text_width(b, whole) + Text_margins(b));
+}
+
+void Control::show_within() {
+    auto* b = qobject_cast<QAbstractButton*>(widget_.data());
+    if (!b) return;
+    const QString whole = Qt_text(label_);
+    const bool fits = needed_ <= b->width();
+    const QString shown =
+        fits ? whole
+             : b->fontMetrics().elidedText(whole, Qt::ElideRight, Text_rect(b).width(),
+                                           Qt::TextShowMnemonic);
+    if (b->text() != shown) b->setText(shown);
+    elided_whole_ = fits ? QString() : QString(whole).remove('&');
+    show_tooltip();
+    // A screen reader says the whole label, not the elided one (unless the
+    // control has a name of its own).
+    if (b->accessibleName() == fit_name_) {
+        fit_name_ = elided_whole_;
+        b->setAccessibleName(fit_name_);
+    }
+}
+
+void Control::show_tooltip() {
+    const QString& tip = elided_whole_.isEmpty() ? own_tip_ : elided_whole_;
+    if (widget_->toolTip() != tip) widget_->setToolTip(tip);
 }
 
 // Rings draw their text and box with the button roles, lists and fields with
@@ -143,7 +203,7 @@ void Control::refit_colors() {
 int Control::set_attr(CtrlAttr attr, int value) {
     QWidget* w = widget_;
     if (!w) return UI_ERR_BAD_ATTR;
-    QRect g = w->geometry();
+    QRect& g = base_;
     switch (attr) {
     case CtrlAttr::Visible:
         w->setVisible(value != 0);
@@ -185,19 +245,20 @@ int Control::set_attr(CtrlAttr attr, int value) {
     default:
         return UI_ERR_BAD_ATTR;
     }
-    w->setGeometry(g);
+    fit_text(needed_);
     return UI_OK;
 }
 
 int Control::set_attr(CtrlAttr attr, const std::string& value) {
     if (!widget_) return UI_ERR_BAD_ATTR;
     if (attr == CtrlAttr::Tooltip) {
-        widget_->setToolTip(Qt_text(value));
+        own_tip_ = Qt_text(value);
+        show_tooltip();
         return UI_OK;
     }
     if (attr == CtrlAttr::LabelText) {
         label_ = value;
-        if (auto b = qobject_cast<QAbstractButton*>(widget_.data())) b->setText(Qt_text(value));
+        if (qobject_cast<QAbstractButton*>(widget_.data())) fit_label();
         return UI_OK;
     }
     return UI_ERR_BAD_ATTR;
@@ -352,43 +413,71 @@ class StringControl : public Control {
 
 class TextMsgControl : public Control {
   public:
+    // A one-line text too long for its place takes the room beside it, or
+    // ends in "..." with the whole text as its tooltip; a strip's text
+    // ("elide=1") elides in place. A text that wraps keeps its place and,
+    // when its lines do not all fit, gives the whole text as its tooltip.
+    // An autosized text takes the size its text needs, as a caption does.
     TextMsgControl(Panel& p, const uir::ControlDef& def) : Control(p, def) {
-        // A one-line text of a strip ("elide=1") ends in "..." when it is too
-        // long and shows the whole text as its tooltip.
-        if (def.int_attr("elide", 0)) elided_ = new ElidedLabel(p.content);
-        label_widget_ = elided_ ? elided_ : new QLabel(p.content);
-        label_widget_->setWordWrap(!elided_ && def.int_attr("wrap", 0) != 0);
-        if (def.attr("align") == "center") label_widget_->setAlignment(Qt::AlignCenter);
-        if (def.attr("align") == "right")
-            label_widget_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Show(From_bytes(def.attr("value")));
-        adopt(label_widget_, def);
-        if (elided_) elided_->Set_own_tooltip(elided_->toolTip());
         autosize_ = def.int_attr("autosize", 0) != 0;
-        if (autosize_) label_widget_->adjustSize();
+        const bool wraps = def.int_attr("wrap", 0) != 0;
+        if (!autosize_ && !wraps) elided_ = new ElidedLabel(p.content);
+        label_widget_ = elided_ ? elided_ : new QLabel(p.content);
+        label_widget_->setWordWrap(wraps);
+        if (def.attr("align") == "center") text_align_ = Qt::AlignCenter;
+        if (def.attr("align") == "right") text_align_ = Qt::AlignRight | Qt::AlignVCenter;
+        if (text_align_ != Qt::AlignLeft) label_widget_->setAlignment(text_align_);
+        grows_ = def.int_attr("elide", 0) == 0;
+        // Laid out by its size hint when the panel file gives no size.
+        if (!elided_) label_widget_->setText(From_bytes(def.attr("value")));
+        adopt(label_widget_, def);
+        if (elided_) elided_->Set_own_tooltip(own_tip_);
+        Show(From_bytes(def.attr("value")));
     }
     Value value() const override {
         return To_bytes(elided_ ? elided_->Full_text() : label_widget_->text());
     }
-    // An autosized text takes the size its text needs, as a caption does.
     bool set_value(const Value& v) override {
         Show(From_bytes(To_text(v)));
-        if (autosize_) label_widget_->adjustSize();
         return true;
     }
     int set_attr(CtrlAttr attr, const std::string& value) override {
         const int status = Control::set_attr(attr, value);
-        if (elided_ && attr == CtrlAttr::Tooltip) elided_->Set_own_tooltip(From_bytes(value));
+        if (elided_ && attr == CtrlAttr::Tooltip) elided_->Set_own_tooltip(own_tip_);
         return status;
     }
     using Control::set_attr;
+    QString caption() const override {
+        return elided_ ? elided_->Full_text() : label_widget_->text();
+    }
 
   private:
     void Show(const QString& text) {
-        if (elided_)
+        if (elided_) {
             elided_->Set_full_text(text);
-        else
+            fit_text(elided_->Full_width() + Text_margins(elided_));
+        } else if (autosize_) {
             label_widget_->setText(text);
+            label_widget_->adjustSize();
+            base_ = label_widget_->geometry();
+        } else {
+            label_widget_->setText(text);
+            show_within();
+        }
+    }
+    // A wrapped text: its tooltip says all when its lines take more height
+    // than it has (measured only when it is wider than one line).
+    void show_within() override {
+        if (elided_ || autosize_) return;
+        const QString text = label_widget_->text();
+        const QRect room = Text_rect(label_widget_);
+        const bool whole =
+            text.isEmpty() ||
+            (label_widget_->fontMetrics().horizontalAdvance(text) <= room.width() &&
+             !text.contains('\n')) ||
+            label_widget_->heightForWidth(label_widget_->width()) <= label_widget_->height();
+        elided_whole_ = whole ? QString() : text;
+        show_tooltip();
     }
     QLabel* label_widget_;
     ElidedLabel* elided_ = nullptr;
@@ -416,8 +505,9 @@ class TextBoxControl : public Control {
 class ToggleControl : public Control {
   public:
     ToggleControl(Panel& p, const uir::ControlDef& def) : Control(p, def) {
-        box_ = new QCheckBox(From_bytes(def.attr("label")), p.content);
+        box_ = new QCheckBox(p.content);
         adopt(box_, def);
+        fit_label();
         box_->setChecked(def.int_attr("value", 0) != 0);
         QObject::connect(box_, &QCheckBox::clicked, [this] {
             fire(EVENT_VAL_CHANGED);
@@ -438,8 +528,9 @@ class ToggleControl : public Control {
 class ButtonControl : public Control {
   public:
     ButtonControl(Panel& p, const uir::ControlDef& def) : Control(p, def) {
-        auto* b = new QPushButton(From_bytes(def.attr("label")), p.content);
+        auto* b = new QPushButton(p.content);
         adopt(b, def);
+        fit_label();
         QObject::connect(b, &QPushButton::clicked, [this] { fire(EVENT_COMMIT); });
     }
     bool has_value() const override { return false; }
@@ -565,10 +656,47 @@ class ListControl : public Control {
     std::vector<ListItem> items_;
 };
 
+// A ring whose chosen item, when wider than the ring can show, ends in
+// "...". Each item's width is measured once, as it is added.
+class FittedCombo : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    // Adds the item; returns its width.
+    int Insert(int index, const QString& text) {
+        const int width = fontMetrics().horizontalAdvance(text);
+        insertItem(index, text);
+        setItemData(index, width, kWidthRole);
+        return width;
+    }
+    bool Elides() const {
+        const int i = currentIndex();
+        return i >= 0 && itemData(i, kWidthRole).toInt() > Text_rect(this).width();
+    }
+
+  protected:
+    // QComboBox's own drawing, with the chosen item elided when it must be.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        if (Elides())
+            opt.currentText =
+                fontMetrics().elidedText(opt.currentText, Qt::ElideRight, Text_rect(this).width());
+        painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
+
+  private:
+    static constexpr int kWidthRole = Qt::UserRole + 1;
+};
+
+// A ring takes the room its widest item needs, where there is room; an item
+// still too wide ends in "..." with the whole item in the ring's tooltip.
 class RingControl : public ListControl {
   public:
     RingControl(Panel& p, const uir::ControlDef& def) : ListControl(p, def) {
-        combo_ = new QComboBox(p.content);
+        combo_ = new FittedCombo(p.content);
         adopt(combo_, def);
         items_changed();
         if (!def.attr("value").empty()) set_value(Parse_value(def.attr("value"), type_));
@@ -576,22 +704,31 @@ class RingControl : public ListControl {
             fire(EVENT_VAL_CHANGED);
             fire(EVENT_COMMIT);
         });
+        QObject::connect(combo_, &QComboBox::currentIndexChanged, [this] { show_within(); });
     }
     void items_changed() override {
         int keep = combo_->currentIndex();
         combo_->clear();
+        widest_ = 0;
         for (const auto& it : items_)
-            combo_->addItem(From_bytes(it.label));
+            widest_ = std::max(widest_, combo_->Insert(combo_->count(), From_bytes(it.label)));
         if (keep >= 0 && keep < combo_->count()) combo_->setCurrentIndex(keep);
+        fit_text(widest_ + Text_margins(combo_));
     }
     void item_inserted(int index) override {
-        combo_->insertItem(index, From_bytes(items_[index].label));
+        widest_ = std::max(widest_, combo_->Insert(index, From_bytes(items_[index].label)));
+        fit_text(widest_ + Text_margins(combo_));
     }
     int current_index() const override { return combo_->currentIndex(); }
     void set_current_index(int i) override { combo_->setCurrentIndex(i); }
 
   private:
-    QComboBox* combo_;
+    void show_within() override {
+        elided_whole_ = combo_->Elides() ? combo_->currentText() : QString();
+        show_tooltip();
+    }
+    FittedCombo* combo_;
+    int widest_ = 0;
 };
 
 class ListBoxControl : public ListControl {

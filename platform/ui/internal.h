@@ -79,9 +79,28 @@ class Control {
     bool fits_colors() const;
     // Sends an event to the control's callback, if it has one.
     void fire(int event, int data1 = 0, int data2 = 0);
+    // The whole text it shows (a caption's, a button's or a toggle's),
+    // however much of it its place shows.
+    virtual QString caption() const;
+    // Fits a text that was too wide while its panel was being built, once
+    // every control of the panel has its place.
+    void fit_pending();
 
   protected:
     void adopt(QWidget* w, const uir::ControlDef& def);
+    // Gives the text the width it needs (`needed` pixels, its margins
+    // included): the panel file's place when it fits there, else the room
+    // beside it (text_fit.h), then lets the kind show it within that
+    // (`show_within`).
+    void fit_text(int needed);
+    // Shows the text in the control's present width, elided with the whole
+    // text in the tooltip when it does not fit: here a button's or a
+    // toggle's label; the other kinds with a text override it.
+    virtual void show_within();
+    // A button's or a toggle's label, fitted (`fit_text`).
+    void fit_label();
+    // Its own tooltip, or the whole text while the text is elided.
+    void show_tooltip();
 
     Panel& panel_;
     QPointer<QWidget> widget_;
@@ -91,6 +110,20 @@ class Control {
     int back_color_ = -1;
     int label_color_ = 0x000000;
     bool colors_set_ = false, label_color_set_ = false;
+    // The place the panel file or the program gave it; a long text may widen
+    // it (fit_text).
+    QRect base_;
+    Qt::Alignment text_align_ = Qt::AlignLeft;
+    // Whether a long text may take room beside it (not a strip's text, which
+    // elides in place).
+    bool grows_ = true;
+    int needed_ = 0;
+    bool fit_pending_ = false;
+    QString own_tip_;
+    // The whole text while it is shown elided, else empty.
+    QString elided_whole_;
+    // The accessible name given while the label is elided, else empty.
+    QString fit_name_;
 
   private:
     int id_;
@@ -121,6 +154,8 @@ struct Panel {
     std::vector<std::unique_ptr<Control>> controls;
     int scroll_area_width = 0;
     int scroll_area_height = 0;
+    // Set once every control exists: a long text may then take room beside it.
+    bool built = false;
 
     Control* control(int id);
     // Whether its text colours are fitted to their background for contrast:

@@ -251,6 +251,11 @@ int LoadPanel(int parent, const std::string& file, int panelNumber) {
             return UI_ERR_CALLBACK;
         }
     }
+    // A text too wide for its place takes the room beside it now that every
+    // control has its place (nothing to do when every text fits).
+    p->built = true;
+    for (auto& c : p->controls)
+        c->fit_pending();
     int handle = p->handle;
     Panels()[handle] = std::move(p);
     Describe_panel_controls(*Panels()[handle]);
