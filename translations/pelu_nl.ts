@@ -1528,7 +1528,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Gust:</source>
         <extracomment>LIVE.GUST_LABEL value</extracomment>
-        <translation>Windstoten:</translation>
+        <translation>Stoten:</translation>
     </message>
     <message>
         <source>Station page:</source>
@@ -1553,27 +1553,27 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Zonsopkomst:</translation>
+        <translation>Zon op:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Zonsondergang:</translation>
+        <translation>Zon onder:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation>Maansopkomst:</translation>
+        <translation>Maan op:</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Maansondergang:</translation>
+        <translation>Maan onder:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation>Maanleeftijd (dagen):</translation>
+        <translation>Maanleeftijd (d):</translation>
     </message>
     <message>
         <source>Illuminated:</source>
