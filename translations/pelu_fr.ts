@@ -64,7 +64,7 @@
     <message>
         <source>Repeat every (minutes, 0 = once):</source>
         <extracomment>ALARM.TIMER_LABEL value</extracomment>
-        <translation>Répéter (minutes, 0 = une fois)&#xa0;:</translation>
+        <translation>Répéter toutes les (min, 0 = une fois)&#xa0;:</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -1032,7 +1032,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Write every (minutes, 0 = off):</source>
         <extracomment>CSV.INTERVAL_LABEL value</extracomment>
-        <translation>Écriture (minutes, 0 = jamais)&#xa0;:</translation>
+        <translation>Écrire toutes les (min, 0 = jamais)&#xa0;:</translation>
     </message>
     <message>
         <source>Folder of data.csv:</source>

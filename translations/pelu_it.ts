@@ -2862,17 +2862,17 @@ Due copie non devono scrivere le stesse impostazioni e gli stessi file: questa t
     <message>
         <source>Offline since %1</source>
         <extracomment>%1 is the time of the first failure</extracomment>
-        <translation>Offline da %1</translation>
+        <translation>Offline dalle %1</translation>
     </message>
     <message>
         <source>Updates failing since %1 (%2)</source>
         <extracomment>%1 is the time of the first failure, %2 why the updates fail</extracomment>
-        <translation>Aggiornamenti non riusciti da %1 (%2)</translation>
+        <translation>Aggiornamenti non riusciti dalle %1 (%2)</translation>
     </message>
     <message>
         <source>, showing data from %1</source>
         <extracomment>Added to &quot;Offline since %1&quot; and the like; %1 is the time of the last update</extracomment>
-        <translation>, dati di %1</translation>
+        <translation>, dati delle %1</translation>
     </message>
     <message>
         <source>Updated %1</source>
