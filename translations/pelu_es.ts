@@ -41,7 +41,7 @@
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation>Datos reales: National Weather Service / NOAA (dominio público).</translation>
+        <translation>Datos reales: National Weather Service/NOAA (dominio público).</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
