@@ -1558,7 +1558,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Ocaso:</translation>
+        <translation>Atardecer:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
@@ -1568,7 +1568,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Ocaso luna:</translation>
+        <translation>Ocaso:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
