@@ -1553,22 +1553,22 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Amanecer:</translation>
+        <translation>Salida del sol:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Atardecer:</translation>
+        <translation>Puesta del sol:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation>Orto lunar:</translation>
+        <translation>Salida lunar:</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Ocaso:</translation>
+        <translation>Puesta lunar:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
