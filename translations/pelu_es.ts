@@ -41,7 +41,7 @@
     <message>
         <source>Real weather: National Weather Service / NOAA (public domain).</source>
         <extracomment>ABOUT.CREDITS value</extracomment>
-        <translation>Datos reales: National Weather Service / NOAA (dominio público).</translation>
+        <translation>Datos reales: National Weather Service/NOAA (dominio público).</translation>
     </message>
     <message>
         <source>Weather data by Open-Meteo.com (CC BY 4.0).</source>
@@ -1553,22 +1553,22 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Amanecer:</translation>
+        <translation>Salida del sol:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Ocaso:</translation>
+        <translation>Puesta del sol:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation>Orto lunar:</translation>
+        <translation>Salida lunar:</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Ocaso luna:</translation>
+        <translation>Puesta lunar:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>

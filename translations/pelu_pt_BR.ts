@@ -1553,22 +1553,22 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Sol nasce:</translation>
+        <translation>Nascer do sol:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Sol se põe:</translation>
+        <translation>Pôr do sol:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation>Lua nasce:</translation>
+        <translation>Nascer da lua:</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Lua se põe:</translation>
+        <translation>Pôr da lua:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
