@@ -1,6 +1,7 @@
 // Painted value indicators: a thermometer gauge, a bar meter and a compass
 // dial. Each holds a double value; min and max set the gauge's and meter's
 // range (the dial's value is in eighths of a turn from north).
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -87,10 +88,15 @@ class Indicator : public QWidget {
             //: The west mark on the wind direction dial: one letter
             Qt_text(Tr("Wind dial", "W")),
         };
+        const QFontMetricsF metrics(f);
         for (int i = 0; i < 4; ++i) {
             double a = i * M_PI / 2;
-            QPointF at = c + QPointF(std::sin(a), -std::cos(a)) * (d / 2 - f.pixelSize());
-            p.drawText(QRectF(at.x() - 8, at.y() - 8, 16, 16), Qt::AlignCenter, marks[i]);
+            // A mark of two letters ("Пн") gets the room of its width; the
+            // east and west ones move inward by the extra width.
+            const qreal w = std::max<qreal>(16, metrics.horizontalAdvance(marks[i]) + 2);
+            const qreal inward = f.pixelSize() + (w - 16) / 2 * std::abs(std::sin(a));
+            QPointF at = c + QPointF(std::sin(a), -std::cos(a)) * (d / 2 - inward);
+            p.drawText(QRectF(at.x() - w / 2, at.y() - 8, w, 16), Qt::AlignCenter, marks[i]);
         }
         double a = value * M_PI / 4;
         QPointF dir(std::sin(a), -std::cos(a)), side(-dir.y(), dir.x());
