@@ -3101,6 +3101,18 @@ Zwei Kopien dürfen nicht dieselben Einstellungen und Dateien schreiben: Diese w
     </message>
 </context>
 <context>
+    <name>Units</name>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>kts</source>
+        <extracomment>knots, the unit of wind speed</extracomment>
+        <translation>kn</translation>
+    </message>
+</context>
+<context>
     <name>WARNING</name>
     <message>
         <source>Local Weather Advisories (US)</source>

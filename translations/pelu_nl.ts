@@ -3101,6 +3101,18 @@ Twee exemplaren mogen niet dezelfde instellingen en bestanden schrijven: dit exe
     </message>
 </context>
 <context>
+    <name>Units</name>
+    <message>
+        <source>miles</source>
+        <translation>mijl</translation>
+    </message>
+    <message>
+        <source>kts</source>
+        <extracomment>knots, the unit of wind speed</extracomment>
+        <translation>kn</translation>
+    </message>
+</context>
+<context>
     <name>WARNING</name>
     <message>
         <source>Local Weather Advisories (US)</source>
