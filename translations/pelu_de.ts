@@ -572,12 +572,12 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Severe outlook today</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Unwetterausblick heute</translation>
+        <translation>Ausblick heute</translation>
     </message>
     <message>
         <source>Severe outlook tomorrow</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Unwetterausblick morgen</translation>
+        <translation>Ausblick morgen</translation>
     </message>
     <message>
         <source>Storm reports</source>
@@ -1553,22 +1553,22 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Sonnenaufgang:</translation>
+        <translation>Sonne auf:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Sonnenuntergang:</translation>
+        <translation>Sonne unter:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
         <extracomment>LIVE.MOONRISE_LABEL value</extracomment>
-        <translation>Mondaufgang:</translation>
+        <translation>Mond auf:</translation>
     </message>
     <message>
         <source>Moonset:</source>
         <extracomment>LIVE.MOONSET_LABEL value</extracomment>
-        <translation>Monduntergang:</translation>
+        <translation>Mond unter:</translation>
     </message>
     <message>
         <source>Moon age (days):</source>
@@ -3188,7 +3188,7 @@ Zwei Kopien dürfen nicht dieselben Einstellungen und Dateien schreiben: Diese w
     <message>
         <source>larger than the size limit</source>
         <extracomment>Why a web view&apos;s page did not load (&quot;Could not load the page from HOST: ...&quot;)</extracomment>
-        <translation>größer als die Größenbeschränkung</translation>
+        <translation>größer als erlaubt</translation>
     </message>
     <message>
         <source>larger than %1 MB</source>

@@ -746,7 +746,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Wind Speed</source>
         <extracomment>A quantity an alarm watches, in the alarm rows and the status strip</extracomment>
-        <translation>Velocidad del viento</translation>
+        <translation>Viento</translation>
     </message>
     <message>
         <source>Wind Gust</source>
@@ -2436,7 +2436,7 @@ Se buscó en %2.</translation>
     <message>
         <source>One notification when the advisory level rises or an alarm starts</source>
         <extracomment>PROGRAM.NOTIFY tooltip</extracomment>
-        <translation>Una notificación cuando sube el nivel de aviso o empieza una alarma</translation>
+        <translation>Una notificación cuando sube el nivel de aviso o se activa una alarma</translation>
     </message>
     <message>
         <source>Closing the window</source>
@@ -2862,17 +2862,17 @@ Dos copias no deben escribir la misma configuración ni los mismos archivos: est
     <message>
         <source>Offline since %1</source>
         <extracomment>%1 is the time of the first failure</extracomment>
-        <translation>Sin conexión desde %1</translation>
+        <translation>Sin conexión desde las %1</translation>
     </message>
     <message>
         <source>Updates failing since %1 (%2)</source>
         <extracomment>%1 is the time of the first failure, %2 why the updates fail</extracomment>
-        <translation>Las actualizaciones fallan desde %1 (%2)</translation>
+        <translation>Las actualizaciones fallan desde las %1 (%2)</translation>
     </message>
     <message>
         <source>, showing data from %1</source>
         <extracomment>Added to &quot;Offline since %1&quot; and the like; %1 is the time of the last update</extracomment>
-        <translation>, se muestran datos de %1</translation>
+        <translation>, se muestran datos de las %1</translation>
     </message>
     <message>
         <source>Updated %1</source>

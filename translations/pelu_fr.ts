@@ -161,7 +161,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Chaque station</translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>Low limit of alarm 1</source>
@@ -805,7 +805,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Pelu keeps a home location and shows its weather: the current conditions of a chosen station with the five-day forecast and the almanac, a table of every neighborhood station nearest first, and map, radar and severe-weather images. It lives in the tray all day, with the temperature in its icon.</source>
         <extracomment>software centre (p)</extracomment>
-        <translation>Pelu garde un lieu de domicile et en affiche la météo&#xa0;: les conditions actuelles d&apos;une station choisie avec les prévisions à cinq jours et l&apos;almanach, un tableau de toutes les stations du quartier, la plus proche en premier, et des images de cartes, de radar et d&apos;intempéries. Il reste toute la journée dans la zone de notification, avec la température dans son icône.</translation>
+        <translation>Pelu mémorise votre domicile et en affiche la météo&#xa0;: les conditions actuelles d&apos;une station choisie avec les prévisions à cinq jours et l&apos;almanach, un tableau de toutes les stations du quartier, la plus proche en premier, et des images de cartes, de radar et d&apos;intempéries. Il reste toute la journée dans la zone de notification, avec la température dans son icône.</translation>
     </message>
     <message>
         <source>Every value in the units you choose, with wind chill and heat index</source>
@@ -1397,7 +1397,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source> from the %1</source>
         <extracomment>%1 is an abbreviated wind direction (&quot;NW&quot;)</extracomment>
-        <translation> du %1</translation>
+        <translation> de secteur %1</translation>
     </message>
     <message>
         <source>, gusts %1</source>
@@ -1573,7 +1573,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation>Âge (jours)&#xa0;:</translation>
+        <translation>Âge lunaire (j)&#xa0;:</translation>
     </message>
     <message>
         <source>Illuminated:</source>
@@ -2174,7 +2174,7 @@ Un code postal donne une longitude et une latitude plus précises qu&apos;une vi
     <message>
         <source>%1 map, %2</source>
         <extracomment>A map picture&apos;s name for screen readers: %1 is its kind (&quot;Temperature&quot;), %2 the country or region</extracomment>
-        <translation>Carte %1, %2</translation>
+        <translation>Carte&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>Picture: %1</source>
@@ -2726,7 +2726,7 @@ United Kingdom</translation>
     </message>
     <message>
         <source>City Error</source>
-        <translation>Erreur de ville</translation>
+        <translation>Ville introuvable</translation>
     </message>
     <message>
         <source>Location not found. Select another city...</source>
@@ -2734,7 +2734,7 @@ United Kingdom</translation>
     </message>
     <message>
         <source>Region Error</source>
-        <translation>Erreur de région</translation>
+        <translation>Lieu imprécis</translation>
     </message>
     <message>
         <source>Location not specific enough for search. Select a specific city...</source>
@@ -3050,7 +3050,7 @@ Deux copies ne doivent pas écrire les mêmes paramètres et fichiers&#xa0;: cel
     <message>
         <source>Click - %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Cliquez pour ouvrir %1</translation>
+        <translation>%1 – cliquez pour afficher ou masquer</translation>
     </message>
     <message>
         <source>Exit %1</source>

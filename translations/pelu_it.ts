@@ -26,7 +26,7 @@
     <message>
         <source>Upgrade...</source>
         <extracomment>ABOUT.UPGRADE label</extracomment>
-        <translation>Aggiorna...</translation>
+        <translation>Nuova versione...</translation>
     </message>
     <message>
         <source>Open the download page of the newer version and close the program</source>
@@ -1340,7 +1340,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Wind (arrow: where it blows to)</source>
         <extracomment>HOURLY.KEY_WIND value</extracomment>
-        <translation>Vento (freccia: dove soffia)</translation>
+        <translation>Vento (freccia: verso dove soffia)</translation>
     </message>
 </context>
 <context>
@@ -1377,7 +1377,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Now</source>
         <extracomment>Marks the present moment on the chart</extracomment>
-        <translation>Ora</translation>
+        <translation>Adesso</translation>
     </message>
     <message>
         <source>, feels like %1</source>
@@ -1685,7 +1685,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Now</source>
         <extracomment>LIVE.CONDITION_CAPTION value</extracomment>
-        <translation>Ora</translation>
+        <translation>Adesso</translation>
     </message>
     <message>
         <source>Current condition</source>
@@ -3020,7 +3020,7 @@ Due copie non devono scrivere le stesse impostazioni e gli stessi file: questa t
         <source>No precipitation expected in the next %n hours</source>
         <extracomment>The tray&apos;s outlook of the next hours; %n is a number of hours, 2 to 12</extracomment>
         <translation>
-            <numerusform>Nessuna precipitazione prevista nella prossima ora</numerusform>
+            <numerusform>Nessuna precipitazione prevista per %n ora</numerusform>
             <numerusform>Nessuna precipitazione prevista nelle prossime %n ore</numerusform>
         </translation>
     </message>
@@ -3043,7 +3043,7 @@ Due copie non devono scrivere le stesse impostazioni e gli stessi file: questa t
         <source>%1 for the next %n hours</source>
         <extracomment>%1 is what falls (&quot;Rain&quot;), %n a number of hours, 2 to 48</extracomment>
         <translation>
-            <numerusform>%1 nella prossima ora</numerusform>
+            <numerusform>%1 per %n ora</numerusform>
             <numerusform>%1 per le prossime %n ore</numerusform>
         </translation>
     </message>

@@ -715,7 +715,7 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
     <message>
         <source>Record Report</source>
-        <translation>記録の報告</translation>
+        <translation>記録更新の報告</translation>
     </message>
     <message>
         <source>Warning Message:</source>

@@ -69,7 +69,7 @@
     <message>
         <source>Quantity</source>
         <extracomment>ALARM.PARAM_HEADING value</extracomment>
-        <translation>Grootheid</translation>
+        <translation>Meetwaarde</translation>
     </message>
     <message>
         <source>Stations</source>
@@ -99,7 +99,7 @@
     <message>
         <source>Quantity of alarm 1</source>
         <extracomment>ALARM.PARAM_1 spoken</extracomment>
-        <translation>Grootheid van alarm 1</translation>
+        <translation>Meetwaarde van alarm 1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -218,7 +218,7 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Quantity of alarm 2</source>
         <extracomment>ALARM.PARAM_2 spoken</extracomment>
-        <translation>Grootheid van alarm 2</translation>
+        <translation>Meetwaarde van alarm 2</translation>
     </message>
     <message>
         <source>Stations of alarm 2</source>
@@ -253,7 +253,7 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Quantity of alarm 3</source>
         <extracomment>ALARM.PARAM_3 spoken</extracomment>
-        <translation>Grootheid van alarm 3</translation>
+        <translation>Meetwaarde van alarm 3</translation>
     </message>
     <message>
         <source>Stations of alarm 3</source>
@@ -288,7 +288,7 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Quantity of alarm 4</source>
         <extracomment>ALARM.PARAM_4 spoken</extracomment>
-        <translation>Grootheid van alarm 4</translation>
+        <translation>Meetwaarde van alarm 4</translation>
     </message>
     <message>
         <source>Stations of alarm 4</source>
@@ -323,7 +323,7 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Quantity of alarm 5</source>
         <extracomment>ALARM.PARAM_5 spoken</extracomment>
-        <translation>Grootheid van alarm 5</translation>
+        <translation>Meetwaarde van alarm 5</translation>
     </message>
     <message>
         <source>Stations of alarm 5</source>
@@ -358,7 +358,7 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Quantity of alarm 6</source>
         <extracomment>ALARM.PARAM_6 spoken</extracomment>
-        <translation>Grootheid van alarm 6</translation>
+        <translation>Meetwaarde van alarm 6</translation>
     </message>
     <message>
         <source>Stations of alarm 6</source>
@@ -393,7 +393,7 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Quantity of alarm 7</source>
         <extracomment>ALARM.PARAM_7 spoken</extracomment>
-        <translation>Grootheid van alarm 7</translation>
+        <translation>Meetwaarde van alarm 7</translation>
     </message>
     <message>
         <source>Stations of alarm 7</source>
@@ -428,7 +428,7 @@ ALARM.W_BROWSE_4 label</extracomment>
     <message>
         <source>Quantity of alarm 8</source>
         <extracomment>ALARM.PARAM_8 spoken</extracomment>
-        <translation>Grootheid van alarm 8</translation>
+        <translation>Meetwaarde van alarm 8</translation>
     </message>
     <message>
         <source>Stations of alarm 8</source>
@@ -651,7 +651,7 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
     <message>
         <source>Local Storm Report</source>
-        <translation>Lokale stormmelding</translation>
+        <translation>Lokale melding zwaar weer</translation>
     </message>
     <message>
         <source>Severe Thunderstorm Warning</source>
@@ -868,7 +868,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation>Regen per uur:</translation>
+        <translation>Regen/uur:</translation>
     </message>
 </context>
 <context>
@@ -2381,7 +2381,7 @@ Gezocht in %2.</translation>
     <message>
         <source>Keep the balloon on top</source>
         <extracomment>PROGRAM.BALLOON_TOP label</extracomment>
-        <translation>Ballon altijd bovenaan houden</translation>
+        <translation>Ballon altijd op de voorgrond</translation>
     </message>
     <message>
         <source>Data service (addresses without a trailing /):</source>

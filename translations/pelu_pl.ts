@@ -514,7 +514,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Level 3 (amber)</source>
         <extracomment>ALARM.W_ON_3 label</extracomment>
-        <translation>Poziom 3 (pomarańczowy)</translation>
+        <translation>Poziom 3 (oranżowy)</translation>
     </message>
     <message>
         <source>Sound of advisory level 3</source>
@@ -695,7 +695,7 @@ ALARM.W_TEST_4 label</extracomment>
     </message>
     <message>
         <source>Deaths or Injuries</source>
-        <translation>Ofiary lub ranni</translation>
+        <translation>Zabici lub ranni</translation>
     </message>
     <message>
         <source>Heavy Snow</source>
@@ -868,7 +868,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation>Natężenie opadu:</translation>
+        <translation>Opad:</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1009,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Dates day first (31/12/24)</source>
         <extracomment>CONVERSION.DATE_FORMAT label</extracomment>
-        <translation>Dzień przed miesiącem (31/12/24)</translation>
+        <translation>Data: najpierw dzień (31/12/24)</translation>
     </message>
     <message>
         <source>24-hour clock</source>
@@ -1513,7 +1513,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Rain Rate:</source>
         <extracomment>LIVE.RAIN_RATE_LABEL value</extracomment>
-        <translation>Natężenie opadu:</translation>
+        <translation>Opad:</translation>
     </message>
     <message>
         <source>Wind direction</source>
@@ -1553,12 +1553,12 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Wschód słońca:</translation>
+        <translation>Wschód:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Zachód słońca:</translation>
+        <translation>Zachód:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
@@ -1573,7 +1573,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation>Wiek księżyca (dni):</translation>
+        <translation>Wiek księżyca (d):</translation>
     </message>
     <message>
         <source>Illuminated:</source>
@@ -1615,7 +1615,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Rain this month:</source>
         <extracomment>LIVE.MONTH_PRECIP_LABEL value</extracomment>
-        <translation>Opady w miesiącu:</translation>
+        <translation>Opady w m-cu:</translation>
     </message>
     <message>
         <source>Rain this year:</source>
@@ -1665,7 +1665,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Forecast page</source>
         <extracomment>LIVE.FORECAST_LINK label</extracomment>
-        <translation>Strona prognozy</translation>
+        <translation>Prognoza</translation>
     </message>
     <message>
         <source>Sky chart</source>
@@ -2265,7 +2265,7 @@ Sprawdzone miejsca: %2.</translation>
     <message>
         <source>Distance</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Odległość</translation>
+        <translation>Odl.</translation>
     </message>
     <message>
         <source>Temp</source>
@@ -2300,7 +2300,7 @@ Sprawdzone miejsca: %2.</translation>
     <message>
         <source>Pressure</source>
         <extracomment>NET.TABLE column</extracomment>
-        <translation>Ciśnienie</translation>
+        <translation>Ciśn.</translation>
     </message>
     <message>
         <source>Rain</source>

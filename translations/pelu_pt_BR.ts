@@ -746,7 +746,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Wind Speed</source>
         <extracomment>A quantity an alarm watches, in the alarm rows and the status strip</extracomment>
-        <translation>Velocidade do vento</translation>
+        <translation>Vento</translation>
     </message>
     <message>
         <source>Wind Gust</source>
@@ -1573,7 +1573,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Moon age (days):</source>
         <extracomment>LIVE.MOON_AGE_LABEL value</extracomment>
-        <translation>Idade da lua:</translation>
+        <translation>Idade (dias):</translation>
     </message>
     <message>
         <source>Illuminated:</source>
@@ -2436,7 +2436,7 @@ Locais procurados: %2.</translation>
     <message>
         <source>One notification when the advisory level rises or an alarm starts</source>
         <extracomment>PROGRAM.NOTIFY tooltip</extracomment>
-        <translation>Uma notificação quando o nível de aviso sobe ou um alarme começa</translation>
+        <translation>Uma notificação quando o nível de aviso sobe ou um alarme dispara</translation>
     </message>
     <message>
         <source>Closing the window</source>
@@ -2862,17 +2862,17 @@ Duas cópias não devem gravar as mesmas configurações e arquivos: esta será 
     <message>
         <source>Offline since %1</source>
         <extracomment>%1 is the time of the first failure</extracomment>
-        <translation>Sem conexão desde %1</translation>
+        <translation>Sem conexão desde as %1</translation>
     </message>
     <message>
         <source>Updates failing since %1 (%2)</source>
         <extracomment>%1 is the time of the first failure, %2 why the updates fail</extracomment>
-        <translation>Atualizações falhando desde %1 (%2)</translation>
+        <translation>Atualizações falhando desde as %1 (%2)</translation>
     </message>
     <message>
         <source>, showing data from %1</source>
         <extracomment>Added to &quot;Offline since %1&quot; and the like; %1 is the time of the last update</extracomment>
-        <translation>, exibindo dados de %1</translation>
+        <translation>, exibindo dados das %1</translation>
     </message>
     <message>
         <source>Updated %1</source>

@@ -142,7 +142,7 @@ ALARM.STATION_6 item
 ALARM.STATION_7 item
 ----------
 ALARM.STATION_8 item</extracomment>
-        <translation>Поточна станція</translation>
+        <translation>Поточна</translation>
     </message>
     <message>
         <source>Every station</source>
@@ -514,7 +514,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Level 3 (amber)</source>
         <extracomment>ALARM.W_ON_3 label</extracomment>
-        <translation>Рівень 3 (помаранчевий)</translation>
+        <translation>Рівень 3 (помаранч.)</translation>
     </message>
     <message>
         <source>Sound of advisory level 3</source>
@@ -567,7 +567,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Current severe weather</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Небезпечна погода зараз</translation>
+        <translation>Негода зараз</translation>
     </message>
     <message>
         <source>Severe outlook today</source>
@@ -582,7 +582,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Storm reports</source>
         <extracomment>ALERT.SEVERE item</extracomment>
-        <translation>Звіти про грози</translation>
+        <translation>Звіти про негоду</translation>
     </message>
     <message>
         <source>Tropical weather</source>
@@ -868,7 +868,7 @@ ALARM.W_TEST_4 label</extracomment>
     <message>
         <source>Rain rate:</source>
         <extracomment>BALLOON.RAIN_RATE_LABEL value</extracomment>
-        <translation>Інтенсивність опадів:</translation>
+        <translation>Опади:</translation>
     </message>
 </context>
 <context>
@@ -969,7 +969,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Rain rate:</source>
         <extracomment>CONVERSION.RAIN_LABEL value</extracomment>
-        <translation>Інтенсивність опадів:</translation>
+        <translation>Інтенсивність:</translation>
     </message>
     <message>
         <source>in/h</source>
@@ -1009,7 +1009,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Dates day first (31/12/24)</source>
         <extracomment>CONVERSION.DATE_FORMAT label</extracomment>
-        <translation>День перед місяцем (31/12/24)</translation>
+        <translation>Дата: спершу день (31/12/24)</translation>
     </message>
     <message>
         <source>24-hour clock</source>
@@ -1513,7 +1513,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Rain Rate:</source>
         <extracomment>LIVE.RAIN_RATE_LABEL value</extracomment>
-        <translation>Інтенсивність опадів:</translation>
+        <translation>Опади:</translation>
     </message>
     <message>
         <source>Wind direction</source>
@@ -1533,7 +1533,7 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Station page:</source>
         <extracomment>LIVE.LINK_LABEL value</extracomment>
-        <translation>Сторінка станції:</translation>
+        <translation>Сторінка:</translation>
     </message>
     <message>
         <source>Choose a favourite to show its place</source>
@@ -1553,12 +1553,12 @@ CONVERSION.DIST_MM label</extracomment>
     <message>
         <source>Sunrise:</source>
         <extracomment>LIVE.SUNRISE_LABEL value</extracomment>
-        <translation>Схід сонця:</translation>
+        <translation>Схід:</translation>
     </message>
     <message>
         <source>Sunset:</source>
         <extracomment>LIVE.SUNSET_LABEL value</extracomment>
-        <translation>Захід сонця:</translation>
+        <translation>Захід:</translation>
     </message>
     <message>
         <source>Moonrise:</source>
@@ -1615,7 +1615,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Rain this month:</source>
         <extracomment>LIVE.MONTH_PRECIP_LABEL value</extracomment>
-        <translation>Опади за місяць:</translation>
+        <translation>Опади за міс.:</translation>
     </message>
     <message>
         <source>Rain this year:</source>
@@ -1630,7 +1630,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Find Weather...</source>
         <extracomment>LIVE.FIND label</extracomment>
-        <translation>Знайти погоду...</translation>
+        <translation>Знайти...</translation>
     </message>
     <message>
         <source>Go Home</source>
@@ -1665,7 +1665,7 @@ LIVE.RECORD_LOW_YEAR_LABEL value</extracomment>
     <message>
         <source>Forecast page</source>
         <extracomment>LIVE.FORECAST_LINK label</extracomment>
-        <translation>Сторінка прогнозу</translation>
+        <translation>Прогноз</translation>
     </message>
     <message>
         <source>Sky chart</source>
@@ -2622,7 +2622,7 @@ Looked in %2.</source>
     <message>
         <source>Update Location</source>
         <extracomment>SETTINGS.UPDATE label</extracomment>
-        <translation>Оновити розташування</translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>Find weather:</source>
@@ -2840,7 +2840,7 @@ Two copies must not write the same settings and files: this one ends. Use the ru
     <message>
         <source>Offline since %1</source>
         <extracomment>%1 is the time of the first failure</extracomment>
-        <translation>Немає з’єднання з %1</translation>
+        <translation>Немає з’єднання від %1</translation>
     </message>
     <message>
         <source>Updates failing since %1 (%2)</source>
