@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <string>
 
 #include "core/clock.h"
@@ -116,20 +115,9 @@ void Alarm_show_lamps() {
         SetCtrlVal(PanelAlarm, Alarm_alarm_display[row], Alarm_row_lit[row] ? 1 : 0);
 }
 
-// The quantities an alarm row offers, by parameter from PARAM_WIND_SPEED to
-// PARAM_HEAT_INDEX: Param_list's names as the alarms show them.
-constexpr const char* kAlarm_quantities[] = {
-    //: A quantity an alarm watches, in the alarm rows and the status strip
-    TR_NOOP("Alarms", "Wind Speed"), TR_NOOP("Alarms", "Wind Gust"),
-    TR_NOOP("Alarms", "Humidity"),   TR_NOOP("Alarms", "Temperature"),
-    TR_NOOP("Alarms", "Barometer"),  TR_NOOP("Alarms", "Rain Rate"),
-    TR_NOOP("Alarms", "Dewpoint"),   TR_NOOP("Alarms", "Wind Chill"),
-    TR_NOOP("Alarms", "Heat Index"),
-};
-static_assert(std::size(kAlarm_quantities) == PARAM_HEAT_INDEX - PARAM_WIND_SPEED + 1);
-
+// The name of a quantity an alarm row offers, in the reader's language.
 std::string Alarm_quantity(int param) {
-    return Tr_text("Alarms", kAlarm_quantities[param - PARAM_WIND_SPEED]);
+    return Tr_text("Alarms", Param_list[param].Full_name);
 }
 
 // Below this wind chill (°F) a station has a wind chill, else a heat index,

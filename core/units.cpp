@@ -7,19 +7,21 @@
 
 #include "platform/os/translate.h"
 
-// Every parameter by its number; the alarms offer parameters 2 to 10.
+// Every parameter by its number; the alarms offer parameters 2 to 10, under
+// their full names in the reader's language.
 const Param_entry Param_list[kParamCount] = {
     {"None", "", 0},
     {"Wind Direction", "Wind Dir", 1},
-    {"Wind Speed", "Wind Spd", 2},
-    {"Wind Gust", "Wind Gust", 2},
-    {"Humidity", "Humidity", 3},
-    {"Temperature", "Temp", 4},
-    {"Barometer", "Barom", 5},
-    {"Rain Rate", "Rain Rate", 6},
-    {"Dewpoint", "Dewpoint", 4},
-    {"Wind Chill", "Windchill", 4},
-    {"Heat Index", "HeatIndex", 4},
+    //: A quantity an alarm watches, in the alarm rows and the status strip
+    {TR_NOOP("Alarms", "Wind Speed"), "Wind Spd", 2},
+    {TR_NOOP("Alarms", "Wind Gust"), "Wind Gust", 2},
+    {TR_NOOP("Alarms", "Humidity"), "Humidity", 3},
+    {TR_NOOP("Alarms", "Temperature"), "Temp", 4},
+    {TR_NOOP("Alarms", "Barometer"), "Barom", 5},
+    {TR_NOOP("Alarms", "Rain Rate"), "Rain Rate", 6},
+    {TR_NOOP("Alarms", "Dewpoint"), "Dewpoint", 4},
+    {TR_NOOP("Alarms", "Wind Chill"), "Windchill", 4},
+    {TR_NOOP("Alarms", "Heat Index"), "HeatIndex", 4},
     {"Temp Rate", "TempRate", 9},
     {"Distance", "Distance", 7},
     {"Rainfall", "Rainfall", 8},
