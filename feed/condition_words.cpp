@@ -57,9 +57,9 @@ const char* const kDayNames[] = {
     TR_NOOP("Day", "Saturday"),
 };
 
-bool Known(std::string_view phrase) {
-    return std::any_of(std::begin(kConditionPhrases), std::end(kConditionPhrases),
-                       [&](const char* known) { return phrase == known; });
+template <size_t N> bool Listed(const char* const (&table)[N], std::string_view text) {
+    return std::any_of(std::begin(table), std::end(table),
+                       [&](const char* listed) { return text == listed; });
 }
 
 std::optional<std::string> Translated(std::string_view phrase);
@@ -93,7 +93,7 @@ std::optional<std::string> Before(std::string_view phrase, std::string_view suff
 // condition, then "X And Y" ("Chance Showers And Thunderstorms" is a chance of
 // both). Nothing when a part is unknown.
 std::optional<std::string> Translated(std::string_view phrase) {
-    if (Known(phrase)) return Tr_text("Condition", std::string(phrase));
+    if (Listed(kConditionPhrases, phrase)) return Tr_text("Condition", std::string(phrase));
     if (auto sides = Sides(phrase, " then "))
         //: one condition, then another ("Cloudy then Rain")
         return Fill_in(Tr("Condition", "%1 then %2"), {sides->first, sides->second});
@@ -122,7 +122,5 @@ std::string Feed_condition_words(std::string_view phrase) {
 }
 
 std::string Feed_day_name(std::string_view day) {
-    const bool known = std::any_of(std::begin(kDayNames), std::end(kDayNames),
-                                   [&](const char* name) { return day == name; });
-    return known ? Tr_text("Day", std::string(day)) : std::string(day);
+    return Listed(kDayNames, day) ? Tr_text("Day", std::string(day)) : std::string(day);
 }
